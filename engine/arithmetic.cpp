@@ -1,0 +1,54 @@
+#include "engine/arithmetic.h"
+
+#include <cfloat>
+
+namespace peskomer {
+
+const char* ArithmeticFault::what() const noexcept {
+    switch (kind_) {
+        case ZeroDivide:
+            return "Floating point division by zero";
+        case InvalidOperation:
+            return "Invalid floating point operation";
+        case Overflow:
+            break;
+    }
+    return "Floating point overflow";
+}
+
+void RaiseFault(ArithmeticFault::Kind kind) { throw ArithmeticFault(kind); }
+
+Ext Ln(Ext x) {
+    if (x.value() == 0) {
+        RaiseFault(ArithmeticFault::ZeroDivide);
+    }
+    if (x.value() < 0) {
+        RaiseFault(ArithmeticFault::InvalidOperation);
+    }
+    return Ext(std::log(x.value()));
+}
+
+Ext Exp(Ext x) { return Ext::Finite(std::exp(x.value())); }
+
+Ext Sqrt(Ext x) {
+    if (x.value() < 0) {
+        RaiseFault(ArithmeticFault::InvalidOperation);
+    }
+    return Ext(std::sqrt(x.value()));
+}
+
+Ext Sin(Ext x) { return Ext(std::sin(x.value())); }
+
+Ext Pow10(Ext x) { return Ext::Finite(std::pow(10.0L, x.value())); }
+
+double Store(Ext x) {
+    const long double v = x.value();
+    // Values beyond the largest double that would round to it still fit; the rest overflow.
+    const double stored = static_cast<double>(v);
+    if (std::isinf(stored)) {
+        RaiseFault(ArithmeticFault::Overflow);
+    }
+    return stored;
+}
+
+}  // namespace peskomer

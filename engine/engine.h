@@ -1,0 +1,13 @@
+// The soil-analysis engine: everything a calculation computes, without any window toolkit.
+#pragma once
+
+#include "engine/arithmetic.h"
+#include "engine/calculation_run.h"
+#include "engine/critical_flow.h"
+#include "engine/effective_diameters.h"
+#include "engine/filtration.h"
+#include "engine/grain_diameters.h"
+#include "engine/input_conversion.h"
+#include "engine/inverse_problem.h"
+#include "engine/soil_model.h"
+#include "engine/washout.h"

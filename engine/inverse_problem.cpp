@@ -1,0 +1,59 @@
+#include "engine/inverse_problem.h"
+
+#include <cmath>
+
+#include "engine/arithmetic.h"
+#include "engine/critical_flow.h"
+#include "engine/washout.h"
+
+namespace peskomer {
+
+namespace {
+
+// Above every diameter that the search evaluates, mm.
+constexpr double BeyondLastDiameter = 1001.0;
+
+// Whether the critical gradient can overflow a double at some diameter of the search. Only
+// then must it be evaluated in every step, before the velocity, to fault where it first does.
+bool GradientMayOverflow(Ext gradientRoot, double gradientFactor) {
+    const long double largest =
+        (gradientRoot * (Ext(gradientFactor) * BeyondLastDiameter)).value();
+    return std::isinf(static_cast<double>(largest));
+}
+
+}  // namespace
+
+TInverseSolution SolveInverseProblem(const TSoilSample& sample, TSoilResults& results,
+                                     double targetVelocity) {
+    double d = InverseFirstDiameter;
+    results.CriticalVelocity = 0;
+    if (targetVelocity > results.CriticalVelocity) {
+        // The roots fault exactly as the first step would, the gradient's first.
+        const Ext gradientRoot = GradientRoot(sample);
+        const Ext velocityRoot = VelocityRoot(sample);
+        if (velocityRoot * results.GradientFactor <= Ext(0)) {
+            return {InverseOutcome::VelocityNeverReached, 0, 0};
+        }
+        const bool gradientEveryStep = GradientMayOverflow(gradientRoot, results.GradientFactor);
+        long steps = 0;
+        double evaluated = d;
+        while (targetVelocity > results.CriticalVelocity) {
+            if (steps == InverseSearchLimit) {
+                results.CriticalGradient =
+                    CriticalValue(gradientRoot, results.GradientFactor, evaluated);
+                return {InverseOutcome::BeyondSearchLimit, 0, 0};
+            }
+            if (gradientEveryStep) {
+                results.CriticalGradient = CriticalValue(gradientRoot, results.GradientFactor, d);
+            }
+            results.CriticalVelocity = CriticalValue(velocityRoot, results.GradientFactor, d);
+            evaluated = d;
+            d = Store(Ext(d) + InverseDiameterStep);
+            ++steps;
+        }
+        results.CriticalGradient = CriticalValue(gradientRoot, results.GradientFactor, evaluated);
+    }
+    return {InverseOutcome::Found, d, WashoutForDiameter(sample.Fraction, d)};
+}
+
+}  // namespace peskomer
