@@ -1,0 +1,464 @@
+// The window layer under every window: number texts, the key filter, the message boxes and
+// the command guard, the string grid's live editor, the start-up hold, the window frame.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtTest>
+
+#include "engine/arithmetic.h"
+#include "modal_watchdog.h"
+#include "ui/platform/key_filter.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/platform/number_format.h"
+#include "ui/platform/speed_button.h"
+#include "ui/platform/startup_hold.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/window_frame.h"
+
+using namespace peskomer;
+using peskomer::testing::TModalWatchdog;
+
+namespace {
+
+// Types `keys` one by one into `target`, each as the character it is, as a keyboard would.
+void TypeCharacters(QWidget* target, const QString& keys) {
+    for (const QChar c : keys) {
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+}  // namespace
+
+class WindowLayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void generalForm_data();
+    void generalForm();
+    void fixedFormat_data();
+    void fixedFormat();
+    void decimalCommaFromSeparator_data();
+    void decimalCommaFromSeparator();
+    void conversionAccepts_data();
+    void conversionAccepts();
+    void conversionRejects_data();
+    void conversionRejects();
+
+    void keyTextTable_data();
+    void keyTextTable();
+    void keyFilterOnRealField_data();
+    void keyFilterOnRealField();
+    void keyFilterKeepsStrokesAndBlocksCtrlV();
+    void keyFilterWatchesOnlyItsWindow();
+
+    void runCommandShowsFailures_data();
+    void runCommandShowsFailures();
+    void errorBoxIsTitledError();
+
+    void gridEditorWritesThroughAtOnce();
+    void gridFixedCellsAreNotEditable();
+
+    void startupHold_data();
+    void startupHold();
+    void realHoldHasNoInjectedDelayInTests();
+
+    void fixedDialogWindow();
+    void speedButtonWithoutGlyph();
+};
+
+void WindowLayerTest::generalForm_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << "," << 0.0 << "0";
+    QTest::newRow("whole") << "," << 90.0 << "90";
+    QTest::newRow("fraction comma") << "," << 0.42 << "0,42";
+    QTest::newRow("fraction point") << "." << 0.42 << "0.42";
+    QTest::newRow("negative") << "," << -2.5 << "-2,5";
+    QTest::newRow("15 digits kept") << "," << 0.1 + 0.2 << "0,3";
+    QTest::newRow("cumulative difference") << "," << 15.8 - 12.2 << "3,6";
+    QTest::newRow("no grouping") << "," << 1234567.25 << "1234567,25";
+    QTest::newRow("smallest fixed") << "," << 0.00001 << "0,00001";
+    QTest::newRow("below fixed") << "," << 0.000001 << "1E-6";
+    QTest::newRow("scientific fraction") << "," << 0.0000015 << "1,5E-6";
+    QTest::newRow("15 integer digits") << "." << 999999999999999.0 << "999999999999999";
+    QTest::newRow("16 integer digits") << "." << 1e15 << "1E15";
+    QTest::newRow("large scientific") << "." << 2.5e20 << "2.5E20";
+    QTest::newRow("rounds to 15") << "." << 1.23456789012345678 << "1.23456789012346";
+}
+
+void WindowLayerTest::generalForm() {
+    QFETCH(QString, separator);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(TNumberFormat(separator).General(value), text);
+}
+
+void WindowLayerTest::fixedFormat_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("padded") << 0.0398565 << 10 << 3 << "     0,040";
+    QTest::newRow("five decimals") << 24.699370 << 10 << 5 << "  24,69937";
+    QTest::newRow("binary tie away from zero") << 0.125 << 4 << 2 << "0,13";
+    QTest::newRow("negative tie away from zero") << -0.125 << 4 << 2 << "-0,13";
+    QTest::newRow("viscosity") << 0.0145 << 6 << 4 << "0,0145";
+    QTest::newRow("exactly ten") << 1000.0 << 10 << 5 << "1000,00000";
+    QTest::newRow("longer written whole") << 10000.0 << 10 << 5 << "10000,00000";
+    QTest::newRow("negative long") << -1000.0 << 10 << 5 << "-1000,00000";
+    QTest::newRow("no grouping") << 1234567.0 << 10 << 1 << " 1234567,0";
+}
+
+void WindowLayerTest::fixedFormat() {
+    QFETCH(double, value);
+    QFETCH(int, width);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(TNumberFormat(QStringLiteral(",")).Fixed(value, width, decimals), text);
+}
+
+void WindowLayerTest::decimalCommaFromSeparator_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << true;
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << true;
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
+    QTest::newRow("C") << QLocale::c() << false;
+}
+
+void WindowLayerTest::decimalCommaFromSeparator() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, decimalComma);
+    const TNumberFormat numbers(locale);
+    QCOMPARE(numbers.DecimalComma(), decimalComma);
+    QCOMPARE(numbers.DecimalSeparator(), locale.decimalPoint());
+}
+
+void WindowLayerTest::conversionAccepts_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << ","
+                           << "90" << 90.0;
+    QTest::newRow("comma") << ","
+                           << "0,42" << 0.42;
+    QTest::newRow("point") << "."
+                           << "0.42" << 0.42;
+    QTest::newRow("blanks around") << ","
+                                   << "  1,5 " << 1.5;
+    QTest::newRow("plus sign") << ","
+                               << "+3" << 3.0;
+    QTest::newRow("minus sign") << ","
+                                << "-3,25" << -3.25;
+    QTest::newRow("leading separator") << ","
+                                       << ",5" << 0.5;
+    QTest::newRow("trailing separator") << ","
+                                        << "5," << 5.0;
+    QTest::newRow("exponent") << ","
+                              << "1,5E3" << 1500.0;
+    QTest::newRow("signed exponent") << ","
+                                     << "25e-1" << 2.5;
+    QTest::newRow("plus exponent") << "."
+                                   << "1e+2" << 100.0;
+    QTest::newRow("underflow is zero") << "."
+                                       << "1e-400" << 0.0;
+    QTest::newRow("other separator")
+        << QString(QChar(0x066B)) << QString("1") + QChar(0x066B) + "5" << 1.5;
+}
+
+void WindowLayerTest::conversionAccepts() {
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(TNumberFormat(separator).ToDouble(text), value);
+}
+
+void WindowLayerTest::conversionRejects_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << ","
+                           << "";
+    QTest::newRow("one blank") << ","
+                               << " ";
+    QTest::newRow("lone minus") << ","
+                                << "-";
+    QTest::newRow("lone plus") << ","
+                               << "+";
+    QTest::newRow("lone separator") << ","
+                                    << ",";
+    QTest::newRow("two separators") << ","
+                                    << "1,2,3";
+    QTest::newRow("other locale's separator") << ","
+                                              << "1.5";
+    QTest::newRow("point under comma") << "."
+                                       << "1,5";
+    QTest::newRow("minus inside") << ","
+                                  << "1-2";
+    QTest::newRow("two signs") << ","
+                               << "+-1";
+    QTest::newRow("blank inside") << ","
+                                  << "1 5";
+    QTest::newRow("exponent without digits") << ","
+                                             << "1e";
+    QTest::newRow("exponent without mantissa") << ","
+                                               << "e5";
+    QTest::newRow("letters") << ","
+                             << "abc";
+    QTest::newRow("hexadecimal") << "."
+                                 << "0x10";
+    QTest::newRow("infinity word") << "."
+                                   << "inf";
+    QTest::newRow("overflow") << "."
+                              << "1e400";
+    QTest::newRow("tab around") << ","
+                                << "\t1";
+}
+
+void WindowLayerTest::conversionRejects() {
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    try {
+        TNumberFormat(separator).ToDouble(text);
+        QFAIL("converted a text that is not a number");
+    } catch (const TConversionError& error) {
+        QCOMPARE(error.Message(), "'" + text + "' is not a valid floating point value");
+    }
+}
+
+void WindowLayerTest::keyTextTable_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<QString>("delivered");
+    QTest::newRow("digit") << "7" << true << "7";
+    QTest::newRow("plus") << "+" << true << "+";
+    QTest::newRow("minus") << "-" << false << "-";
+    QTest::newRow("backspace") << "\b" << true << "\b";
+    QTest::newRow("point to comma") << "." << true << ",";
+    QTest::newRow("comma stays") << "," << true << ",";
+    QTest::newRow("comma to point") << "," << false << ".";
+    QTest::newRow("point stays") << "." << false << ".";
+    QTest::newRow("letter") << "a" << true << "";
+    QTest::newRow("Cyrillic letter") << QString(QChar(0x0431)) << true << "";
+    QTest::newRow("blank") << " " << false << "";
+    QTest::newRow("Enter") << "\r" << true << "";
+    QTest::newRow("Escape") << "\x1b" << true << "";
+    QTest::newRow("Ctrl+V code") << "\x16" << true << "";
+    QTest::newRow("Ctrl+C code") << "\x03" << false << "";
+}
+
+void WindowLayerTest::keyTextTable() {
+    QFETCH(QString, typed);
+    QFETCH(bool, decimalComma);
+    QFETCH(QString, delivered);
+    QCOMPARE(FilterKeyText(typed, decimalComma), delivered);
+}
+
+void WindowLayerTest::keyFilterOnRealField_data() {
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("comma locale, point key") << true << "1.5"
+                                             << "1,5";
+    QTest::newRow("point locale, comma key") << false << "1,5"
+                                             << "1.5";
+    QTest::newRow("letters and blanks dropped") << true << "1 a2\rb"
+                                                << "12";
+    QTest::newRow("signs anywhere") << false << "1-2+"
+                                    << "1-2+";
+    QTest::newRow("order kept over replacements") << true << "1.2.3"
+                                                  << "1,2,3";
+    QTest::newRow("Cyrillic dropped") << true << QString("4") + QChar(0x044E) + "2"
+                                      << "42";
+}
+
+void WindowLayerTest::keyFilterOnRealField() {
+    QFETCH(bool, decimalComma);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    new TKeyFilter(&window, decimalComma);
+    window.show();
+    TypeCharacters(field, typed);
+    QCOMPARE(field->text(), shown);
+}
+
+void WindowLayerTest::keyFilterKeepsStrokesAndBlocksCtrlV() {
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    new TKeyFilter(&window, true);
+    window.show();
+    QApplication::clipboard()->setText(QStringLiteral("x9"));
+    field->setText(QStringLiteral("123"));
+    field->setCursorPosition(1);
+    QTest::keyClick(field, Qt::Key_Delete);  // no text under QTest
+    QCOMPARE(field->text(), QStringLiteral("13"));
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Delete, QStringLiteral("\x7f"),
+                        Qt::NoModifier);  // as a real X server sends it
+    QCOMPARE(field->text(), QStringLiteral("1"));
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_V, QStringLiteral("\x16"),
+                        Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("1"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QString());
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);  // pastes unfiltered
+    QCOMPARE(field->text(), QStringLiteral("x9"));
+}
+
+void WindowLayerTest::keyFilterWatchesOnlyItsWindow() {
+    QWidget filtered;
+    new TKeyFilter(&filtered, true);
+    QWidget other;
+    auto* field = new QLineEdit(&other);
+    filtered.show();
+    other.show();
+    TypeCharacters(field, QStringLiteral("a.1"));
+    QCOMPARE(field->text(), QStringLiteral("a.1"));
+}
+
+void WindowLayerTest::runCommandShowsFailures_data() {
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("division by zero") << 0 << "Floating point division by zero.";
+    QTest::newRow("invalid operation") << 1 << "Invalid floating point operation.";
+    QTest::newRow("overflow") << 2 << "Floating point overflow.";
+    QTest::newRow("not a number") << 3 << "'1,,2' is not a valid floating point value.";
+}
+
+void WindowLayerTest::runCommandShowsFailures() {
+    QFETCH(int, failure);
+    QFETCH(QString, text);
+    QCoreApplication::setApplicationName(QStringLiteral("Peskomer"));
+    TModalWatchdog watchdog;
+    bool reachedEnd = false;
+    const bool completed = RunCommand([&] {
+        if (failure < 3) {
+            RaiseFault(static_cast<ArithmeticFault::Kind>(failure));
+        }
+        TNumberFormat(QStringLiteral(",")).ToDouble(QStringLiteral("1,,2"));
+        reachedEnd = true;
+    });
+    QVERIFY(!completed);
+    QVERIFY(!reachedEnd);
+    QCOMPARE(watchdog.Boxes().size(), 1);
+    const auto& box = watchdog.Boxes().front();
+    QCOMPARE(box.Title, QStringLiteral("Peskomer"));
+    QCOMPARE(box.Text, text);
+    QCOMPARE(box.Icon, QMessageBox::Critical);
+    QCOMPARE(box.Buttons, QStringList{QStringLiteral("OK")});
+    QVERIFY(RunCommand([] {}));
+    QCOMPARE(watchdog.Boxes().size(), 1);
+}
+
+void WindowLayerTest::errorBoxIsTitledError() {
+    TModalWatchdog watchdog;
+    ShowErrorBox(QStringLiteral("Заполните поле пористости!"));
+    QCOMPARE(watchdog.Boxes().size(), 1);
+    QCOMPARE(watchdog.Boxes().front().Title, QStringLiteral("Error"));
+    QCOMPARE(watchdog.Boxes().front().Text, QStringLiteral("Заполните поле пористости!"));
+    QCOMPARE(watchdog.Boxes().front().Icon, QMessageBox::Critical);
+    QCOMPARE(watchdog.Boxes().front().Buttons, QStringList{QStringLiteral("OK")});
+}
+
+void WindowLayerTest::gridEditorWritesThroughAtOnce() {
+    QWidget window;
+    new TKeyFilter(&window, true);
+    auto* grid = new TStringGrid(&window, QStringLiteral("Grid"));
+    grid->SetSize(3, 2);
+    grid->SetEditable(1, 1, true);
+    grid->SetEditable(2, 1, true);
+    grid->SetCell(1, 1, QStringLiteral("0"));
+    window.show();
+    grid->setFocus();
+    QVERIFY(QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QCOMPARE(editor->text(), QStringLiteral("0"));
+    TypeCharacters(editor, QStringLiteral("12.5"));      // replaces the selected "0"
+    QCOMPARE(grid->Cell(1, 1), QStringLiteral("12,5"));  // no commit needed
+    grid->SetCell(1, 1, QStringLiteral("7"));
+    QCOMPARE(editor->text(), QStringLiteral("7"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(1, 2)).center());
+    QCOMPARE(grid->currentColumn(), 2);
+    QVERIFY(QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }));
+    TypeCharacters(QApplication::focusWidget(), QStringLiteral("3"));
+    QCOMPARE(grid->Cell(2, 1), QStringLiteral("3"));
+    QCOMPARE(grid->Cell(1, 1), QStringLiteral("7"));
+}
+
+void WindowLayerTest::gridFixedCellsAreNotEditable() {
+    TStringGrid grid(nullptr, QStringLiteral("Grid"));
+    grid.SetSize(3, 2);
+    grid.SetEditable(0, 1, true);  // fixed column: refused
+    grid.SetEditable(1, 0, true);  // fixed row: refused
+    grid.SetEditable(2, 1, true);
+    QVERIFY(!(grid.item(1, 0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(!(grid.item(0, 1)->flags() & Qt::ItemIsEditable));
+    QVERIFY(!(grid.item(1, 1)->flags() & Qt::ItemIsEditable));
+    QVERIFY(grid.item(1, 2)->flags() & Qt::ItemIsEditable);
+}
+
+void WindowLayerTest::startupHold_data() {
+    QTest::addColumn<quint64>("start");
+    QTest::addColumn<int>("step");  // ms the clock advances per sleep
+    QTest::addColumn<int>("sleeps");
+    QTest::newRow("start of a second: 3 s") << quint64(5000) << 1 << 3000;
+    QTest::newRow("end of a second: just over 2 s") << quint64(5999) << 1 << 2001;
+    QTest::newRow("coarse clock") << quint64(5500) << 10 << 250;
+    QTest::newRow("clock stands still: ends anyway") << quint64(5000) << 0 << 3000;
+    QTest::newRow("clock runs backwards: ends anyway") << quint64(5000) << -1 << 3000;
+    QTest::newRow("near the end of the counter") << quint64(~0ULL - 2500) << 1 << 3000;
+}
+
+void WindowLayerTest::startupHold() {
+    QFETCH(quint64, start);
+    QFETCH(int, step);
+    QFETCH(int, sleeps);
+    std::uint64_t now = start;
+    const TStartupHold hold{[&] { return now; }, [&] { now += static_cast<std::uint64_t>(step); }};
+    QCOMPARE(hold.Run(), sleeps);
+}
+
+void WindowLayerTest::realHoldHasNoInjectedDelayInTests() {
+    QCOMPARE(TStartupHold::None().Run(), 0);
+    // One real millisecond sleep moves the real clock forward.
+    const TStartupHold real = TStartupHold::Real();
+    const auto before = real.NowMilliseconds();
+    real.SleepOneMillisecond();
+    QVERIFY(real.NowMilliseconds() >= before + 1);
+}
+
+void WindowLayerTest::fixedDialogWindow() {
+    QWidget window;
+    MakeFixedDialogWindow(window, QStringLiteral("   Окно"), QSize(300, 200));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("   Окно"));
+    QCOMPARE(window.size(), QSize(300, 200));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+    const QPoint desktopCentre = window.screen()->availableGeometry().center();
+    const QPoint windowCentre = window.geometry().center();
+    QVERIFY2((desktopCentre - windowCentre).manhattanLength() <= 40, "not centred");
+    QCOMPARE(window.font().family(), QStringLiteral("Liberation Sans"));
+    QVERIFY(window.font().bold());
+}
+
+void WindowLayerTest::speedButtonWithoutGlyph() {
+    TSpeedButton button(nullptr, QStringLiteral("SpeedButton9"), QStringLiteral("Закрыть"),
+                        QStringLiteral(":/glyphs/not-there.png"), QRect(1, 2, 100, 40));
+    QCOMPARE(button.objectName(), QStringLiteral("SpeedButton9"));
+    QCOMPARE(button.text(), QStringLiteral("Закрыть"));
+    QCOMPARE(button.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(button.geometry(), QRect(1, 2, 100, 40));
+    QVERIFY(button.icon().isNull());
+}
+
+QTEST_MAIN(WindowLayerTest)
+#include "window_layer_test.moc"

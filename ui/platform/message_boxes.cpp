@@ -1,0 +1,47 @@
+#include "ui/platform/message_boxes.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "engine/arithmetic.h"
+#include "ui/platform/number_format.h"
+
+namespace peskomer {
+
+namespace {
+
+// A parentless application-modal box: Qt centres it on the screen and blocks every window.
+void ShowModalBox(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+void ShowErrorBox(const QString& message) {
+    ShowModalBox(QStringLiteral("Error"), message);
+}
+
+void ShowDefaultError(const QString& failureText) {
+    ShowModalBox(QCoreApplication::applicationName(), failureText + QLatin1Char('.'));
+}
+
+bool RunCommand(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const ArithmeticFault& fault) {
+        ShowDefaultError(QString::fromUtf8(fault.what()));
+    } catch (const TConversionError& error) {
+        ShowDefaultError(error.Message());
+    } catch (const std::exception& other) {
+        ShowDefaultError(QString::fromUtf8(other.what()));
+    }
+    return false;
+}
+
+}  // namespace peskomer

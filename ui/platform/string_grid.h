@@ -1,0 +1,43 @@
+// A string grid with fixed cells and an always-shown cell editor.
+//
+// Cells are addressed as the forms address them, column first: Cell(col, row). Rows
+// 0..FixedRows-1 and columns 0..FixedCols-1 are fixed: drawn in the button-face colour and
+// never edited. Of the other cells only those made editable with SetEditable can be edited.
+// There are no header views: the fixed cells are cells, and the grid lines run between all.
+//
+// Editing: whenever the grid has the keyboard focus the current cell's editor is open (the
+// "always shown" editor), and the editor writes every change into its cell at once, so a
+// command clicked while a cell is being edited already reads the text being typed. A text set
+// into a cell from code appears in an open editor too. Tab leaves the grid (it does not walk
+// the cells); arrows move between cells; ranges of cells can be selected.
+#pragma once
+
+#include <QTableWidget>
+
+namespace peskomer {
+
+class TStringGrid : public QTableWidget {
+public:
+    TStringGrid(QWidget* parent, const QString& name, int fixedRows = 1, int fixedCols = 1);
+
+    // Resizes to cols x rows; new cells are empty, non-fixed ones not editable.
+    void SetSize(int cols, int rows);
+    void SetRowHeights(int height);
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+    void SetEditable(int col, int row, bool editable);
+    bool IsFixed(int col, int row) const { return row < fixedRows_ || col < fixedCols_; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QTableWidgetItem* ItemAt(int col, int row);
+    void ShowEditor();
+
+    int fixedRows_;
+    int fixedCols_;
+};
+
+}  // namespace peskomer
