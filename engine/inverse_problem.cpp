@@ -13,11 +13,9 @@ namespace {
 // Above every diameter that the search evaluates, mm.
 constexpr double BeyondLastDiameter = 1001.0;
 
-// Whether the critical gradient can overflow a double at some diameter of the search. Only
-// then must it be evaluated in every step, before the velocity, to fault where it first does.
-bool GradientMayOverflow(Ext gradientRoot, double gradientFactor) {
-    const long double largest =
-        (gradientRoot * (Ext(gradientFactor) * BeyondLastDiameter)).value();
+// Whether root * (G * d) can overflow a double at some diameter of the search.
+bool MayOverflow(Ext root, double gradientFactor) {
+    const long double largest = (root * (Ext(gradientFactor) * BeyondLastDiameter)).value();
     return std::isinf(static_cast<double>(largest));
 }
 
@@ -34,7 +32,11 @@ TInverseSolution SolveInverseProblem(const TSoilSample& sample, TSoilResults& re
         if (velocityRoot * results.GradientFactor <= Ext(0)) {
             return {InverseOutcome::VelocityNeverReached, 0, 0};
         }
-        const bool gradientEveryStep = GradientMayOverflow(gradientRoot, results.GradientFactor);
+        // A step stores the gradient, then the velocity. When either can overflow, the gradient
+        // is evaluated in every step, so that a fault leaves what that step had stored: a
+        // failing gradient the previous step's pair, a failing velocity the step's gradient.
+        const bool gradientEveryStep = MayOverflow(gradientRoot, results.GradientFactor) ||
+                                       MayOverflow(velocityRoot, results.GradientFactor);
         long steps = 0;
         double evaluated = d;
         while (targetVelocity > results.CriticalVelocity) {
