@@ -286,7 +286,7 @@ TEST_F(InverseProblem, VelocityOverflowEndsTheSearchAfterTheGradient) {
                                     [&] { SolveInverseProblem(sample, results, DBL_MAX); }));
     EXPECT_GT(results.CriticalVelocity, DBL_MAX * (1 - 1e-6));
     // The gradient of the faulting diameter: its velocity, just beyond DBL_MAX, over Kf.
-    EXPECT_NEAR(results.CriticalGradient * sample.FiltrationCoef / DBL_MAX, 1, 1e-6);
+    EXPECT_NEAR(results.CriticalGradient / (DBL_MAX / sample.FiltrationCoef), 1, 1e-6);
 }
 
 }  // namespace
