@@ -1,0 +1,15 @@
+#include "resources/pictures.h"
+
+namespace peskomer::pictures {
+
+const char kSplash[] = ":/pictures/splash.jpg";
+const char kAbout[] = ":/pictures/about.jpg";
+const char kBroom[] = ":/glyphs/broom.png";
+const char kBook[] = ":/glyphs/book.png";
+const char kExample[] = ":/glyphs/example.png";
+const char kCalculator[] = ":/glyphs/calculator.png";
+const char kExit[] = ":/glyphs/exit.png";
+const char kInverse[] = ":/glyphs/inverse.png";
+const char kIcon[] = ":/icons/peskomer.png";
+
+}  // namespace peskomer::pictures
