@@ -1,7 +1,5 @@
 """Sand grains for the pictures: a random packing without overlaps and the grain shading."""
 
-import math
-
 # Radial shadings of a lit grain, light from the upper left: (id, highlight, body, rim).
 GRAIN_SHADES = (
     ("grainDry", "#fbe7b5", "#ddb56c", "#9c7438"),
@@ -55,7 +53,3 @@ def ellipse(rng, x, y, r, shade, outline_width=0.5):
     return (f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.2f}" ry="{ry:.2f}" '
             f'transform="rotate({angle:.0f} {x:.1f} {y:.1f})" fill="url(#{shade})" '
             f'stroke="#2a1d0e" stroke-opacity="0.35" stroke-width="{outline_width}"/>')
-
-
-def distance(ax, ay, bx, by):
-    return math.hypot(ax - bx, ay - by)
