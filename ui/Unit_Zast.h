@@ -1,0 +1,39 @@
+// The splash window TForm_Zast: a picture in a raised panel, without frame or title bar,
+// centred on the desktop, on view while the program's windows are being created.
+//
+// Construction and use (at start-up, before the main window is created):
+//     auto splash = std::make_unique<TForm_Zast>();
+//     splash->ShowAndPaint();   // on screen before the start-up hold blocks the event loop
+//     ... create the windows ...
+//     splash->hide(); splash.reset();
+//
+// ShowAndPaint shows the window and paints it at once: it processes the events that bring the
+// window on screen (never the user's input) until the window system has exposed it, for at
+// most ExposeWaitMs, then paints. Nothing repaints the window afterwards until it is destroyed.
+//
+// It takes no keyboard focus, has no handlers for clicks or keys, and a close request from the
+// window system (the user's) is refused; the program ends it by destroying it.
+//
+// Controls carry the object names of the form: Panel1, Image1. The window title is
+// "Form_Zast": never shown, since there is no title bar, but the window can be found by it.
+#pragma once
+
+#include <QWidget>
+
+namespace peskomer {
+
+class TForm_Zast : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int ExposeWaitMs = 1000;
+
+    explicit TForm_Zast(QWidget* parent = nullptr);
+
+    void ShowAndPaint();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace peskomer

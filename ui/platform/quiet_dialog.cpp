@@ -1,0 +1,19 @@
+#include "ui/platform/quiet_dialog.h"
+
+#include <QKeyEvent>
+
+namespace peskomer {
+
+void TQuietDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+}  // namespace peskomer
