@@ -1,0 +1,122 @@
+// A main window under test: shown, activated, with its own sample, results and number
+// conventions for the locale of the test, and a watchdog for its message boxes. Input goes
+// through the real controls: characters are typed one by one through the key filter, cells are
+// chosen by clicking them, buttons are clicked with the mouse.
+#pragma once
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "modal_watchdog.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/window_frame.h"
+#include "ui/vvod1.h"
+
+namespace peskomer::testing {
+
+// Sends each character as a keyboard would (QTest::keyClicks cannot send Cyrillic).
+inline void TypeCharacters(QWidget* target, const QString& keys) {
+    for (const QChar c : keys) {
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Makes `locale` the default one and reads the conventions from QLocale(), as start-up does.
+inline TNumberFormat NumbersOfLocale(const QLocale& locale) {
+    QLocale::setDefault(locale);
+    return TNumberFormat(QLocale());
+}
+
+inline const QLocale Comma(QLocale::Russian, QLocale::Russia);
+inline const QLocale Point(QLocale::English, QLocale::UnitedStates);
+
+struct TForm1Fixture {
+    explicit TForm1Fixture(const QLocale& locale = Comma) : numbers(NumbersOfLocale(locale)) {
+        SetUpApplication(*qApp);  // the application's name and style, as the program has them
+        form = std::make_unique<TForm1>(sample, results, numbers, TStartupHold::None());
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get())) {
+            qWarning("main window did not become active");
+        }
+    }
+
+    template <typename T = QWidget>
+    T* Find(const char* name) const {
+        T* child = form->findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return child;
+    }
+    TStringGrid* Grid() const { return Find<TStringGrid>("StringGrid1"); }
+    QLineEdit* Field(int number) const {
+        return Find<QLineEdit>(QStringLiteral("Edit%1").arg(number).toLatin1().constData());
+    }
+    QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
+    QString Cell(int col) const { return Grid()->Cell(col, 1); }
+
+    void Click(const char* button) const {
+        QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton);
+    }
+    void Compute() const { Click("SpeedButton3"); }
+    void Example() const { Click("SpeedButton6"); }
+    void Clear() const { Click("SpeedButton7"); }
+    void ChooseMode(bool percent) const {
+        QTest::mouseClick(Find<QRadioButton>(percent ? "RadioButton1" : "RadioButton2"),
+                          Qt::LeftButton);
+    }
+
+    // Replaces a field's text by typing: the old text is selected and typed over; an empty
+    // `keys` deletes it with Backspace.
+    void TypeIntoField(int number, const QString& keys) const {
+        QLineEdit* field = Field(number);
+        field->setFocus();
+        field->selectAll();
+        if (keys.isEmpty()) {
+            QTest::keyClick(field, Qt::Key_Backspace);
+        }
+        TypeCharacters(field, keys);
+    }
+
+    // Clicks cell `col` of row 1 (its editor opens with the text selected) and types over it.
+    void TypeIntoCell(int col, const QString& keys) const {
+        TStringGrid* grid = Grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(1, col)).center());
+        QWidget* editor = QApplication::focusWidget();
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->selectAll();
+            if (keys.isEmpty()) {
+                QTest::keyClick(line, Qt::Key_Backspace);
+            }
+        }
+        TypeCharacters(editor, keys);
+    }
+
+    // Every label's text, by name: what a failed run must leave as it was.
+    QMap<QString, QString> AllLabels() const {
+        QMap<QString, QString> texts;
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            texts.insert(label->objectName(), label->text());
+        }
+        return texts;
+    }
+    bool InverseVisible() const { return Find<QToolButton>("SpeedButton4")->isVisible(); }
+
+    TSoilSample sample;
+    TSoilResults results;
+    TNumberFormat numbers;
+    std::unique_ptr<TForm1> form;
+    TModalWatchdog watchdog;
+};
+
+}  // namespace peskomer::testing

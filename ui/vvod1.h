@@ -1,0 +1,108 @@
+// The main window TForm1: the soil sample is typed into its grid and fields, the commands are
+// given from its bottom panel, and the results are read from its lower half.
+//
+// Construction (what the entry point does, in this order):
+//     TSoilSample sample;      // the program's one sample and one results record: they
+//     TSoilResults results;    // outlive every window and are handed to them by reference
+//     const TNumberFormat numbers(QLocale());          // read once at start-up
+//     TForm1 form1(sample, results, numbers, TStartupHold::Real());   // runs FormCreate
+//     ... create the About window and the inverse-problem window ...
+//     form1.SetDialogs({[&] { form2.exec(); }, [&] { form3.exec(); }});
+//     form1.show();
+//
+// The constructor is FormCreate: it takes DecimalComma from `numbers` (made from QLocale()
+// when the program starts) for this window's key filter, holds start-up with `hold` while the
+// splash screen is on view (tests pass TStartupHold::None()), fills the grid's captions and
+// hides "Обратная задача". The first activation of the window (FormActivate) writes "0" into
+// the eleven cells.
+//
+// "О программе" (SpeedButton2) and "Обратная задача" (SpeedButton4) call the ShowAbout and
+// ShowInverse callbacks of SetDialogs; each is expected to show its window modally and return
+// when it is closed. Without callbacks the two buttons do nothing.
+//
+// Controls carry the object names of the form: StringGrid1, Edit1..Edit7, RadioButton1,
+// RadioButton2, SpeedButton1..SpeedButton7, Label1..Label44 (no 27, 28), GroupBox1, Panel1,
+// Panel2.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "engine/engine.h"
+#include "ui/platform/number_format.h"
+#include "ui/platform/startup_hold.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace peskomer {
+
+class TKeyFilter;
+class TStringGrid;
+
+struct TForm1Dialogs {
+    std::function<void()> ShowAbout;    // shows the About window modally
+    std::function<void()> ShowInverse;  // shows the inverse-problem window modally
+};
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm1(TSoilSample& sample, TSoilResults& results, const TNumberFormat& numbers,
+           const TStartupHold& hold, QWidget* parent = nullptr);
+
+    void SetDialogs(TForm1Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+
+    // The flag this window's key filter reads: the locale writes decimals with a comma.
+    bool DecimalComma() const { return decimalComma_; }
+
+    // Moves the input into the sample; false when a required field is empty (its message has
+    // been shown). A text that is not a number throws TConversionError.
+    bool Read();
+    // The calculation run: Read, the 100 % test, every computing stage, ShowResults.
+    void Schet1();
+    // Writes every result and verdict into the labels, then shows "Обратная задача".
+    void ShowResults();
+
+    // The command handlers; each click runs its handler through RunCommand.
+    void SpeedButton1Click();  // "Закрыть"
+    void SpeedButton2Click();  // "О программе"
+    void SpeedButton3Click();  // "Вычислить"
+    void SpeedButton4Click();  // "Обратная задача"
+    void SpeedButton6Click();  // "Пример"
+    void SpeedButton7Click();  // "Очистить"
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void FormCreate(const TStartupHold& hold);
+    void FormActivate();
+    void BuildInputArea();
+    void BuildResultArea();
+    void BuildCommandPanel();
+    void SetTabOrder();
+    void SetUpGrid();
+
+    QLabel* Label(const char* name) const;
+    QLineEdit* Edit(int number) const { return edits_[number]; }
+    double Number(const QString& text) const { return numbers_.ToDouble(text); }
+
+    TSoilSample& sample_;
+    TSoilResults& results_;
+    const TNumberFormat numbers_;
+    bool decimalComma_ = false;
+    bool activated_ = false;
+    TForm1Dialogs dialogs_;
+
+    TStringGrid* grid_ = nullptr;
+    QLineEdit* edits_[8] = {};  // Edit1..Edit7 at their numbers; [0] unused
+    QRadioButton* radioPercent_ = nullptr;
+    QRadioButton* radioCumulative_ = nullptr;
+    QToolButton* inverseButton_ = nullptr;
+};
+
+}  // namespace peskomer

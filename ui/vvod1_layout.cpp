@@ -1,0 +1,280 @@
+// TForm1's controls, built from tables of (name, kind, text, position), and FormCreate.
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "ui/platform/key_filter.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/platform/speed_button.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/window_frame.h"
+#include "ui/vvod1.h"
+#include "ui/vvod1_texts.h"
+
+namespace peskomer {
+
+namespace {
+
+enum class TKind {
+    Heading,  // blue, 19 pixels high
+    Caption,  // normal text colour
+    Slot,     // value slot, normal text colour
+    RedSlot,  // value slot of a main outcome or verdict
+    Edit,     // input field, 21 pixels high
+};
+
+struct TControlRow {
+    const char* Name;
+    TKind Kind;
+    const char* Text;  // caption; nullptr for slots and fields
+    int Left;
+    int Top;
+    int Width;  // fields only
+};
+
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+constexpr int FieldHeight = 21;
+constexpr int HeadingPixels = 19;
+
+// The input area under the grid: each field with the label in front of it.
+// clang-format off
+constexpr TControlRow InputRows[] = {
+    {"Label10", TKind::Heading, "Исходные данные:", 6, 8, 0},
+    {"Label8", TKind::Caption, "* При объединении классов, % содержания проставлять в старший класс, остальные заполняют нулями, как в примере", 8, 97, 0},
+    {"Label23", TKind::Caption, "Направление скорости фильтрации, градусы", 8, 128, 0},
+    {"Edit2", TKind::Edit, nullptr, 288, 120, 49},
+    {"Label24", TKind::Caption, "* Горизонтально = 90; вертикально вниз = 0; вертикально вверх =180", 344, 128, 0},
+    {"Label25", TKind::Caption, "Удельный вес породы, г/см3   Yy = ", 8, 152, 0},
+    {"Edit3", TKind::Edit, nullptr, 232, 144, 57},
+    {"Label1", TKind::Caption, "Пористость, отн.ед.  n =", 440, 152, 0},
+    {"Edit1", TKind::Edit, nullptr, 600, 144, 57},
+    {"Label26", TKind::Caption, "Удельный вес воды, г/см3      Y0 = ", 8, 176, 0},
+    {"Edit4", TKind::Edit, nullptr, 232, 168, 57},
+    {"Label31", TKind::Caption, "Коэффициент фильтрации, м/сут  Кф = ", 440, 176, 0},
+    {"Edit5", TKind::Edit, nullptr, 688, 168, 49},
+    {"Label17", TKind::Caption, "Температура воды (грунта), градусы", 8, 200, 0},
+    {"Edit7", TKind::Edit, nullptr, 240, 192, 57},
+    {"Label6", TKind::Caption, "или кинематическая вязкость воды, стоксы  v = ", 304, 200, 0},
+    {"Edit6", TKind::Edit, nullptr, 608, 192, 49},
+};
+
+// The result area: static captions, caption-and-value labels and value slots.
+constexpr TControlRow ResultRows[] = {
+    {"Label2", TKind::Heading, "Вычисляемые данные:", 8, 240, 0},
+    {"Label44", TKind::Caption, "Коэффициенты фильтрации расчетные", 248, 248, 0},
+    {"Label41", TKind::Caption, Form1Texts::SlichterCaption, 24, 264, 0},
+    {"Label42", TKind::Caption, Form1Texts::KozenyCaption, 24, 280, 0},
+    {"Label43", TKind::Caption, Form1Texts::TerzaghiCaption, 24, 296, 0},
+    {"Label3", TKind::Caption, Form1Texts::KruegerCaption, 24, 312, 0},
+    {"Label5", TKind::Caption, Form1Texts::MeanDiameterCaption, 512, 272, 0},
+    {"Label7", TKind::Caption, Form1Texts::DispersityCaption, 512, 288, 0},
+    {"Label9", TKind::RedSlot, nullptr, 512, 304, 0},
+    {"Label4", TKind::Caption, "Эффективные диаметры:", 24, 336, 0},
+    {"Label11", TKind::Caption, "d 10% = ", 296, 336, 0},
+    {"Label12", TKind::Slot, nullptr, 344, 336, 0},
+    {"Label13", TKind::Caption, "d 17% =", 456, 336, 0},
+    {"Label14", TKind::Slot, nullptr, 504, 336, 0},
+    {"Label15", TKind::Caption, "d 60% =", 616, 336, 0},
+    {"Label16", TKind::Slot, nullptr, 664, 336, 0},
+    {"Label18", TKind::Caption, Form1Texts::NonUniformityCaption, 24, 352, 0},
+    {"Label32", TKind::RedSlot, nullptr, 24, 376, 0},
+    {"Label40", TKind::RedSlot, nullptr, 368, 376, 0},
+    {"Label19", TKind::Caption, "Максимальный диаметр частиц, который может быть вынесен потоком, мм d =", 24, 392, 0},
+    {"Label20", TKind::RedSlot, nullptr, 504, 392, 0},
+    {"Label21", TKind::Caption, "Вероятный процент выноса частиц грунта, % =", 24, 416, 0},
+    {"Label22", TKind::RedSlot, nullptr, 304, 416, 0},
+    {"Label29", TKind::Caption, "Критический градиент напора, при котором происходит вынос частиц грунта диаметром d и меньше, отн. ед. =", 24, 440, 0},
+    {"Label30", TKind::RedSlot, nullptr, 696, 440, 0},
+    {"Label37", TKind::Caption, "Критическая скорость потока, при которой происходит вынос частиц грунта диаметром d и меньше, м/сут =", 24, 464, 0},
+    {"Label38", TKind::RedSlot, nullptr, 680, 464, 0},
+    {"Label33", TKind::Caption, "Критическая скорость потока по Н.М. Бочкову, см/с", 24, 504, 0},
+    {"Label34", TKind::Slot, nullptr, 344, 504, 0},
+    {"Label39", TKind::Slot, nullptr, 416, 504, 0},
+    {"Label35", TKind::Caption, "Критический градиент потока по Н.М. Бочкову, отн.ед.", 24, 528, 0},
+    {"Label36", TKind::Slot, nullptr, 360, 528, 0},
+};
+// clang-format on
+
+struct TButtonRow {
+    const char* Name;
+    const char* Caption;
+    const char* Glyph;
+    QRect Geometry;
+    void (TForm1::*Click)();
+};
+
+// The bottom panel's command buttons, left to right, then "Обратная задача".
+const TButtonRow PanelButtons[] = {
+    {"SpeedButton7", "Очистить", ":/glyphs/broom.png", {8, 8, 113, 57}, &TForm1::SpeedButton7Click},
+    {"SpeedButton2",
+     "О программе",
+     ":/glyphs/book.png",
+     {136, 8, 137, 57},
+     &TForm1::SpeedButton2Click},
+    {"SpeedButton6",
+     "Пример",
+     ":/glyphs/example.png",
+     {288, 6, 137, 65},
+     &TForm1::SpeedButton6Click},
+    {"SpeedButton3",
+     "Вычислить",
+     ":/glyphs/calculator.png",
+     {448, 8, 209, 57},
+     &TForm1::SpeedButton3Click},
+    {"SpeedButton1", "Закрыть", ":/glyphs/exit.png", {664, 8, 169, 57}, &TForm1::SpeedButton1Click},
+};
+const TButtonRow InverseButton = {"SpeedButton4",
+                                  "Обратная задача",
+                                  ":/glyphs/inverse.png",
+                                  {624, 488, 217, 57},
+                                  &TForm1::SpeedButton4Click};
+
+constexpr QSize ClientSize(847, 628);
+constexpr int PanelHeight = 77;
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+}  // namespace
+
+TForm1::TForm1(TSoilSample& sample, TSoilResults& results, const TNumberFormat& numbers,
+               const TStartupHold& hold, QWidget* parent)
+    : QWidget(parent), sample_(sample), results_(results), numbers_(numbers) {
+    setObjectName(QStringLiteral("Form1"));
+    MakeFixedDialogWindow(*this, QString::fromUtf8(Form1Texts::WindowCaption), ClientSize);
+    BuildInputArea();
+    BuildResultArea();
+    BuildCommandPanel();
+    SetTabOrder();
+    FormCreate(hold);
+}
+
+void TForm1::BuildInputArea() {
+    auto* group = new QGroupBox(QStringLiteral("Фракции грунта, мм"), this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(208, 3, 625, 34);
+    // The caption sits on the frame's top edge, as on a dialog group box, so that the radio
+    // buttons at 12 pixels from the top stand inside the frame.
+    group->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+    group->setFont(ProgramFont());  // a style sheet would otherwise drop the window's font
+    radioPercent_ = new QRadioButton(QStringLiteral("Процентный состав"), group);
+    radioPercent_->setObjectName(QStringLiteral("RadioButton1"));
+    radioPercent_->setGeometry(144, 12, 145, 17);
+    radioPercent_->setChecked(true);
+    radioCumulative_ = new QRadioButton(QStringLiteral("Интегральный состав"), group);
+    radioCumulative_->setObjectName(QStringLiteral("RadioButton2"));
+    radioCumulative_->setGeometry(376, 12, 161, 17);
+    radioPercent_->setFont(ProgramFont());
+    radioCumulative_->setFont(ProgramFont());
+
+    grid_ = new TStringGrid(this, QStringLiteral("StringGrid1"));
+    grid_->setGeometry(6, 40, 856, 52);
+
+    for (const TControlRow& row : InputRows) {
+        const QString name = QString::fromLatin1(row.Name);
+        if (row.Kind == TKind::Edit) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(name);
+            edit->setGeometry(row.Left, row.Top, row.Width, FieldHeight);
+            edits_[name.mid(4).toInt()] = edit;
+            continue;
+        }
+        QLabel* label = MakeLabel(this, name, QString::fromUtf8(row.Text), {row.Left, row.Top},
+                                  row.Kind == TKind::Heading ? Blue : QColor());
+        if (row.Kind == TKind::Heading) {
+            label->setFont(ProgramFont(true, HeadingPixels));
+            SetCaption(label, label->text());
+        }
+    }
+
+    auto* bar = MakePanel(this, "Panel2", {8, 224, 833, 9});
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, Blue);
+    bar->setPalette(palette);
+    bar->setAutoFillBackground(true);
+}
+
+void TForm1::BuildResultArea() {
+    for (const TControlRow& row : ResultRows) {
+        const bool slot = row.Kind == TKind::Slot || row.Kind == TKind::RedSlot;
+        const QString text =
+            slot ? QString::fromUtf8(Form1Texts::EmptySlot) : QString::fromUtf8(row.Text);
+        const QColor color = row.Kind == TKind::RedSlot   ? Red
+                             : row.Kind == TKind::Heading ? Blue
+                                                          : QColor();
+        QLabel* label =
+            MakeLabel(this, QString::fromLatin1(row.Name), text, {row.Left, row.Top}, color);
+        if (row.Kind == TKind::Heading) {
+            label->setFont(ProgramFont(true, HeadingPixels));
+            SetCaption(label, label->text());
+        }
+    }
+}
+
+void TForm1::BuildCommandPanel() {
+    auto* panel = MakePanel(
+        this, "Panel1", {0, ClientSize.height() - PanelHeight, ClientSize.width(), PanelHeight});
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(3);
+    const auto connectClick = [this](QToolButton* button, void (TForm1::*click)()) {
+        connect(button, &QToolButton::clicked, this,
+                [this, click] { RunCommand([this, click] { (this->*click)(); }); });
+    };
+    for (const TButtonRow& row : PanelButtons) {
+        auto* button =
+            new TSpeedButton(panel, QString::fromLatin1(row.Name), QString::fromUtf8(row.Caption),
+                             QString::fromLatin1(row.Glyph), row.Geometry);
+        connectClick(button, row.Click);
+    }
+    inverseButton_ = new TSpeedButton(
+        this, QString::fromLatin1(InverseButton.Name), QString::fromUtf8(InverseButton.Caption),
+        QString::fromLatin1(InverseButton.Glyph), InverseButton.Geometry);
+    connectClick(inverseButton_, InverseButton.Click);
+}
+
+void TForm1::SetTabOrder() {
+    QWidget* order[] = {grid_,   Edit(5), Edit(4), Edit(3),       Edit(2),
+                        Edit(1), Edit(6), Edit(7), radioPercent_, radioCumulative_};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void TForm1::FormCreate(const TStartupHold& hold) {
+    decimalComma_ = numbers_.DecimalComma();
+    new TKeyFilter(this, decimalComma_);
+    hold.Run();
+    SetUpGrid();
+    inverseButton_->hide();
+    grid_->setFocus();
+}
+
+void TForm1::SetUpGrid() {
+    grid_->SetSize(12, 2);
+    grid_->SetRowHeights(24);
+    grid_->setColumnWidth(0, 150);
+    grid_->SetCell(0, 1, QStringLiteral("Содержание фракции, %"));
+    for (int col = 1; col <= ClassCount; ++col) {
+        const int width = col == 1 ? 110 : col == 2 ? 75 : col <= 6 ? 64 : col <= 10 ? 40 : 70;
+        grid_->setColumnWidth(col, width);
+        grid_->SetCell(col, 0, QString::fromUtf8(GrainClasses[col].GridCaption));
+        grid_->SetEditable(col, 1, true);
+    }
+}
+
+QLabel* TForm1::Label(const char* name) const {
+    auto* label = findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(label != nullptr);
+    return label;
+}
+
+}  // namespace peskomer
