@@ -16,7 +16,9 @@ const char* ArithmeticFault::what() const noexcept {
     return "Floating point overflow";
 }
 
-void RaiseFault(ArithmeticFault::Kind kind) { throw ArithmeticFault(kind); }
+void RaiseFault(ArithmeticFault::Kind kind) {
+    throw ArithmeticFault(kind);
+}
 
 Ext Ln(Ext x) {
     if (x.value() == 0) {
@@ -28,7 +30,9 @@ Ext Ln(Ext x) {
     return Ext(std::log(x.value()));
 }
 
-Ext Exp(Ext x) { return Ext::Finite(std::exp(x.value())); }
+Ext Exp(Ext x) {
+    return Ext::Finite(std::exp(x.value()));
+}
 
 Ext Sqrt(Ext x) {
     if (x.value() < 0) {
@@ -37,18 +41,12 @@ Ext Sqrt(Ext x) {
     return Ext(std::sqrt(x.value()));
 }
 
-Ext Sin(Ext x) { return Ext(std::sin(x.value())); }
+Ext Sin(Ext x) {
+    return Ext(std::sin(x.value()));
+}
 
-Ext Pow10(Ext x) { return Ext::Finite(std::pow(10.0L, x.value())); }
-
-double Store(Ext x) {
-    const long double v = x.value();
-    // Values beyond the largest double that would round to it still fit; the rest overflow.
-    const double stored = static_cast<double>(v);
-    if (std::isinf(stored)) {
-        RaiseFault(ArithmeticFault::Overflow);
-    }
-    return stored;
+Ext Pow10(Ext x) {
+    return Ext::Finite(std::pow(10.0L, x.value()));
 }
 
 }  // namespace peskomer

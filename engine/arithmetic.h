@@ -76,8 +76,16 @@ Ext Sin(Ext x);
 // 10^x.
 Ext Pow10(Ext x);
 
-// The double nearest to the formula's value: how every result is stored.
-double Store(Ext x);
+// The double nearest to the formula's value: how every result is stored. Inline, since the
+// inverse search stores a diameter and a velocity in each of its up to ten million steps.
+inline double Store(Ext x) {
+    // Values beyond the largest double that would round to it still fit; the rest overflow.
+    const double stored = static_cast<double>(x.value());
+    if (std::isinf(stored)) {
+        RaiseFault(ArithmeticFault::Overflow);
+    }
+    return stored;
+}
 
 // pi at full extended precision.
 inline constexpr long double Pi = 3.141592653589793238462643383279502884L;
