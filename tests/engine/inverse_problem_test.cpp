@@ -188,6 +188,41 @@ TEST_F(InverseProblem, TargetReachedInTheLastPassIsFound) {
     EXPECT_EQ(beyond.Outcome, InverseOutcome::BeyondSearchLimit);
 }
 
+// Targets on and just above the stored velocity of the steps around every power of two that
+// the diameter passes, up to the limit, where the last place of the running sum changes: the
+// search must stop at exactly the step of the reference walk.
+TEST_F(InverseProblem, StopsAtTheReferenceStepAroundEveryBinade) {
+    struct TStepValues {
+        long Pass;
+        double Velocity, Gradient, DiameterAfter, DiameterAfterNext;
+    };
+    std::vector<TStepValues> steps;
+    double d = 0.0001;
+    for (long pass = 1; pass < InverseSearchLimit; ++pass) {
+        const double next = static_cast<double>(d + 0.0001L);
+        const double afterNext = static_cast<double>(next + 0.0001L);
+        int binade = 0, nextBinade = 0, afterNextBinade = 0;
+        std::frexp(d, &binade);
+        std::frexp(next, &nextBinade);
+        std::frexp(afterNext, &afterNextBinade);
+        if (binade != nextBinade || nextBinade != afterNextBinade || pass == 1) {
+            steps.push_back({pass, CriticalVelocityForDiameter(sample, results, d),
+                             CriticalGradientForDiameter(sample, results, d), next, afterNext});
+        }
+        d = next;
+    }
+    ASSERT_GT(steps.size(), 40u);
+    for (const TStepValues& step : steps) {
+        SCOPED_TRACE(step.Pass);
+        const TInverseSolution on = Solve(step.Velocity);
+        EXPECT_EQ(on.Diameter, step.DiameterAfter);
+        EXPECT_EQ(results.CriticalVelocity, step.Velocity);
+        EXPECT_EQ(results.CriticalGradient, step.Gradient);
+        const TInverseSolution above = Solve(std::nextafter(step.Velocity, INFINITY));
+        EXPECT_EQ(above.Diameter, step.DiameterAfterNext);
+    }
+}
+
 struct NeverReachedCase {
     const char* Name;
     std::function<void(TSoilSample&)> BeforeRun;
