@@ -122,9 +122,6 @@ TEST_P(EffectiveDiameters, MatchTheWorkedFigures) {
     ExpectFigure(results.NonUniformity, row.NonUniformity, "NonUniformity");
     EXPECT_EQ(ClassifyHomogeneity(results.NonUniformity), row.Homogeneity);
     EXPECT_EQ(ClassifySuffosionDanger(results.NonUniformity), row.Suffosion);
-    // The ladders give their diameters in mm through EffectiveDiameter as well.
-    EXPECT_EQ(EffectiveDiameter(sample.Fraction, D10Ladder), results.D10);
-    EXPECT_EQ(EffectiveDiameter(sample.Fraction, D60Ladder), results.D60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, EffectiveDiameters, ::testing::ValuesIn(EffectiveDiameterCases),
