@@ -3,8 +3,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
 
 #include "resources/pictures.h"
 #include "ui/platform/speed_button.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr QSize ClientSize(499, 263);
 constexpr int PanelWidth = 137;
 constexpr int PanelBevel = 3;
+// Blank pixels between the memo's frame and its text, left and right.
+constexpr int TextMargin = 2;
 
 // The text of Memo1. Blanks are part of the text: the runs between words, the indents of the
 // paragraphs and the blanks at the ends of lines are as they are typed here.
@@ -65,13 +69,22 @@ TForm2::TForm2(QWidget* parent) : TQuietDialog(parent) {
 }
 
 void TForm2::BuildMemo() {
-    memo1_ = new QPlainTextEdit(this);
+    memo1_ = new QTextEdit(this);
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setGeometry(0, 0, ClientSize.width() - PanelWidth, ClientSize.height());
-    memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo1_->setAcceptRichText(false);
+    memo1_->setLineWrapMode(QTextEdit::WidgetWidth);
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1_->setPlainText(JoinedAboutText());
+    // Twenty lines of 13 pixels in a box 263 high: the margins are kept thin (and none below)
+    // so that the whole text is on view and its longest line is not wrapped.
+    QTextFrameFormat margins = memo1_->document()->rootFrame()->frameFormat();
+    margins.setLeftMargin(TextMargin);
+    margins.setRightMargin(TextMargin);
+    margins.setTopMargin(1);
+    margins.setBottomMargin(0);
+    memo1_->document()->rootFrame()->setFrameFormat(margins);
     memo1_->moveCursor(QTextCursor::Start);
 }
 

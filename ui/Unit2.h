@@ -15,7 +15,7 @@
 
 #include "ui/platform/quiet_dialog.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace peskomer {
 
@@ -35,7 +35,7 @@ private:
     void BuildMemo();
     void BuildPanel();
 
-    QPlainTextEdit* memo1_ = nullptr;
+    QTextEdit* memo1_ = nullptr;
 };
 
 }  // namespace peskomer

@@ -1,0 +1,369 @@
+// The inverse-problem window on the records of a real run of the example sample: the figures
+// it shows, its messages, the keys it ignores, its life across closing and reopening.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+#include "engine/engine.h"
+#include "modal_watchdog.h"
+#include "ui/Unit3.h"
+
+using namespace peskomer;
+using peskomer::testing::TModalWatchdog;
+
+namespace {
+
+const QString Empty = QStringLiteral("'     '");
+
+// The example sample: percent composition and parameters as "Пример" loads them.
+TSoilSample ExampleSample() {
+    TSoilSample sample;
+    const double fractions[ClassCount] = {0, 12.2, 3.6, 14.1, 36.2, 24.8, 9.1, 0, 0, 0, 0};
+    for (int k = 1; k <= ClassCount; ++k) {
+        sample.Fraction[k] = fractions[k - 1];
+    }
+    sample.Porosity = 0.42;
+    sample.FlowAngle = 90;
+    sample.RockUnitWeight = 2.6;
+    sample.WaterUnitWeight = 0.9807;
+    sample.FiltrationCoef = 1.3;
+    sample.Viscosity = 0.0176;
+    sample.WaterTemperature = 6.5;
+    return sample;
+}
+
+bool SameBits(const TSoilResults& a, const TSoilResults& b) {
+    // A record of doubles only: equal bytes are equal values, NaNs and signed zeros included.
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// What a sample change after the run, before "Вычислить", does to the search.
+enum TChange {
+    None,
+    RockAsHeavyAsWater,  // and the run again: the gradient factor becomes 0
+    ZeroViscosity,       // the search divides by it
+};
+
+// One inverse window over the main window's records after a completed example run.
+struct TForm3Fixture {
+    explicit TForm3Fixture(const QString& separator = QStringLiteral(","))
+        : sample(ExampleSample()), numbers(separator) {
+        if (RunCalculation(sample, results) != FractionCheck::Balanced) {
+            qFatal("the example run was refused");
+        }
+        form = std::make_unique<TForm3>(sample, results, numbers);
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get())) {
+            qWarning("inverse window did not become active");
+        }
+    }
+
+    template <typename T = QWidget>
+    T* Find(const char* name) const {
+        T* child = form->findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return child;
+    }
+    QLineEdit* Field() const { return Find<QLineEdit>("Edit1"); }
+    QString Diameter() const { return Find<QLabel>("Label3")->text(); }
+    QString Washout() const { return Find<QLabel>("Label5")->text(); }
+
+    // Types over the velocity, key by key through the window's key filter; empty `keys`
+    // deletes it.
+    void TypeVelocity(const QString& keys) const {
+        QLineEdit* field = Field();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, keys);
+    }
+    void Compute() const { QTest::mouseClick(Find<QToolButton>("SpeedButton2"), Qt::LeftButton); }
+    void CloseByButton() const {
+        QTest::mouseClick(Find<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    }
+
+    TSoilSample sample;
+    TSoilResults results;
+    TNumberFormat numbers;
+    std::unique_ptr<TForm3> form;
+    TModalWatchdog watchdog;
+};
+
+}  // namespace
+
+class Unit3Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void startsAsBuilt();
+    void shownFigures_data();
+    void shownFigures();
+    void searchWritesOnlyTheCriticalPair();
+    void failuresLeaveTheLabels_data();
+    void failuresLeaveTheLabels();
+    void pointLocaleNeedsTheVelocityRetyped();
+    void escapeAndEnterDoNothing_data();
+    void escapeAndEnterDoNothing();
+    void reopeningShowsTheLastTexts();
+    void modalShowingEndsOnlyByClosing();
+};
+
+void Unit3Test::initTestCase() {
+    QCoreApplication::setApplicationName(QStringLiteral("Peskomer"));
+}
+
+void Unit3Test::startsAsBuilt() {
+    TForm3Fixture f;
+    QCOMPARE(f.form->windowTitle(),
+             QStringLiteral("   Нахождение диаметра частиц от скорости потока"));
+    QCOMPARE(f.form->size(), QSize(592, 154));
+    QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
+    QCOMPARE(f.Field()->text(), QStringLiteral("3,2"));
+    for (const char* slot : {"Label3", "Label5"}) {
+        const QLabel* label = f.Find<QLabel>(slot);
+        QCOMPARE(label->text(), Empty);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+    // The velocity field is the only control that takes the keyboard.
+    QCOMPARE(QApplication::focusWidget(), f.Field());
+    for (const char* name : {"SpeedButton1", "SpeedButton2"}) {
+        const auto* button = f.Find<QToolButton>(name);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->iconSize(), QSize(32, 32));
+    }
+    QCOMPARE(f.Find<QToolButton>("SpeedButton2")->text(), QStringLiteral("Вычислить"));
+    QCOMPARE(f.Find<QToolButton>("SpeedButton1")->text(), QStringLiteral("Закрыть"));
+    QVERIFY(f.form->font().bold());
+}
+
+void Unit3Test::shownFigures_data() {
+    QTest::addColumn<QString>("keys");  // typed over "3,2"; empty: the text is left as built
+    QTest::addColumn<double>("finestFraction");  // Fraction[1] set after the run; < 0: as run
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("washout");
+    QTest::newRow("untouched 3,2") << "" << -1.0 << "   0,00530"
+                                   << "   0,73200";
+    QTest::newRow("3.2 typed with a point") << "3.2" << -1.0 << "   0,00530"
+                                            << "   0,73200";
+    QTest::newRow("100") << "100" << -1.0 << "   0,16050"
+                         << "  44,50067";
+    // A target not above 0 stops before the first pass: d = 0.0001, W = 0.02 * Fraction[1].
+    QTest::newRow("zero") << "0" << 5.0 << "   0,00010"
+                          << "   0,10000";
+    QTest::newRow("negative") << "-4,5" << 5.0 << "   0,00010"
+                              << "   0,10000";
+}
+
+void Unit3Test::shownFigures() {
+    QFETCH(QString, keys);
+    QFETCH(double, finestFraction);
+    QFETCH(QString, diameter);
+    QFETCH(QString, washout);
+    TForm3Fixture f;
+    if (finestFraction >= 0) {
+        f.sample.Fraction[1] = finestFraction;
+    }
+    if (!keys.isEmpty()) {
+        f.TypeVelocity(keys);
+    }
+    f.Compute();
+    QCOMPARE(f.watchdog.Texts(), QStringList());
+    QCOMPARE(f.Diameter(), diameter);
+    QCOMPARE(f.Washout(), washout);
+}
+
+void Unit3Test::searchWritesOnlyTheCriticalPair() {
+    TForm3Fixture f;
+    const TSoilSample sampleBefore = f.sample;
+    TSoilResults expected = f.results;
+    f.Compute();
+    QCOMPARE(f.Diameter(), QStringLiteral("   0,00530"));
+    // The pair of the last diameter evaluated, 0.0052 mm.
+    QCOMPARE(QString::number(f.results.CriticalVelocity, 'f', 5), QStringLiteral("3.24206"));
+    QCOMPARE(QString::number(f.results.CriticalGradient, 'f', 5), QStringLiteral("2.49389"));
+    expected.CriticalVelocity = f.results.CriticalVelocity;
+    expected.CriticalGradient = f.results.CriticalGradient;
+    QVERIFY(SameBits(f.results, expected));
+    QVERIFY(std::memcmp(&f.sample, &sampleBefore, sizeof sampleBefore) == 0);
+}
+
+void Unit3Test::failuresLeaveTheLabels_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("change");     // TChange
+    QTest::addColumn<bool>("errorBox");  // the "Error" box, else the default error display
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("recordsUntouched");
+    const int none = TChange::None;
+    QTest::newRow("empty field") << "" << none << true << "Заполните поле скорости!" << true;
+    QTest::newRow("lone minus") << "-" << none << false
+                                << "'-' is not a valid floating point value." << true;
+    QTest::newRow("two separators")
+        << "3,,2" << none << false << "'3,,2' is not a valid floating point value." << true;
+    QTest::newRow("rock as heavy as water")
+        << "3,2" << int(TChange::RockAsHeavyAsWater) << true
+        << "При этих исходных данных критическая скорость не растёт с диаметром частиц: "
+           "заданная скорость недостижима."
+        << false;
+    QTest::newRow("beyond 1000 mm")
+        << "1000000000" << none << true
+        << "Заданная скорость выносит частицы крупнее 1000 мм: это за пределами расчёта." << false;
+    QTest::newRow("viscosity 0") << "3,2" << int(TChange::ZeroViscosity) << false
+                                 << "Floating point division by zero." << false;
+}
+
+// Each failure shows exactly its one box; the labels keep the results of the click before.
+void Unit3Test::failuresLeaveTheLabels() {
+    QFETCH(QString, keys);
+    QFETCH(int, change);
+    QFETCH(bool, errorBox);
+    QFETCH(QString, message);
+    QFETCH(bool, recordsUntouched);
+    TForm3Fixture f;
+    f.TypeVelocity(QStringLiteral("100"));
+    f.Compute();
+    const QString diameter = f.Diameter();
+    const QString washout = f.Washout();
+    QCOMPARE(diameter, QStringLiteral("   0,16050"));
+
+    if (change == TChange::RockAsHeavyAsWater) {
+        f.sample.WaterUnitWeight = f.sample.RockUnitWeight;
+        QCOMPARE(RunCalculation(f.sample, f.results), FractionCheck::Balanced);
+        QCOMPARE(f.results.GradientFactor, 0.0);
+    } else if (change == TChange::ZeroViscosity) {
+        f.sample.Viscosity = 0;
+    }
+    const TSoilResults before = f.results;
+    f.TypeVelocity(keys);
+    f.Compute();
+
+    QCOMPARE(f.watchdog.Texts(), QStringList{message});
+    const auto& box = f.watchdog.Boxes().front();
+    QCOMPARE(box.Title, errorBox ? QStringLiteral("Error") : QStringLiteral("Peskomer"));
+    QCOMPARE(box.Icon, QMessageBox::Critical);
+    QCOMPARE(box.Buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(f.Diameter(), diameter);
+    QCOMPARE(f.Washout(), washout);
+    if (recordsUntouched) {
+        QVERIFY(SameBits(f.results, before));
+    }
+    QVERIFY(f.form->isVisible());
+}
+
+// Under a point locale the built-in "3,2" is not a number; the same three keys typed through
+// the key filter give "3.2", which is.
+void Unit3Test::pointLocaleNeedsTheVelocityRetyped() {
+    TForm3Fixture f(QStringLiteral("."));
+    f.Compute();
+    QCOMPARE(f.watchdog.Texts(), QStringList{"'3,2' is not a valid floating point value."});
+    QCOMPARE(f.watchdog.Boxes().front().Title, QStringLiteral("Peskomer"));
+    QCOMPARE(f.Diameter(), Empty);
+    QCOMPARE(f.Washout(), Empty);
+
+    f.watchdog.Clear();
+    f.TypeVelocity(QStringLiteral("3,2"));
+    QCOMPARE(f.Field()->text(), QStringLiteral("3.2"));
+    f.Compute();
+    QCOMPARE(f.watchdog.Texts(), QStringList());
+    QCOMPARE(f.Diameter(), QStringLiteral("   0.00530"));
+    QCOMPARE(f.Washout(), QStringLiteral("   0.73200"));
+}
+
+void Unit3Test::escapeAndEnterDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("withText");  // as a keyboard sends it, or as a bare key stroke
+    QTest::addColumn<bool>("toWindow");  // to the window itself rather than the focused field
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true << false;
+    QTest::newRow("Return") << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("bare Escape") << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("bare Return") << int(Qt::Key_Return) << false << false;
+    QTest::newRow("bare Enter") << int(Qt::Key_Enter) << false << false;
+    QTest::newRow("bare Escape to the window") << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("bare Return to the window") << int(Qt::Key_Return) << false << true;
+}
+
+void Unit3Test::escapeAndEnterDoNothing() {
+    QFETCH(int, key);
+    QFETCH(bool, withText);
+    QFETCH(bool, toWindow);
+    TForm3Fixture f;
+    QWidget* target = toWindow ? static_cast<QWidget*>(f.form.get()) : f.Field();
+    const QString text = !withText               ? QString()
+                         : key == Qt::Key_Escape ? QStringLiteral("\x1b")
+                                                 : QStringLiteral("\r");
+    QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key), text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key), text, Qt::NoModifier);
+    QTest::qWait(20);
+    QVERIFY(f.form->isVisible());
+    QCOMPARE(f.Field()->text(), QStringLiteral("3,2"));
+    QCOMPARE(f.Diameter(), Empty);
+    QCOMPARE(f.Washout(), Empty);
+    QCOMPARE(f.watchdog.Texts(), QStringList());
+}
+
+void Unit3Test::reopeningShowsTheLastTexts() {
+    TForm3Fixture f;
+    QPointer<TForm3> window(f.form.get());
+    f.TypeVelocity(QStringLiteral("100"));
+    f.Compute();
+    f.CloseByButton();
+    QVERIFY(window);
+    QVERIFY(!f.form->isVisible());
+
+    // The main window's records change meanwhile; opening computes nothing.
+    f.sample = ExampleSample();
+    f.sample.Porosity = 0.3;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QCOMPARE(f.Field()->text(), QStringLiteral("100"));
+    QCOMPARE(f.Diameter(), QStringLiteral("   0,16050"));
+    QCOMPARE(f.Washout(), QStringLiteral("  44,50067"));
+
+    // The close box does the same as "Закрыть".
+    f.form->close();
+    QVERIFY(window);
+    QVERIFY(!f.form->isVisible());
+    f.form->show();
+    QCOMPARE(f.Diameter(), QStringLiteral("   0,16050"));
+}
+
+// As the main window opens it: exec() returns when "Закрыть" is clicked, and a bare Escape
+// sent while it is open does not end it. (No watchdog here: it would close the window.)
+void Unit3Test::modalShowingEndsOnlyByClosing() {
+    TSoilSample sample = ExampleSample();
+    TSoilResults results;
+    QCOMPARE(RunCalculation(sample, results), FractionCheck::Balanced);
+    TForm3 form(sample, results, TNumberFormat(QStringLiteral(",")));
+    bool visibleAfterEscape = false;
+    bool closedByButton = false;
+    QTimer::singleShot(50, &form, [&] {
+        QTest::sendKeyEvent(QTest::Press, &form, Qt::Key_Escape, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, &form, Qt::Key_Escape, QString(), Qt::NoModifier);
+        QTimer::singleShot(50, &form, [&] {
+            visibleAfterEscape = form.isVisible();
+            closedByButton = true;
+            QTest::mouseClick(form.findChild<QToolButton*>(QStringLiteral("SpeedButton1")),
+                              Qt::LeftButton);
+        });
+    });
+    // Should the button fail, this ends the modal showing instead of hanging.
+    QTimer::singleShot(5000, &form, [&] { form.done(QDialog::Accepted); });
+    form.exec();
+    QVERIFY(visibleAfterEscape);
+    QVERIFY(closedByButton);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QVERIFY(!form.isVisible());
+}
+
+QTEST_MAIN(Unit3Test)
+#include "unit3_test.moc"
