@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,10 @@ inline constexpr TResultField ScalarResultFields[] = {
     {"KruegerDiameter", &TSoilResults::KruegerDiameter},
     {"KKrueger", &TSoilResults::KKrueger},
 };
+
+// Every field is listed: a field left out would escape ChangedFields.
+static_assert(sizeof(TSoilResults) ==
+              sizeof(double) * (std::size(ScalarResultFields) + ClassCount));
 
 // A value no formula of the tests produces, to tell a kept field from a written one.
 inline constexpr double Sentinel = -7777.125;
