@@ -142,6 +142,29 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
     return panel;
 }
 
+// Creates the field or label of one table row.
+QWidget* AddControl(QWidget* window, const TControlRow& row) {
+    const QString name = QString::fromLatin1(row.Name);
+    if (row.Kind == TKind::Edit) {
+        auto* edit = new QLineEdit(window);
+        edit->setObjectName(name);
+        edit->setGeometry(row.Left, row.Top, row.Width, FieldHeight);
+        return edit;
+    }
+    const bool slot = row.Kind == TKind::Slot || row.Kind == TKind::RedSlot;
+    const QColor color = row.Kind == TKind::RedSlot   ? Red
+                         : row.Kind == TKind::Heading ? Blue
+                                                      : QColor();
+    QLabel* label =
+        MakeLabel(window, name, QString::fromUtf8(slot ? Form1Texts::EmptySlot : row.Text),
+                  {row.Left, row.Top}, color);
+    if (row.Kind == TKind::Heading) {
+        label->setFont(ProgramFont(true, HeadingPixels));
+        SetCaption(label, label->text());
+    }
+    return label;
+}
+
 }  // namespace
 
 TForm1::TForm1(TSoilSample& sample, TSoilResults& results, const TNumberFormat& numbers,
@@ -180,19 +203,8 @@ void TForm1::BuildInputArea() {
     grid_->setGeometry(6, 40, 856, 52);
 
     for (const TControlRow& row : InputRows) {
-        const QString name = QString::fromLatin1(row.Name);
-        if (row.Kind == TKind::Edit) {
-            auto* edit = new QLineEdit(this);
-            edit->setObjectName(name);
-            edit->setGeometry(row.Left, row.Top, row.Width, FieldHeight);
-            edits_[name.mid(4).toInt()] = edit;
-            continue;
-        }
-        QLabel* label = MakeLabel(this, name, QString::fromUtf8(row.Text), {row.Left, row.Top},
-                                  row.Kind == TKind::Heading ? Blue : QColor());
-        if (row.Kind == TKind::Heading) {
-            label->setFont(ProgramFont(true, HeadingPixels));
-            SetCaption(label, label->text());
+        if (auto* edit = qobject_cast<QLineEdit*>(AddControl(this, row))) {
+            edits_[edit->objectName().mid(4).toInt()] = edit;  // "EditN"
         }
     }
 
@@ -205,18 +217,7 @@ void TForm1::BuildInputArea() {
 
 void TForm1::BuildResultArea() {
     for (const TControlRow& row : ResultRows) {
-        const bool slot = row.Kind == TKind::Slot || row.Kind == TKind::RedSlot;
-        const QString text =
-            slot ? QString::fromUtf8(Form1Texts::EmptySlot) : QString::fromUtf8(row.Text);
-        const QColor color = row.Kind == TKind::RedSlot   ? Red
-                             : row.Kind == TKind::Heading ? Blue
-                                                          : QColor();
-        QLabel* label =
-            MakeLabel(this, QString::fromLatin1(row.Name), text, {row.Left, row.Top}, color);
-        if (row.Kind == TKind::Heading) {
-            label->setFont(ProgramFont(true, HeadingPixels));
-            SetCaption(label, label->text());
-        }
+        AddControl(this, row);
     }
 }
 
