@@ -38,8 +38,7 @@ void ComputeCriticalFlow(const TSoilSample& sample, TSoilResults& results) {
 
     const Ext dm = d;
     results.BochkovVelocity = Store(dm / (Ext(0.06869L) * dm + Ext(0.03243L)));
-    results.BochkovGradient =
-        Store(Ext(864) * results.BochkovVelocity / sample.FiltrationCoef);
+    results.BochkovGradient = Store(Ext(864) * results.BochkovVelocity / sample.FiltrationCoef);
 }
 
 }  // namespace peskomer

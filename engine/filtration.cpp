@@ -6,7 +6,9 @@ namespace peskomer {
 
 namespace {
 
-Ext CubeRootOfSolidShare(Ext n) { return Exp(Ln(Ext(1) - n) / 3); }
+Ext CubeRootOfSolidShare(Ext n) {
+    return Exp(Ln(Ext(1) - n) / 3);
+}
 
 Ext KruegerSum(const TClassValues& fraction) {
     Ext sum = Ext(fraction[1]) / GrainClasses[1].KruegerMidDiameter;

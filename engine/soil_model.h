@@ -33,13 +33,13 @@ using TClassValues = ByClass<double>;
 // values as written, held as extended-precision constants, because the formulas use them as
 // constants; the two class diameters are stored into double fields and so are doubles.
 struct TGrainClass {
-    const char* GridCaption;          // header of the grid column, always with a decimal comma
-    long double LowerBound;           // mm
-    long double UpperBound;           // mm; 0 for class 11, which has no upper bound
-    long double ClassWidth;           // mm, UpperBound - LowerBound; 0 for class 11
-    double RepresentativeDiameter;    // mm, diameter of a class holding more than 0 %
-    double SubstituteDiameter;        // mm, UpperBound / 1.4 for classes 2..7, else 0 (none)
-    long double KruegerMidDiameter;   // mm, middle of the class; 10 for class 11
+    const char* GridCaption;         // header of the grid column, always with a decimal comma
+    long double LowerBound;          // mm
+    long double UpperBound;          // mm; 0 for class 11, which has no upper bound
+    long double ClassWidth;          // mm, UpperBound - LowerBound; 0 for class 11
+    double RepresentativeDiameter;   // mm, diameter of a class holding more than 0 %
+    double SubstituteDiameter;       // mm, UpperBound / 1.4 for classes 2..7, else 0 (none)
+    long double KruegerMidDiameter;  // mm, middle of the class; 10 for class 11
 };
 
 // clang-format off
@@ -63,14 +63,14 @@ inline constexpr double EmptyClassDiameter = 1.0;
 
 // The input of one run.
 struct TSoilSample {
-    TClassValues Fraction;          // % content of each class
-    double Porosity = 0;            // n, fraction of one
-    double FlowAngle = 0;           // degrees: 0 down, 90 horizontal, 180 up
-    double RockUnitWeight = 0;      // Yy, g/cm3
-    double WaterUnitWeight = 0;     // Y0, g/cm3
-    double FiltrationCoef = 0;      // Kf, m/day
-    double Viscosity = 0;           // kinematic viscosity of water, stokes (cm2/s)
-    double WaterTemperature = 0;    // degrees Celsius
+    TClassValues Fraction;        // % content of each class
+    double Porosity = 0;          // n, fraction of one
+    double FlowAngle = 0;         // degrees: 0 down, 90 horizontal, 180 up
+    double RockUnitWeight = 0;    // Yy, g/cm3
+    double WaterUnitWeight = 0;   // Y0, g/cm3
+    double FiltrationCoef = 0;    // Kf, m/day
+    double Viscosity = 0;         // kinematic viscosity of water, stokes (cm2/s)
+    double WaterTemperature = 0;  // degrees Celsius
 };
 
 // Every value of a run, in the order in which the run stores them.
@@ -93,12 +93,12 @@ struct TSoilResults {
     double CriticalVelocity = 0;    // m/day
     double BochkovVelocity = 0;     // cm/s
     double BochkovGradient = 0;
-    double KSlichter = 0;           // m/day
-    double KKozeny = 0;             // m/day
-    double KTerzaghiLow = 0;        // m/day
-    double KTerzaghiHigh = 0;       // m/day
-    double KruegerDiameter = 0;     // mm
-    double KKrueger = 0;            // m/day
+    double KSlichter = 0;        // m/day
+    double KKozeny = 0;          // m/day
+    double KTerzaghiLow = 0;     // m/day
+    double KTerzaghiHigh = 0;    // m/day
+    double KruegerDiameter = 0;  // mm
+    double KKrueger = 0;         // m/day
 };
 
 // Verdicts: classified from stored results whenever they are shown, never stored.
