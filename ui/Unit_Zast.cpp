@@ -60,13 +60,10 @@ void TForm_Zast::ShowAndPaint() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-// Only the program closes the splash, by destroying it; the user's close requests are refused.
+// The program ends the splash by hiding and destroying it, never by closing it; so every close
+// request is the user's (the window manager's close, Alt+F4) and is refused.
 void TForm_Zast::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    event->ignore();
 }
 
 }  // namespace peskomer

@@ -11,8 +11,8 @@
 // window on screen (never the user's input) until the window system has exposed it, for at
 // most ExposeWaitMs, then paints. Nothing repaints the window afterwards until it is destroyed.
 //
-// It takes no keyboard focus, has no handlers for clicks or keys, and a close request from the
-// window system (the user's) is refused; the program ends it by destroying it.
+// It takes no keyboard focus, has no handlers for clicks or keys, and refuses every close
+// request (close() included): the program ends it by hiding and destroying it.
 //
 // Controls carry the object names of the form: Panel1, Image1. The window title is
 // "Form_Zast": never shown, since there is no title bar, but the window can be found by it.

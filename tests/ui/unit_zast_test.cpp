@@ -1,0 +1,106 @@
+// The splash window: its frame, panel and picture, painted by ShowAndPaint without the event
+// loop, and deaf to the user's clicks, keys and close requests.
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+#include "ui/Unit_Zast.h"
+
+using namespace peskomer;
+
+namespace {
+
+template <typename T = QWidget>
+T* Find(const QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return child;
+}
+
+}  // namespace
+
+class UnitZastTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frameAndPicture();
+    void paintedWithoutTheEventLoop();
+    void userCannotEndIt_data();
+    void userCannotEndIt();
+};
+
+void UnitZastTest::frameAndPicture() {
+    TForm_Zast splash;
+    QCOMPARE(splash.windowTitle(), QStringLiteral("Form_Zast"));
+    QCOMPARE(splash.size(), QSize(460, 324));
+    QCOMPARE(splash.minimumSize(), splash.maximumSize());
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(splash.windowType(), Qt::SplashScreen);
+    QVERIFY(splash.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+
+    const auto* panel = Find<QFrame>(splash, "Panel1");
+    QCOMPARE(panel->geometry(), QRect(0, 0, 460, 324));
+    QCOMPARE(panel->frameShadow(), QFrame::Raised);
+    QCOMPARE(panel->lineWidth(), 5);
+    const auto* image = Find<QLabel>(splash, "Image1");
+    QCOMPARE(image->parentWidget(), panel);
+    QCOMPARE(image->pixmap().size(), QSize(450, 314));
+    QCOMPARE(image->geometry(), QRect(5, 5, 450, 314));
+}
+
+// The start-up hold blocks the event loop right after ShowAndPaint, so the picture must be on
+// screen when it returns: the screen's copy of the window holds it already.
+void UnitZastTest::paintedWithoutTheEventLoop() {
+    TForm_Zast splash;
+    splash.ShowAndPaint();
+    QVERIFY(splash.isVisible());
+    QVERIFY(splash.windowHandle()->isExposed());
+    const QPoint centre = splash.screen()->availableGeometry().center();
+    QVERIFY2((centre - splash.geometry().center()).manhattanLength() <= 2, "not centred");
+
+    const QImage onScreen = splash.screen()->grabWindow(splash.winId()).toImage();
+    const QImage picture(QStringLiteral(":/pictures/splash.jpg"));
+    QVERIFY(!picture.isNull());
+    QCOMPARE(onScreen.size(), QSize(460, 324));
+    for (const QPoint at : {QPoint(40, 40), QPoint(225, 157), QPoint(400, 280)}) {
+        QCOMPARE(QColor(onScreen.pixel(at + QPoint(5, 5))), QColor(picture.pixel(at)));
+    }
+}
+
+void UnitZastTest::userCannotEndIt_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("click on the picture") << "click";
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Alt+F4") << "alt+f4";
+    QTest::newRow("close request of the window system") << "close request";
+}
+
+void UnitZastTest::userCannotEndIt() {
+    QFETCH(QString, action);
+    TForm_Zast splash;
+    splash.ShowAndPaint();
+    QWidget* image = Find(splash, "Image1");
+    if (action == QLatin1String("click")) {
+        QTest::mouseClick(image, Qt::LeftButton);
+    } else if (action == QLatin1String("double click")) {
+        QTest::mouseDClick(image, Qt::LeftButton);
+    } else if (action == QLatin1String("escape")) {
+        QTest::keyClick(&splash, Qt::Key_Escape);
+    } else if (action == QLatin1String("alt+f4")) {
+        QTest::keyClick(&splash, Qt::Key_F4, Qt::AltModifier);
+    } else {
+        // What the window manager's close button or Alt+F4 turn into.
+        splash.windowHandle()->close();
+    }
+    QTest::qWait(20);
+    QVERIFY(splash.isVisible());
+}
+
+QTEST_MAIN(UnitZastTest)
+#include "unit_zast_test.moc"
