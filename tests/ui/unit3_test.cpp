@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "form1_fixture.h"
 #include "modal_watchdog.h"
 #include "ui/Unit3.h"
 
@@ -116,6 +117,7 @@ private slots:
     void escapeAndEnterDoNothing();
     void reopeningShowsTheLastTexts();
     void modalShowingEndsOnlyByClosing();
+    void mainWindowKeepsItsResults();
 };
 
 void Unit3Test::initTestCase() {
@@ -363,6 +365,38 @@ void Unit3Test::modalShowingEndsOnlyByClosing() {
     QVERIFY(closedByButton);
     QCOMPARE(form.result(), int(QDialog::Rejected));
     QVERIFY(!form.isVisible());
+}
+
+// Over the real main window after "Пример" and "Вычислить": the search rewrites two fields of
+// the shared results but none of the main window's labels, and "Обратная задача" stays.
+void Unit3Test::mainWindowKeepsItsResults() {
+    peskomer::testing::TForm1Fixture main;
+    main.Example();
+    main.Compute();
+    QVERIFY(main.InverseVisible());
+    const auto mainLabels = [&main] {
+        QMap<QString, QString> texts;
+        for (const QLabel* label : main.form->findChildren<QLabel*>()) {
+            if (label->window() == main.form.get()) {
+                texts.insert(label->objectName(), label->text());
+            }
+        }
+        return texts;
+    };
+    const QMap<QString, QString> before = mainLabels();
+    QCOMPARE(before.size(), 42);
+    const double runVelocity = main.results.CriticalVelocity;
+
+    TForm3 form(main.sample, main.results, main.numbers, main.form.get());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.findChild<QToolButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+    QCOMPARE(main.watchdog.Texts(), QStringList());
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("   0,00530"));
+    QVERIFY(main.results.CriticalVelocity != runVelocity);
+    QCOMPARE(mainLabels(), before);
+    QVERIFY(main.InverseVisible());
 }
 
 QTEST_MAIN(Unit3Test)
