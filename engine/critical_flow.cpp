@@ -24,6 +24,10 @@ double CriticalVelocityForDiameter(const TSoilSample& sample, const TSoilResults
     return CriticalValue(VelocityRoot(sample), results.GradientFactor, d);
 }
 
+double BochkovVelocityPerDay(const TSoilResults& results) {
+    return Store(Ext(results.BochkovVelocity) * 864);
+}
+
 void ComputeCriticalFlow(const TSoilSample& sample, TSoilResults& results) {
     const Ext n = sample.Porosity;
     const Ext h = results.NonUniformity;

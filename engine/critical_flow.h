@@ -28,6 +28,10 @@ double CriticalGradientForDiameter(const TSoilSample& sample, const TSoilResults
 double CriticalVelocityForDiameter(const TSoilSample& sample, const TSoilResults& results,
                                    double d);
 
+// Bochkov's velocity in m/day, for display only: BochkovVelocity (cm/s) * 864 (86400 s a day,
+// 100 cm a metre). Not stored.
+double BochkovVelocityPerDay(const TSoilResults& results);
+
 // The roots of the two formulas above, which do not depend on the diameter, so that a search
 // over diameters evaluates them once: I(d) = Store(GradientRoot * (G * d)) and
 // V(d) = Store(VelocityRoot * (G * d)), bit for bit.

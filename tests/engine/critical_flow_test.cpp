@@ -16,6 +16,8 @@ TEST(CriticalFlow, WorkedExample) {
     EXPECT_NEAR(results.CriticalVelocity, 32.73173, 5e-6);
     EXPECT_NEAR(results.BochkovVelocity, 1.45684, 5e-6);
     EXPECT_NEAR(results.BochkovGradient, 968.24067, 5e-6);
+    // Shown beside it in m/day.
+    EXPECT_NEAR(BochkovVelocityPerDay(results), 1258.71287, 5e-6);
 }
 
 // A sample whose weight and packing terms multiply to 0.096: w = (2.6 / 1 - 1) * 0.6 = 0.96 and
