@@ -35,17 +35,6 @@ struct TWindows {
     TForm3 Form3;
 };
 
-// Shows the splash window until the windows exist; the splash goes with this object, so it
-// never outlives start-up, whether the windows were made or creating one threw.
-std::unique_ptr<TWindows> CreateWindowsBehindSplash(TSoilSample& sample, TSoilResults& results,
-                                                    const TNumberFormat& numbers) {
-    TForm_Zast splash;
-    splash.ShowAndPaint();
-    auto windows = std::make_unique<TWindows>(sample, results, numbers);
-    splash.hide();
-    return windows;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,7 +47,9 @@ int main(int argc, char** argv) {
     TSoilResults results;
     const TNumberFormat numbers{QLocale()};
 
-    const std::unique_ptr<TWindows> windows = CreateWindowsBehindSplash(sample, results, numbers);
+    std::unique_ptr<TWindows> windows;
+    CreateWindowsBehindSplash(
+        [&] { windows = std::make_unique<TWindows>(sample, results, numbers); });
     windows->Form1.show();
     // Without a window manager nothing activates the window on its own; its first activation
     // fills the grid (FormActivate).

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QThread>
 #include <QWindow>
+#include <memory>
 
 #include "resources/pictures.h"
 #include "ui/platform/window_frame.h"
@@ -64,6 +65,18 @@ void TForm_Zast::ShowAndPaint() {
 // request is the user's (the window manager's close, Alt+F4) and is refused.
 void TForm_Zast::closeEvent(QCloseEvent* event) {
     event->ignore();
+}
+
+void CreateWindowsBehindSplash(const std::function<void()>& createWindows) {
+    auto splash = std::make_unique<TForm_Zast>();
+    try {
+        splash->ShowAndPaint();
+        createWindows();
+    } catch (...) {
+        splash.reset();
+        throw;
+    }
+    splash->hide();
 }
 
 }  // namespace peskomer

@@ -1,11 +1,14 @@
 // The splash window TForm_Zast: a picture in a raised panel, without frame or title bar,
 // centred on the desktop, on view while the program's windows are being created.
 //
-// Construction and use (at start-up, before the main window is created):
-//     auto splash = std::make_unique<TForm_Zast>();
-//     splash->ShowAndPaint();   // on screen before the start-up hold blocks the event loop
-//     ... create the windows ...
-//     splash->hide(); splash.reset();
+// Use at start-up, before the main window is created:
+//     CreateWindowsBehindSplash([&] { ... create the windows ... });
+//     form1.show();
+//
+// CreateWindowsBehindSplash makes the splash, shows and paints it, runs the creation of the
+// windows while it is on view, then hides and destroys it. Should the creation throw, the
+// splash is destroyed before the exception goes on: an exception that nothing catches ends the
+// program without unwinding the stack, which would leave the splash to the end of the process.
 //
 // ShowAndPaint shows the window and paints it at once: it processes the events that bring the
 // window on screen (never the user's input) until the window system has exposed it, for at
@@ -19,6 +22,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 namespace peskomer {
 
@@ -35,5 +39,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
+
+void CreateWindowsBehindSplash(const std::function<void()>& createWindows);
 
 }  // namespace peskomer

@@ -1,11 +1,13 @@
 // The splash window: its frame, panel and picture, painted by ShowAndPaint without the event
 // loop, and deaf to the user's clicks, keys and close requests.
+#include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
+#include <stdexcept>
 
 #include "ui/Unit_Zast.h"
 
@@ -22,6 +24,16 @@ T* Find(const QWidget& window, const char* name) {
     return child;
 }
 
+// The splash window among the application's windows, or null.
+const QWidget* Splash() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form_Zast")) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class UnitZastTest : public QObject {
@@ -32,6 +44,8 @@ private slots:
     void paintedWithoutTheEventLoop();
     void userCannotEndIt_data();
     void userCannotEndIt();
+    void onViewOnlyWhileWindowsAreCreated_data();
+    void onViewOnlyWhileWindowsAreCreated();
 };
 
 void UnitZastTest::frameAndPicture() {
@@ -100,6 +114,37 @@ void UnitZastTest::userCannotEndIt() {
     }
     QTest::qWait(20);
     QVERIFY(splash.isVisible());
+}
+
+void UnitZastTest::onViewOnlyWhileWindowsAreCreated_data() {
+    QTest::addColumn<bool>("creationThrows");
+    QTest::newRow("windows created") << false;
+    QTest::newRow("creating a window throws") << true;
+}
+
+// While the windows are created (the start-up hold among them) the splash is already on
+// screen; when the creation ends, normally or by an exception, the splash no longer exists.
+void UnitZastTest::onViewOnlyWhileWindowsAreCreated() {
+    QFETCH(bool, creationThrows);
+    QVERIFY(Splash() == nullptr);
+    bool created = false;
+    bool onView = false;
+    const auto createWindows = [&] {
+        const QWidget* splash = Splash();
+        onView = splash != nullptr && splash->isVisible() && splash->windowHandle()->isExposed();
+        if (creationThrows) {
+            throw std::runtime_error("no window");
+        }
+        created = true;
+    };
+    if (creationThrows) {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, CreateWindowsBehindSplash(createWindows));
+    } else {
+        CreateWindowsBehindSplash(createWindows);
+    }
+    QVERIFY(onView);
+    QCOMPARE(created, !creationThrows);
+    QVERIFY(Splash() == nullptr);
 }
 
 QTEST_MAIN(UnitZastTest)
