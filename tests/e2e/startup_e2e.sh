@@ -1,64 +1,110 @@
 #!/usr/bin/env bash
 # Starts the real program on its own Xvfb display with the xcb platform and checks the
-# start-up as a user sees it: the splash window comes first and is gone before the main window
-# shows; a click on "Закрыть" then ends the process with status 0 within a few seconds.
+# start-up as a user sees it: the splash window comes first, stays on view for at least 2 s
+# and is gone before the main window (found by its exact caption) shows; a click on "Закрыть"
+# then ends the process with status 0 within a few seconds.
 # Usage: startup_e2e.sh PATH_TO_PESKOMER
 set -u
 program=$1
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-display_number=$((90 + RANDOM % 400))
-while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-export DISPLAY=":${display_number}"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (Debian packages xvfb, xdotool)"
+done
+[ -x "$program" ] || fail "no program at $program"
+
+work=$(mktemp -d)
 cleanup() {
     [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
-    kill "$xvfb_pid" 2>/dev/null
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
+    rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
+
+# Xvfb picks a free display itself and writes its number, so that tests run side by side
+# never share a server.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+    sleep 0.05
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
+export DISPLAY=":$(head -n 1 "$work/display")"
+xdotool getmouselocation >/dev/null 2>&1 || fail "xdotool cannot reach the display $DISPLAY"
 
 visible() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 splash_title='^Form_Zast$'
-main_title='Фильтрационная и морозная прочность песчаного грунта'
+main_title='^   Фильтрационная и морозная прочность песчаного грунта$'
 
+launched=$(now_ms)
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
-started=$(date +%s%N)
 
+# Each pass asks for the splash (until it has been seen) and then for the main window. The
+# splash appeared after the start of the last pass that did not see it.
 splash_seen=""
-main_window=""
-while [ -z "$main_window" ]; do
-    elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-    [ "$elapsed_ms" -gt 15000 ] && fail "no main window within 15 s"
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended during start-up"
-    splash=$(visible "$splash_title")
-    main=$(visible "$main_title")
-    [ -n "$splash" ] && [ -z "$splash_seen" ] && splash_seen=$elapsed_ms
-    if [ -n "$main" ]; then
-        [ -n "$splash_seen" ] || fail "the main window showed before any splash window"
-        [ -z "$splash" ] || fail "the splash window is still on view beside the main window"
-        main_window=$main
-    fi
-    sleep 0.05
-done
-echo "splash seen after ${splash_seen} ms, main window after ${elapsed_ms} ms"
-[ $((elapsed_ms - splash_seen)) -ge 1900 ] || fail "the splash window was on view for less than 2 s"
-
-# "Закрыть" lies in the bottom panel: client 847 x 628, panel 77 px high, button at 664, 8,
-# 169 x 57 inside it.
-sleep 0.3
-xdotool mousemove --window "$main_window" 748 587 click 1
-for _ in $(seq 100); do
+splash_not_before=$launched
+while :; do
+    pass_start=$(now_ms)
+    [ $((pass_start - launched)) -gt 20000 ] &&
+        fail "no window captioned \"$main_title\" within 20 s of the start"
     if ! kill -0 "$program_pid" 2>/dev/null; then
         wait "$program_pid"
         status=$?
         program_pid=""
-        [ "$status" -eq 0 ] || fail "the program ended with status $status"
-        exit 0
+        fail "the program ended during start-up with status $status"
+    fi
+    if [ -z "$splash_seen" ]; then
+        if [ -n "$(visible "$splash_title")" ]; then
+            splash_seen=$(now_ms)
+        else
+            splash_not_before=$pass_start
+        fi
+    fi
+    main_window=$(visible "$main_title")
+    if [ -n "$main_window" ]; then
+        main_seen=$(now_ms)
+        [ -n "$splash_seen" ] || fail "the main window showed without a splash window before it"
+        # The program takes the splash off the screen before it shows the main window, so the
+        # splash must be gone now; asked only after the main window was seen, so that the two
+        # questions cannot straddle the switch from one window to the other.
+        [ -z "$(visible "$splash_title")" ] ||
+            fail "the splash window is still on view beside the main window"
+        break
     fi
     sleep 0.05
 done
-fail "the program did not end within 5 s of the click on \"Закрыть\""
+# At most this long between the splash coming and the main window coming: a figure below
+# 2 s means a hold that was too short, whatever the polling's delays.
+on_view=$((main_seen - splash_not_before))
+echo "splash seen after $((splash_seen - launched)) ms, main window after" \
+    "$((main_seen - launched)) ms; splash on view for at most $on_view ms"
+[ "$on_view" -ge 2000 ] || fail "the splash window was on view for less than 2 s ($on_view ms)"
+
+# "Закрыть" lies in the bottom panel: client 847 x 628, panel 77 px high, button at 664, 8,
+# 169 x 57 inside it. A click that reaches the window before it takes input is lost, so the
+# click is repeated every half second until the program ends.
+first_click=$(now_ms)
+while :; do
+    xdotool mousemove --window "$main_window" 748 587 click 1 >/dev/null 2>&1
+    for _ in $(seq 10); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            status=$?
+            program_pid=""
+            [ "$status" -eq 0 ] || fail "the program ended with status $status"
+            echo "ended with status 0 $(($(now_ms) - first_click)) ms after the first click"
+            exit 0
+        fi
+        sleep 0.05
+    done
+    [ $(($(now_ms) - first_click)) -gt 5000 ] &&
+        fail "the program did not end within 5 s of the first click on \"Закрыть\""
+done
