@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs the built program under a fresh prefix, as `cmake --install BUILD --prefix DIR`
+# does for a user, and checks what lands there: the program, a freedesktop menu entry that
+# desktop-file-validate accepts without a remark and that starts the installed program with
+# its icon, the icon in the hicolor theme, and nothing else.
+# Usage: install_test.sh BUILD_DIR [CMAKE]
+set -u
+build=$1
+cmake=${2:-cmake}
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+command -v desktop-file-validate >/dev/null ||
+    fail "desktop-file-validate is not installed (Debian package desktop-file-utils)"
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install failed: $log"
+
+expected="bin/peskomer
+share/applications/peskomer.desktop
+share/icons/hicolor/32x32/apps/peskomer.png
+share/icons/hicolor/scalable/apps/peskomer.svg"
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files (>) differ from the expected ones (<):" \
+    "$(diff <(echo "$expected") <(echo "$installed"))"
+[ -x "$prefix/bin/peskomer" ] || fail "bin/peskomer is not executable"
+
+# Every remark counts, hints included: a hint such as "more than one main category" means
+# the program shows up twice in a desktop's menu.
+entry=$prefix/share/applications/peskomer.desktop
+remarks=$(desktop-file-validate "$entry" 2>&1) ||
+    fail "desktop-file-validate rejects the entry: $remarks"
+[ -z "$remarks" ] || fail "desktop-file-validate remarks on the entry: $remarks"
+
+value() { sed -n "s/^$1=//p" "$entry"; }
+[ "$(value Type)" = Application ] || fail "the entry is not of type Application"
+exec_line=$(value Exec)
+[ "$exec_line" = peskomer ] || fail "the entry runs \"$exec_line\", not the installed peskomer"
+icon=$(value Icon)
+png=$prefix/share/icons/hicolor/32x32/apps/$icon.png
+[ -f "$png" ] || fail "the entry's icon \"$icon\" is not in hicolor/32x32/apps"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+    fail "the entry's icon \"$icon\" is not in hicolor/scalable/apps"
+# A PNG's header: the signature, then the IHDR chunk with width and height (big-endian).
+header=$(od -An -tx1 -N24 "$png" | tr -d ' \n')
+[ "${header:0:16}" = 89504e470d0a1a0a ] || fail "the 32x32 icon is not a PNG file"
+[ "${header:32:16}" = 0000002000000020 ] || fail "the 32x32 icon is not 32 x 32 pixels"
+echo "installed: $(echo "$installed" | tr '\n' ' ')"
