@@ -28,7 +28,8 @@ trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number, so that tests run side by side
 # never share a server.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 200); do
     [ -s "$work/display" ] && break
