@@ -48,6 +48,7 @@ enum TChange {
     None,
     RockAsHeavyAsWater,  // and the run again: the gradient factor becomes 0
     ZeroViscosity,       // the search divides by it
+    Pasted,              // the velocity is pasted, past the key filter, instead of typed
 };
 
 // One inverse window over the main window's records after a completed example run.
@@ -107,6 +108,8 @@ private slots:
     void initTestCase();
 
     void startsAsBuilt();
+    void controls_data();
+    void controls();
     void shownFigures_data();
     void shownFigures();
     void searchWritesOnlyTheCriticalPair();
@@ -146,6 +149,61 @@ void Unit3Test::startsAsBuilt() {
     QCOMPARE(f.Find<QToolButton>("SpeedButton2")->text(), QStringLiteral("Вычислить"));
     QCOMPARE(f.Find<QToolButton>("SpeedButton1")->text(), QStringLiteral("Закрыть"));
     QVERIFY(f.form->font().bold());
+}
+
+void Unit3Test::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");  // labels: the top left only, they fit their text
+    QTest::addColumn<QString>("clears");  // a control that must start right of this one
+    QTest::newRow("Label1") << "Label1"
+                            << "Введите предпологаемую скорость потока воды, м/сут V ="
+                            << QRect(8, 16, 0, 0) << "Edit1";
+    QTest::newRow("Edit1") << "Edit1"
+                           << "3,2" << QRect(376, 8, 65, 21) << "";
+    QTest::newRow("Label2")
+        << "Label2"
+        << "Максимальный диаметр частиц, который может быть вынесен потоком, мм d ="
+        << QRect(8, 48, 0, 0) << "Label3";
+    QTest::newRow("Label3") << "Label3" << Empty << QRect(504, 48, 0, 0) << "";
+    QTest::newRow("Label4") << "Label4"
+                            << "Вероятный процент выноса частиц грунта, % =" << QRect(8, 72, 0, 0)
+                            << "Label5";
+    QTest::newRow("Label5") << "Label5" << Empty << QRect(304, 72, 0, 0) << "";
+    QTest::newRow("SpeedButton2") << "SpeedButton2"
+                                  << "Вычислить" << QRect(8, 96, 329, 49) << "SpeedButton1";
+    QTest::newRow("SpeedButton1") << "SpeedButton1"
+                                  << "Закрыть" << QRect(352, 96, 233, 49) << "";
+}
+
+// Each control's text, place and bold face; a caption ends before the control that follows it
+// on its line, whatever the font's widths.
+void Unit3Test::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, clears);
+    TForm3Fixture f;
+    const QWidget* control = f.Find(name.toLatin1().constData());
+    QVERIFY(control->font().bold());
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->pos(), geometry.topLeft());
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->geometry(), geometry);
+    } else {
+        QCOMPARE(qobject_cast<const QToolButton*>(control)->text(), text);
+        QCOMPARE(control->geometry(), geometry);
+    }
+    if (!clears.isEmpty()) {
+        const int next = f.Find(clears.toLatin1().constData())->x();
+        QVERIFY2(control->geometry().right() < next,
+                 qPrintable(QStringLiteral("ends at %1, %2 starts at %3")
+                                .arg(control->geometry().right())
+                                .arg(clears)
+                                .arg(next)));
+    }
 }
 
 void Unit3Test::shownFigures_data() {
@@ -211,6 +269,9 @@ void Unit3Test::failuresLeaveTheLabels_data() {
                                 << "'-' is not a valid floating point value." << true;
     QTest::newRow("two separators")
         << "3,,2" << none << false << "'3,,2' is not a valid floating point value." << true;
+    // Only a text of length 0 is "empty"; blanks are a text that is not a number.
+    QTest::newRow("blanks only, pasted") << "  " << int(TChange::Pasted) << false
+                                         << "'  ' is not a valid floating point value." << true;
     QTest::newRow("rock as heavy as water")
         << "3,2" << int(TChange::RockAsHeavyAsWater) << true
         << "При этих исходных данных критическая скорость не растёт с диаметром частиц: "
@@ -245,7 +306,11 @@ void Unit3Test::failuresLeaveTheLabels() {
         f.sample.Viscosity = 0;
     }
     const TSoilResults before = f.results;
-    f.TypeVelocity(keys);
+    if (change == TChange::Pasted) {
+        f.Field()->setText(keys);
+    } else {
+        f.TypeVelocity(keys);
+    }
     f.Compute();
 
     QCOMPARE(f.watchdog.Texts(), QStringList{message});
