@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -89,15 +90,18 @@ void Unit2Test::fixedText() {
     QCOMPARE(lines[line - 1], text);
 }
 
-// Lines 17 to 20: a paragraph of its own, indented by three blanks, and nothing after it.
+// Lines 17 to 20: a paragraph of its own, indented by three blanks, and nothing after it. It
+// names no postal address or e-mail: no digits (a postcode, a house number) and no "@".
 void Unit2Test::closingParagraph() {
     TForm2 form;
     const QStringList lines = MemoLines(form);
     QCOMPARE(lines.size(), 20);
     QVERIFY(lines[16].startsWith(QStringLiteral("   ")));
     QVERIFY(!lines[16].startsWith(QStringLiteral("    ")));
+    const QRegularExpression address(QStringLiteral("[0-9@]"));
     for (int index = 16; index < 20; ++index) {
         QVERIFY2(!lines[index].trimmed().isEmpty(), qPrintable(QString::number(index + 1)));
+        QVERIFY2(!lines[index].contains(address), qPrintable(lines[index]));
     }
     QVERIFY(lines[16].contains(QStringLiteral("предложения")));
 }
@@ -131,6 +135,7 @@ void Unit2Test::windowAndControls() {
 
     const auto* panel = Find<QFrame>(form, "Panel1");
     QCOMPARE(panel->geometry(), QRect(362, 0, 137, 263));
+    QCOMPARE(panel->frameShape(), QFrame::Panel);
     QCOMPARE(panel->frameShadow(), QFrame::Raised);
     QCOMPARE(panel->lineWidth(), 3);
 

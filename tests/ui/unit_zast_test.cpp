@@ -59,6 +59,7 @@ void UnitZastTest::frameAndPicture() {
 
     const auto* panel = Find<QFrame>(splash, "Panel1");
     QCOMPARE(panel->geometry(), QRect(0, 0, 460, 324));
+    QCOMPARE(panel->frameShape(), QFrame::Panel);
     QCOMPARE(panel->frameShadow(), QFrame::Raised);
     QCOMPARE(panel->lineWidth(), 5);
     const auto* image = Find<QLabel>(splash, "Image1");
