@@ -36,6 +36,7 @@ class Form1InputTest : public QObject {
 private slots:
     void firstShown();
     void tabOrder();
+    void tabLeavesTheGrid();
     void startupHoldRunsOnCreation();
 
     void keyFilter_data();
@@ -110,6 +111,28 @@ void Form1InputTest::tabOrder() {
         w = w->nextInFocusChain();
     }
     QCOMPARE(seen, expected);
+}
+
+// Tab in a cell's editor goes on to the next field, as from any field, instead of walking the
+// cells; Backtab comes back into the grid, to the cell that was left, with its editor open.
+void Form1InputTest::tabLeavesTheGrid() {
+    TForm1Fixture f;
+    TStringGrid* grid = f.Grid();
+    f.TypeIntoCell(3, QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Field(5));
+    QCOMPARE(f.Cell(3), QStringLiteral("5"));
+    QCOMPARE(grid->currentColumn(), 3);
+
+    QTest::keyClick(f.Field(5), Qt::Key_Backtab);
+    QVERIFY(QTest::qWaitFor([&] { return grid->isAncestorOf(QApplication::focusWidget()); }));
+    QCOMPARE(grid->currentColumn(), 3);
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QWidget* before = QApplication::focusWidget();
+    QVERIFY(before != grid && !grid->isAncestorOf(before));
+    QCOMPARE(grid->currentColumn(), 3);
 }
 
 void Form1InputTest::startupHoldRunsOnCreation() {

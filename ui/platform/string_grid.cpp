@@ -1,12 +1,31 @@
 #include "ui/platform/string_grid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
 namespace peskomer {
 
 namespace {
+
+// The control that Tab (forward) or Backtab reaches from `grid`: the next or previous widget
+// of the window's focus chain that takes focus by Tab, skipping the grid's own cell editor.
+QWidget* TabNeighbour(QWidget* grid, bool forward) {
+    QWidget* window = grid->window();
+    QWidget* found = nullptr;
+    for (QWidget* w = grid->nextInFocusChain(); w != grid; w = w->nextInFocusChain()) {
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->isWindow() &&
+                          w->isVisibleTo(window) && w->isEnabled() && !grid->isAncestorOf(w);
+        if (stop) {
+            found = w;
+            if (forward) {
+                break;
+            }
+        }
+    }
+    return found;
+}
 
 // A line editor that stores each change into its cell at once, and that leaves the cursor
 // alone when the cell's text is what the editor already shows.
@@ -39,6 +58,27 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         model->setData(index, static_cast<QLineEdit*>(editor)->text());
+    }
+
+protected:
+    // Tab and Backtab leave the grid for the next or previous control, as from any field; the
+    // item view would otherwise commit and walk on to the neighbouring cell.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            const bool backtab =
+                key->key() == Qt::Key_Backtab ||
+                (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
+            if (!chord && (key->key() == Qt::Key_Tab || backtab)) {
+                auto* grid = static_cast<QWidget*>(parent());
+                if (QWidget* next = TabNeighbour(grid, !backtab)) {
+                    next->setFocus(backtab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                }
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 };
 
