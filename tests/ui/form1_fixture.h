@@ -110,6 +110,14 @@ struct TForm1Fixture {
         }
         return texts;
     }
+    // What a window system does when a modal window or box over the main window closes: the
+    // main window becomes the active window again (the offscreen platform leaves it inactive).
+    void Reactivate() const {
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get())) {
+            qWarning("main window did not become active again");
+        }
+    }
     bool InverseVisible() const { return Find<QToolButton>("SpeedButton4")->isVisible(); }
 
     TSoilSample sample;

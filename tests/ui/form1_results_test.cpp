@@ -293,6 +293,8 @@ void Form1ResultsTest::clearing() {
     QCOMPARE(f.watchdog.Texts(), QStringList{"Заполните поле пористости!"});
 }
 
+// The two windows open modally; coming back from them, or from a message box, activates the
+// main window again without writing the start-up zeros into the grid a second time.
 void Form1ResultsTest::aboutAndInverseWindows() {
     TForm1Fixture f;
     QDialog about;
@@ -302,14 +304,22 @@ void Form1ResultsTest::aboutAndInverseWindows() {
     f.form->SetDialogs({[&] { about.exec(); }, [&] { inverse.exec(); }});
     f.Example();
     f.Click("SpeedButton2");
+    f.Reactivate();
     QCOMPARE(f.watchdog.Boxes().size(), 1);
     QCOMPARE(f.watchdog.Boxes().back().ObjectName, QStringLiteral("Form2"));
     QCOMPARE(f.Cell(5), QStringLiteral("36,2"));  // the grid is as it was
 
     f.Compute();
     f.Click("SpeedButton4");
+    f.Reactivate();
     QCOMPARE(f.watchdog.Boxes().size(), 2);
     QCOMPARE(f.watchdog.Boxes().back().ObjectName, QStringLiteral("Form3"));
+    QCOMPARE(f.Cell(5), QStringLiteral("36,2"));
+
+    f.TypeIntoField(1, QString());
+    f.Compute();
+    f.Reactivate();
+    QCOMPARE(f.watchdog.Texts().back(), QStringLiteral("Заполните поле пористости!"));
     QCOMPARE(f.Cell(5), QStringLiteral("36,2"));
 }
 
