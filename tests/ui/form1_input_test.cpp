@@ -54,6 +54,8 @@ private slots:
 
     void viscosityWriteBack_data();
     void viscosityWriteBack();
+    void viscosityWrittenWithFourDecimals_data();
+    void viscosityWrittenWithFourDecimals();
 };
 
 void Form1InputTest::firstShown() {
@@ -394,6 +396,28 @@ void Form1InputTest::viscosityWriteBack() {
     QCOMPARE(f.sample.WaterTemperature, 20.0);
     QVERIFY(f.Text("Label38") != criticalVelocity);
     QVERIFY(f.watchdog.Boxes().isEmpty());
+}
+
+void Form1InputTest::viscosityWrittenWithFourDecimals_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    // At 17 degrees the viscosity is 0.0110: the trailing zero stays, as "%6.4f" writes it.
+    QTest::newRow("comma locale") << Comma << "0,0110";
+    QTest::newRow("point locale") << Point << "0.0110";
+}
+
+void Form1InputTest::viscosityWrittenWithFourDecimals() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    TForm1Fixture f(locale);
+    f.Example();
+    f.TypeIntoField(6, QString());
+    f.TypeIntoField(7, QStringLiteral("17"));
+    f.Compute();
+    QVERIFY(f.watchdog.Boxes().isEmpty());
+    QCOMPARE(f.Field(6)->text(), shown);
+    QCOMPARE(f.sample.Viscosity, 0.011);
+    QCOMPARE(f.sample.WaterTemperature, 17.0);
 }
 
 QTEST_MAIN(Form1InputTest)
