@@ -105,6 +105,7 @@ void WindowLayerTest::fixedFormat_data() {
     QTest::newRow("five decimals") << 24.699370 << 10 << 5 << "  24,69937";
     QTest::newRow("binary tie away from zero") << 0.125 << 4 << 2 << "0,13";
     QTest::newRow("negative tie away from zero") << -0.125 << 4 << 2 << "-0,13";
+    QTest::newRow("tie at no decimals") << 2.5 << 0 << 0 << "3";
     QTest::newRow("viscosity") << 0.0145 << 6 << 4 << "0,0145";
     QTest::newRow("exactly ten") << 1000.0 << 10 << 5 << "1000,00000";
     QTest::newRow("longer written whole") << 10000.0 << 10 << 5 << "10000,00000";
@@ -127,6 +128,8 @@ void WindowLayerTest::decimalCommaFromSeparator_data() {
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << true;
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
     QTest::newRow("C") << QLocale::c() << false;
+    QTest::newRow("Arabic: neither comma nor point")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << false;
 }
 
 void WindowLayerTest::decimalCommaFromSeparator() {
