@@ -1,5 +1,6 @@
 // The main window's input: its state when first shown, the key filter in its fields and cells,
 // Read's emptiness checks, texts that are not numbers and the viscosity write-back.
+#include <QFontInfo>
 #include <QtTest>
 
 #include "form1_fixture.h"
@@ -35,6 +36,7 @@ class Form1InputTest : public QObject {
 
 private slots:
     void firstShown();
+    void coloursAndFonts();
     void tabOrder();
     void tabLeavesTheGrid();
     void startupHoldRunsOnCreation();
@@ -98,6 +100,31 @@ void Form1InputTest::firstShown() {
     QVERIFY(!f.InverseVisible());
     QVERIFY(grid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == grid);
     QVERIFY(f.watchdog.Boxes().isEmpty());
+}
+
+// The main outcomes and verdicts in red, the two headings in blue at 19 pixels, every other
+// label in the normal text colour; all in the bold stand-in face at 11 pixels.
+void Form1InputTest::coloursAndFonts() {
+    TForm1Fixture f;
+    const QColor normal = f.form->palette().color(QPalette::WindowText);
+    const QStringList red = {"Label9",  "Label20", "Label22", "Label30",
+                             "Label32", "Label38", "Label40"};
+    const QStringList headings = {"Label10", "Label2"};
+    const QList<QLabel*> labels = f.form->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 42);  // Label1 to Label44 without 27 and 28
+    for (const QLabel* label : labels) {
+        const QString name = label->objectName();
+        const bool heading = headings.contains(name);
+        const QColor colour = red.contains(name) ? QColor(Qt::red)
+                              : heading          ? QColor(Qt::blue)
+                                                 : normal;
+        QVERIFY2(label->palette().color(QPalette::WindowText) == colour, qPrintable(name));
+        const QFontInfo font(label->font());
+        QVERIFY2(font.pixelSize() == (heading ? 19 : 11), qPrintable(name));
+        QVERIFY2(font.bold(), qPrintable(name));
+        QVERIFY2(font.family() == QStringLiteral("Liberation Sans"), qPrintable(name));
+    }
+    QCOMPARE(f.Find("Panel2")->palette().color(QPalette::Window), QColor(Qt::blue));
 }
 
 void Form1InputTest::tabOrder() {
