@@ -306,6 +306,9 @@ void WindowLayerTest::keyFilterKeepsStrokesAndBlocksCtrlV() {
     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_V, QStringLiteral("\x16"),
                         Qt::ControlModifier);
     QCOMPARE(field->text(), QStringLiteral("1"));
+    // Ctrl+Backspace types a control character, not a backspace: it deletes nothing.
+    QTest::keyClick(field, Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("1"));
     QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(field->text(), QString());
     QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);  // pastes unfiltered
