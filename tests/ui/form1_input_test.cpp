@@ -270,6 +270,7 @@ void Form1InputTest::emptyField() {
     }
     f.TypeIntoCell(3, QString());
     f.TypeIntoCell(11, QString());
+    f.TypeIntoCell(5, QStringLiteral("1-2"));  // not a number: converted only after the checks
     QVERIFY(f.Cell(3).isEmpty());
     const auto labels = f.AllLabels();
     MarkSample(f.sample);
