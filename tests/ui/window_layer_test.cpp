@@ -59,6 +59,7 @@ private slots:
 
     void gridEditorWritesThroughAtOnce();
     void gridFixedCellsAreNotEditable();
+    void gridFixedCellsNeverBecomeCurrent();
 
     void startupHold_data();
     void startupHold();
@@ -406,6 +407,31 @@ void WindowLayerTest::gridFixedCellsAreNotEditable() {
     QVERIFY(!(grid.item(0, 1)->flags() & Qt::ItemIsEditable));
     QVERIFY(!(grid.item(1, 1)->flags() & Qt::ItemIsEditable));
     QVERIFY(grid.item(1, 2)->flags() & Qt::ItemIsEditable);
+}
+
+// Clicking a caption or pressing Up in the editor leaves the current cell where it was, with
+// its editor open: typing goes on into that cell.
+void WindowLayerTest::gridFixedCellsNeverBecomeCurrent() {
+    QWidget window;
+    new TKeyFilter(&window, true);
+    auto* grid = new TStringGrid(&window, QStringLiteral("Grid"));
+    grid->SetSize(3, 2);
+    grid->SetEditable(1, 1, true);
+    grid->SetEditable(2, 1, true);
+    window.show();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(1, 2)).center());
+    QVERIFY(QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    for (const QPoint fixed : {QPoint(2, 0), QPoint(0, 1), QPoint(0, 0)}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(fixed.y(), fixed.x())).center());
+    }
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), 2);
+    QVERIFY(QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }));
+    TypeCharacters(QApplication::focusWidget(), QStringLiteral("4"));
+    QCOMPARE(grid->Cell(2, 1), QStringLiteral("4"));
 }
 
 void WindowLayerTest::startupHold_data() {

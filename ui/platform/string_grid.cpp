@@ -110,8 +110,11 @@ void TStringGrid::SetSize(int cols, int rows) {
             if (item(row, col) == nullptr) {
                 auto* cell = new QTableWidgetItem;
                 if (IsFixed(col, row)) {
-                    cell->setFlags(Qt::ItemIsEnabled);
+                    // Not enabled, so that neither a click nor an arrow key makes a fixed cell
+                    // the current one; drawn in the normal text colour all the same.
+                    cell->setFlags(Qt::NoItemFlags);
                     cell->setBackground(palette().button());
+                    cell->setForeground(palette().windowText());
                 } else {
                     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 }

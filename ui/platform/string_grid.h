@@ -1,9 +1,10 @@
 // A string grid with fixed cells and an always-shown cell editor.
 //
 // Cells are addressed as the forms address them, column first: Cell(col, row). Rows
-// 0..FixedRows-1 and columns 0..FixedCols-1 are fixed: drawn in the button-face colour and
-// never edited. Of the other cells only those made editable with SetEditable can be edited.
-// There are no header views: the fixed cells are cells, and the grid lines run between all.
+// 0..FixedRows-1 and columns 0..FixedCols-1 are fixed: drawn in the button-face colour, never
+// edited and never the current cell (a click on one or an arrow towards one changes nothing). Of
+// the other cells only those made editable with SetEditable can be edited. There are no header
+// views: the fixed cells are cells, and the grid lines run between all.
 //
 // Editing: whenever the grid has the keyboard focus the current cell's editor is open (the
 // "always shown" editor), and the editor writes every change into its cell at once, so a
