@@ -65,6 +65,9 @@ void Form1InputTest::firstShown() {
     QCOMPARE(f.form->windowTitle(),
              QStringLiteral("   Фильтрационная и морозная прочность песчаного грунта"));
     QCOMPARE(f.form->size(), QSize(847, 628));
+    QCOMPARE(f.form->minimumSize(), f.form->maximumSize());  // the frame cannot be resized
+    QVERIFY(
+        !(f.form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(f.form->DecimalComma());
 
     TStringGrid* grid = f.Grid();
