@@ -3,25 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "tests/example_sample.h"
 
 namespace peskomer {
 namespace {
 
-TSoilSample ExampleSample() {
-    TSoilSample sample;
-    const double percent[ClassCount] = {0, 12.2, 3.6, 14.1, 36.2, 24.8, 9.1, 0, 0, 0, 0};
-    for (int k = 1; k <= ClassCount; ++k) {
-        sample.Fraction[k] = percent[k - 1];
-    }
-    sample.Porosity = 0.42;
-    sample.FlowAngle = 90;
-    sample.RockUnitWeight = 2.6;
-    sample.WaterUnitWeight = 0.9807;
-    sample.FiltrationCoef = 1.3;
-    sample.Viscosity = 0.0176;
-    sample.WaterTemperature = 6.5;
-    return sample;
-}
+using testing::ExampleSample;
 
 void BM_RunCalculation(benchmark::State& state) {
     const TSoilSample sample = ExampleSample();

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "form1_fixture.h"
 #include "modal_watchdog.h"
+#include "tests/example_sample.h"
 #include "ui/Unit3.h"
 
 using namespace peskomer;
@@ -21,22 +22,7 @@ namespace {
 
 const QString Empty = QStringLiteral("'     '");
 
-// The example sample: percent composition and parameters as "Пример" loads them.
-TSoilSample ExampleSample() {
-    TSoilSample sample;
-    const double fractions[ClassCount] = {0, 12.2, 3.6, 14.1, 36.2, 24.8, 9.1, 0, 0, 0, 0};
-    for (int k = 1; k <= ClassCount; ++k) {
-        sample.Fraction[k] = fractions[k - 1];
-    }
-    sample.Porosity = 0.42;
-    sample.FlowAngle = 90;
-    sample.RockUnitWeight = 2.6;
-    sample.WaterUnitWeight = 0.9807;
-    sample.FiltrationCoef = 1.3;
-    sample.Viscosity = 0.0176;
-    sample.WaterTemperature = 6.5;
-    return sample;
-}
+using peskomer::testing::ExampleSample;
 
 bool SameBits(const TSoilResults& a, const TSoilResults& b) {
     // A record of doubles only: equal bytes are equal values, NaNs and signed zeros included.
