@@ -42,8 +42,7 @@ void TForm1::ShowResults() {
         {"Label34", f5(r.BochkovVelocity)},
         {"Label36", f5(r.BochkovGradient)},
         {"Label38", f5(r.CriticalVelocity)},
-        // cm/s to m/day: 86400 s a day, 100 cm a metre.
-        {"Label39", QStringLiteral("или м/сут") + mPerDay + f5(r.BochkovVelocity * 864)},
+        {"Label39", QStringLiteral("или м/сут") + mPerDay + f5(BochkovVelocityPerDay(r))},
         {"Label41", Utf8(Form1Texts::SlichterCaption) + mPerDay + f5(r.KSlichter)},
         {"Label42",
          QStringLiteral("Коэффициент фильтрации по Козени,    м/сут") + mPerDay + f5(r.KKozeny)},
