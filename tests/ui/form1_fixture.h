@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "find_control.h"
 #include "modal_watchdog.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
@@ -51,11 +52,7 @@ struct TForm1Fixture {
 
     template <typename T = QWidget>
     T* Find(const char* name) const {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return child;
+        return testing::FindControl<T>(*form, name);
     }
     TStringGrid* Grid() const { return Find<TStringGrid>("StringGrid1"); }
     QLineEdit* Field(int number) const {

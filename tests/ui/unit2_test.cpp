@@ -7,25 +7,19 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "find_control.h"
 #include "modal_watchdog.h"
 #include "ui/Unit2.h"
 
 using namespace peskomer;
 using peskomer::testing::TModalWatchdog;
 
+using peskomer::testing::FindControl;
+
 namespace {
 
-template <typename T = QWidget>
-T* Find(const QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return child;
-}
-
 QStringList MemoLines(const TForm2& form) {
-    return Find<QTextEdit>(form, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+    return FindControl<QTextEdit>(form, "Memo1")->toPlainText().split(QLatin1Char('\n'));
 }
 
 void ShowAndActivate(TForm2& form) {
@@ -110,7 +104,7 @@ void Unit2Test::closingParagraph() {
 void Unit2Test::wholeTextOnView() {
     TForm2 form;
     ShowAndActivate(form);
-    const auto* memo = Find<QTextEdit>(form, "Memo1");
+    const auto* memo = FindControl<QTextEdit>(form, "Memo1");
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
@@ -128,23 +122,23 @@ void Unit2Test::windowAndControls() {
     QCOMPARE(form.size(), QSize(499, 263));
     QCOMPARE(form.minimumSize(), form.maximumSize());
 
-    const auto* memo = Find<QTextEdit>(form, "Memo1");
+    const auto* memo = FindControl<QTextEdit>(form, "Memo1");
     QCOMPARE(memo->geometry(), QRect(0, 0, 362, 263));
     QVERIFY(!memo->isReadOnly());
     QCOMPARE(QApplication::focusWidget(), memo);
 
-    const auto* panel = Find<QFrame>(form, "Panel1");
+    const auto* panel = FindControl<QFrame>(form, "Panel1");
     QCOMPARE(panel->geometry(), QRect(362, 0, 137, 263));
     QCOMPARE(panel->frameShape(), QFrame::Panel);
     QCOMPARE(panel->frameShadow(), QFrame::Raised);
     QCOMPARE(panel->lineWidth(), 3);
 
-    const auto* image = Find<QLabel>(form, "Image1");
+    const auto* image = FindControl<QLabel>(form, "Image1");
     QCOMPARE(image->parentWidget(), panel);
     QCOMPARE(image->geometry(), QRect(10, 10, 118, 129));
     QCOMPARE(image->pixmap().size(), QSize(118, 129));
 
-    const auto* button = Find<QToolButton>(form, "SpeedButton1");
+    const auto* button = FindControl<QToolButton>(form, "SpeedButton1");
     QCOMPARE(button->parentWidget(), panel);
     QCOMPARE(button->geometry(), QRect(16, 144, 105, 105));
     QCOMPARE(button->text(), QStringLiteral("Закрыть"));
@@ -160,12 +154,12 @@ void Unit2Test::editsOutliveClosing() {
     TModalWatchdog watchdog;
     TForm2 form;
     ShowAndActivate(form);
-    auto* memo = Find<QTextEdit>(form, "Memo1");
+    auto* memo = FindControl<QTextEdit>(form, "Memo1");
     QTest::keyClicks(memo, QStringLiteral("ok"));
     const QString edited = memo->toPlainText();
     QVERIFY(edited.startsWith(QStringLiteral("okПрограмма")));
 
-    QTest::mouseClick(Find<QToolButton>(form, "SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QToolButton>(form, "SpeedButton1"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
     ShowAndActivate(form);
     QCOMPARE(memo->toPlainText(), edited);
@@ -177,7 +171,7 @@ void Unit2Test::escapeDoesNotClose() {
     TForm2 form;
     ShowAndActivate(form);
     const QString before = MemoLines(form).join(QLatin1Char('\n'));
-    QTest::keyClick(Find<QTextEdit>(form, "Memo1"), Qt::Key_Escape);
+    QTest::keyClick(FindControl<QTextEdit>(form, "Memo1"), Qt::Key_Escape);
     QTest::qWait(20);
     QVERIFY(form.isVisible());
     QCOMPARE(MemoLines(form).join(QLatin1Char('\n')), before);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "find_control.h"
 #include "form1_fixture.h"
 #include "modal_watchdog.h"
 #include "tests/example_sample.h"
@@ -54,11 +55,7 @@ struct TForm3Fixture {
 
     template <typename T = QWidget>
     T* Find(const char* name) const {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return child;
+        return testing::FindControl<T>(*form, name);
     }
     QLineEdit* Field() const { return Find<QLineEdit>("Edit1"); }
     QString Diameter() const { return Find<QLabel>("Label3")->text(); }

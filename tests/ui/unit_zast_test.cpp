@@ -9,20 +9,14 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "find_control.h"
 #include "ui/Unit_Zast.h"
 
 using namespace peskomer;
 
-namespace {
+using peskomer::testing::FindControl;
 
-template <typename T = QWidget>
-T* Find(const QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return child;
-}
+namespace {
 
 // The splash window among the application's windows, or null.
 const QWidget* Splash() {
@@ -57,12 +51,12 @@ void UnitZastTest::frameAndPicture() {
     QCOMPARE(splash.windowType(), Qt::SplashScreen);
     QVERIFY(splash.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
 
-    const auto* panel = Find<QFrame>(splash, "Panel1");
+    const auto* panel = FindControl<QFrame>(splash, "Panel1");
     QCOMPARE(panel->geometry(), QRect(0, 0, 460, 324));
     QCOMPARE(panel->frameShape(), QFrame::Panel);
     QCOMPARE(panel->frameShadow(), QFrame::Raised);
     QCOMPARE(panel->lineWidth(), 5);
-    const auto* image = Find<QLabel>(splash, "Image1");
+    const auto* image = FindControl<QLabel>(splash, "Image1");
     QCOMPARE(image->parentWidget(), panel);
     QCOMPARE(image->pixmap().size(), QSize(450, 314));
     QCOMPARE(image->geometry(), QRect(5, 5, 450, 314));
@@ -100,7 +94,7 @@ void UnitZastTest::userCannotEndIt() {
     QFETCH(QString, action);
     TForm_Zast splash;
     splash.ShowAndPaint();
-    QWidget* image = Find(splash, "Image1");
+    QWidget* image = FindControl(splash, "Image1");
     if (action == QLatin1String("click")) {
         QTest::mouseClick(image, Qt::LeftButton);
     } else if (action == QLatin1String("double click")) {
