@@ -14,21 +14,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "find_control.h"
+#include "controls.h"
 #include "modal_watchdog.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
 #include "ui/vvod1.h"
 
 namespace peskomer::testing {
-
-// Sends each character as a keyboard would (QTest::keyClicks cannot send Cyrillic).
-inline void TypeCharacters(QWidget* target, const QString& keys) {
-    for (const QChar c : keys) {
-        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // Makes `locale` the default one and reads the conventions from QLocale(), as start-up does.
 inline TNumberFormat NumbersOfLocale(const QLocale& locale) {

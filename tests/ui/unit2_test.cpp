@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "find_control.h"
+#include "controls.h"
 #include "modal_watchdog.h"
 #include "ui/Unit2.h"
 

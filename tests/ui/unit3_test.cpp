@@ -9,8 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "controls.h"
 #include "engine/engine.h"
-#include "find_control.h"
 #include "form1_fixture.h"
 #include "modal_watchdog.h"
 #include "tests/example_sample.h"

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "find_control.h"
+#include "controls.h"
 #include "ui/Unit_Zast.h"
 
 using namespace peskomer;

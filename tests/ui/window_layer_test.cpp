@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "controls.h"
 #include "engine/arithmetic.h"
 #include "modal_watchdog.h"
 #include "ui/platform/key_filter.h"
@@ -19,17 +20,7 @@
 using namespace peskomer;
 using peskomer::testing::TModalWatchdog;
 
-namespace {
-
-// Types `keys` one by one into `target`, each as the character it is, as a keyboard would.
-void TypeCharacters(QWidget* target, const QString& keys) {
-    for (const QChar c : keys) {
-        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-}  // namespace
+using peskomer::testing::TypeCharacters;
 
 class WindowLayerTest : public QObject {
     Q_OBJECT
