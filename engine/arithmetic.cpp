@@ -1,7 +1,5 @@
 #include "engine/arithmetic.h"
 
-#include <cfloat>
-
 namespace peskomer {
 
 const char* ArithmeticFault::what() const noexcept {
@@ -24,7 +22,7 @@ Ext Ln(Ext x) {
     if (x.value() == 0) {
         RaiseFault(ArithmeticFault::ZeroDivide);
     }
-    if (x.value() < 0) {
+    if (!(x.value() > 0)) {  // negative or NaN
         RaiseFault(ArithmeticFault::InvalidOperation);
     }
     return Ext(std::log(x.value()));
@@ -35,7 +33,7 @@ Ext Exp(Ext x) {
 }
 
 Ext Sqrt(Ext x) {
-    if (x.value() < 0) {
+    if (!(x.value() >= 0)) {  // negative or NaN
         RaiseFault(ArithmeticFault::InvalidOperation);
     }
     return Ext(std::sqrt(x.value()));

@@ -8,8 +8,13 @@
 // `Store`, which faults when the rounding to double overflows.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <exception>
+
+// The last digits of every figure depend on 64-bit-significand intermediates: a platform whose
+// long double is another format would compute other results, so it does not build at all.
+static_assert(LDBL_MANT_DIG == 64, "the engine needs the x87 extended long double");
 
 namespace peskomer {
 
@@ -53,10 +58,12 @@ public:
     friend bool operator>=(Ext a, Ext b) { return a.v_ >= b.v_; }
     friend bool operator==(Ext a, Ext b) { return a.v_ == b.v_; }
 
-    // The result of an operation on finite operands; infinity means it overflowed.
+    // The result of an operation: infinity means it overflowed, NaN that an operand was not a
+    // number (an invalid operation, so that no caller carries one on silently).
     static Ext Finite(long double r) {
-        if (std::isinf(r)) {
-            RaiseFault(ArithmeticFault::Overflow);
+        if (!std::isfinite(r)) {
+            RaiseFault(std::isnan(r) ? ArithmeticFault::InvalidOperation
+                                     : ArithmeticFault::Overflow);
         }
         return Ext(r);
     }
@@ -65,11 +72,11 @@ private:
     long double v_;
 };
 
-// Natural logarithm: of 0 a zero divisor, of a negative number an invalid operation.
+// Natural logarithm: of 0 a zero divisor, of a negative number or NaN an invalid operation.
 Ext Ln(Ext x);
 // e^x.
 Ext Exp(Ext x);
-// Square root: of a negative number an invalid operation.
+// Square root: of a negative number or NaN an invalid operation.
 Ext Sqrt(Ext x);
 // Sine of x radians.
 Ext Sin(Ext x);
@@ -81,8 +88,9 @@ Ext Pow10(Ext x);
 inline double Store(Ext x) {
     // Values beyond the largest double that would round to it still fit; the rest overflow.
     const double stored = static_cast<double>(x.value());
-    if (std::isinf(stored)) {
-        RaiseFault(ArithmeticFault::Overflow);
+    if (!std::isfinite(stored)) {
+        RaiseFault(std::isnan(stored) ? ArithmeticFault::InvalidOperation
+                                      : ArithmeticFault::Overflow);
     }
     return stored;
 }

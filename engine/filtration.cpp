@@ -29,10 +29,10 @@ void ComputeFiltrationCoefficients(const TSoilSample& sample, TSoilResults& resu
 
     results.KKozeny = Store(Ext(4000) * n * n * n * d10 * d10 / (Ext(1) - n) / (Ext(1) - n));
 
-    const Ext lowRoot = CubeRootOfSolidShare(n);
-    results.KTerzaghiLow = Store((n - Ext(0.13L)) * 2930 * d10 * d10 / lowRoot);
-    const Ext highRoot = CubeRootOfSolidShare(n);
-    results.KTerzaghiHigh = Store((n - Ext(0.13L)) * 5080 * d10 * d10 / highRoot);
+    // c = (1 - n)^(1/3), the same bits for both bounds, so computed once.
+    const Ext c = CubeRootOfSolidShare(n);
+    results.KTerzaghiLow = Store((n - Ext(0.13L)) * 2930 * d10 * d10 / c);
+    results.KTerzaghiHigh = Store((n - Ext(0.13L)) * 5080 * d10 * d10 / c);
 
     results.KruegerDiameter = Store(Ext(100) / KruegerSum(sample.Fraction));
     const Ext dK = results.KruegerDiameter;

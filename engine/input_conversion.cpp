@@ -58,7 +58,12 @@ TClassValues ConvertComposition(const TClassValues& values, CompositionMode mode
     TClassValues fraction;
     fraction[1] = values[1];
     for (int i = 2; i <= ClassCount; ++i) {
+        // A double difference, as typed values are doubles; two finite values of opposite sign
+        // near the largest double differ by more than a double holds.
         fraction[i] = values[i] - values[i - 1];
+        if (std::isinf(fraction[i])) {
+            RaiseFault(ArithmeticFault::Overflow);
+        }
     }
     return fraction;
 }

@@ -8,7 +8,8 @@ namespace peskomer {
 
 // Percent: each value is its class's content. Cumulative: each value is the running total of
 // its class and all finer ones, so F[1] = v[1] and F[i] = v[i] - v[i-1] (double differences).
-// Nothing is checked: a falling curve gives negative contents.
+// Nothing is checked: a falling curve gives negative contents. A difference beyond the largest
+// double (1e308 after -1e308) is an overflow (ArithmeticFault), never an infinite content.
 TClassValues ConvertComposition(const TClassValues& values, CompositionMode mode);
 
 // Kinematic viscosity of water, stokes, at t degrees Celsius:

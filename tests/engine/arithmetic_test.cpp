@@ -48,6 +48,14 @@ const FaultCase FaultCases[] = {
     {"StoreBeyondDouble", [] { return Ext(Store(Ext(1e309L))); }, ArithmeticFault::Overflow},
     {"StoreBeyondNegativeDouble", [] { return Ext(Store(Ext(-1e309L))); },
      ArithmeticFault::Overflow},
+    // A NaN operand is an invalid operation wherever it enters, never a result carried on.
+    {"SumWithNaN", [] { return Ext(1) + Ext(std::nan("")); }, ArithmeticFault::InvalidOperation},
+    {"ProductWithNaN", [] { return Ext(std::nanl("")) * 2; }, ArithmeticFault::InvalidOperation},
+    {"QuotientOfNaN", [] { return Ext(std::nan("")) / 3; }, ArithmeticFault::InvalidOperation},
+    {"LnOfNaN", [] { return Ln(std::nan("")); }, ArithmeticFault::InvalidOperation},
+    {"SqrtOfNaN", [] { return Sqrt(std::nan("")); }, ArithmeticFault::InvalidOperation},
+    {"ExpOfNaN", [] { return Exp(std::nan("")); }, ArithmeticFault::InvalidOperation},
+    {"StoreOfNaN", [] { return Ext(Store(Ext(std::nan("")))); }, ArithmeticFault::InvalidOperation},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, ArithmeticFaults, ::testing::ValuesIn(FaultCases),

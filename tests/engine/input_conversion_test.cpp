@@ -49,6 +49,18 @@ TEST(ConvertComposition, FallingCurveGivesNegativeContent) {
     EXPECT_EQ(fraction, Classes({10, 30, -10, 20, 50, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST(ConvertComposition, DifferenceBeyondTheLargestDoubleOverflows) {
+    const TClassValues curve = Classes({0, 10, 20, 30, 40, 50, 60, 70, 100, -1e308, 1e308});
+    EXPECT_TRUE(testing::FaultsWith(ArithmeticFault::Overflow, [&] {
+        ConvertComposition(curve, CompositionMode::Cumulative);
+    }));
+    // The same values as class contents are taken as they are.
+    EXPECT_EQ(ConvertComposition(curve, CompositionMode::Percent), curve);
+    // The largest difference that still fits is kept.
+    const TClassValues fits = Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, -8e307, 8e307});
+    EXPECT_EQ(ConvertComposition(fits, CompositionMode::Cumulative)[11], 1.6e308);
+}
+
 TEST(ViscosityFromTemperature, TableOfTemperatures) {
     const struct {
         double Temperature;  // degrees Celsius
