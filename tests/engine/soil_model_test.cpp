@@ -4,8 +4,21 @@
 #include "engine/engine.h"
 #include "tests/engine/samples.h"
 
+// A build asked to keep its assertions must have them: the sanitizer run relies on it.
+#if defined(PESKOMER_ASSERTIONS_EXPECTED) && defined(NDEBUG)
+#error "assertions were asked for, but NDEBUG is defined"
+#endif
+
 namespace peskomer {
 namespace {
+
+#ifndef NDEBUG
+TEST(ByClassDeathTest, IndexOutsideTheElevenClassesAborts) {
+    TClassValues values;
+    EXPECT_DEATH(values[0] = 1, "");
+    EXPECT_DEATH(values[ClassCount + 1] = 1, "");
+}
+#endif
 
 TEST(GrainClasses, TableOfTheElevenClasses) {
     const struct {

@@ -17,6 +17,11 @@
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
 
+// A build asked to keep its assertions must have Qt's too: the sanitizer run relies on it.
+#if defined(PESKOMER_ASSERTIONS_EXPECTED) && (defined(QT_NO_DEBUG) || defined(NDEBUG))
+#error "assertions were asked for, but QT_NO_DEBUG or NDEBUG is defined"
+#endif
+
 using namespace peskomer;
 using peskomer::testing::TModalWatchdog;
 
