@@ -3,12 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
-#include "tests/example_sample.h"
+#include "engine/example_sample.h"
 
 namespace peskomer {
 namespace {
 
-using testing::ExampleSample;
 
 void BM_RunCalculation(benchmark::State& state) {
     const TSoilSample sample = ExampleSample();

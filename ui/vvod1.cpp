@@ -62,7 +62,30 @@ constexpr TRequiredField RequiredFields[] = {
 };
 constexpr char TemperatureMessage[] = "Заполните поле температуры грунта!";
 
+// Which field holds which value of the sample.
+struct TSampleField {
+    int Edit;
+    double TSoilSample::*Field;
+};
+
+constexpr TSampleField SampleFields[] = {
+    {1, &TSoilSample::Porosity},         {2, &TSoilSample::FlowAngle},
+    {3, &TSoilSample::RockUnitWeight},   {4, &TSoilSample::WaterUnitWeight},
+    {5, &TSoilSample::FiltrationCoef},   {6, &TSoilSample::Viscosity},
+    {7, &TSoilSample::WaterTemperature},
+};
+
 }  // namespace
+
+QLineEdit* TForm1::FieldOf(double TSoilSample::*field) const {
+    for (const TSampleField& row : SampleFields) {
+        if (row.Field == field) {
+            return Edit(row.Edit);
+        }
+    }
+    Q_ASSERT(false);
+    return nullptr;
+}
 
 bool TForm1::Read() {
     for (int k = 1; k <= ClassCount; ++k) {
@@ -92,16 +115,18 @@ bool TForm1::Read() {
         ConvertComposition(gridValues, radioPercent_->isChecked() ? CompositionMode::Percent
                                                                   : CompositionMode::Cumulative);
 
-    sample_.Porosity = Number(Edit(1)->text());
-    sample_.FlowAngle = Number(Edit(2)->text());
-    sample_.RockUnitWeight = Number(Edit(3)->text());
-    sample_.WaterUnitWeight = Number(Edit(4)->text());
-    sample_.FiltrationCoef = Number(Edit(5)->text());
-    if (Edit(6)->text().isEmpty()) {
-        sample_.WaterTemperature = Number(Edit(7)->text());
-        Edit(6)->setText(numbers_.Fixed(ViscosityFromTemperature(sample_.WaterTemperature), 6, 4));
+    for (const auto field :
+         {&TSoilSample::Porosity, &TSoilSample::FlowAngle, &TSoilSample::RockUnitWeight,
+          &TSoilSample::WaterUnitWeight, &TSoilSample::FiltrationCoef}) {
+        sample_.*field = Number(FieldOf(field)->text());
     }
-    sample_.Viscosity = Number(Edit(6)->text());
+    QLineEdit* viscosity = FieldOf(&TSoilSample::Viscosity);
+    if (viscosity->text().isEmpty()) {
+        sample_.WaterTemperature = Number(FieldOf(&TSoilSample::WaterTemperature)->text());
+        viscosity->setText(
+            numbers_.Fixed(ViscosityFromTemperature(sample_.WaterTemperature), 6, 4));
+    }
+    sample_.Viscosity = Number(viscosity->text());
     return true;
 }
 

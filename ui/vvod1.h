@@ -26,7 +26,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <span>
 
 #include "engine/engine.h"
 #include "ui/platform/number_format.h"
@@ -41,6 +43,7 @@ namespace peskomer {
 
 class TKeyFilter;
 class TStringGrid;
+struct TForm1ControlRow;
 
 struct TForm1Dialogs {
     std::function<void()> ShowAbout;    // shows the About window modally
@@ -84,11 +87,14 @@ private:
     void BuildInputArea();
     void BuildResultArea();
     void BuildCommandPanel();
+    void AddControls(std::span<const TForm1ControlRow> rows);
     void SetTabOrder();
     void SetUpGrid();
 
-    QLabel* Label(const char* name) const;
+    QLabel* Label(int number) const;
     QLineEdit* Edit(int number) const { return edits_[number]; }
+    // The field whose text goes into `field` of the sample.
+    QLineEdit* FieldOf(double TSoilSample::*field) const;
     double Number(const QString& text) const { return numbers_.ToDouble(text); }
 
     TSoilSample& sample_;
@@ -99,7 +105,8 @@ private:
     TForm1Dialogs dialogs_;
 
     TStringGrid* grid_ = nullptr;
-    QLineEdit* edits_[8] = {};  // Edit1..Edit7 at their numbers; [0] unused
+    QLineEdit* edits_[8] = {};          // Edit1..Edit7 at their numbers; [0] unused
+    std::array<QLabel*, 45> labels_{};  // Label1..Label44 at their numbers
     QRadioButton* radioPercent_ = nullptr;
     QRadioButton* radioCumulative_ = nullptr;
     QToolButton* inverseButton_ = nullptr;

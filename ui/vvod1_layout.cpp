@@ -15,9 +15,7 @@
 
 namespace peskomer {
 
-namespace {
-
-enum class TKind {
+enum class TForm1ControlKind {
     Heading,  // blue, 19 pixels high
     Caption,  // normal text colour
     Slot,     // value slot, normal text colour
@@ -25,14 +23,20 @@ enum class TKind {
     Edit,     // input field, 21 pixels high
 };
 
-struct TControlRow {
-    const char* Name;
-    TKind Kind;
+// One control of the form: LabelN, or EditN for a field.
+struct TForm1ControlRow {
+    int Number;
+    TForm1ControlKind Kind;
     const char* Text;  // caption; nullptr for slots and fields
     int Left;
     int Top;
     int Width;  // fields only
 };
+
+namespace {
+
+using TKind = TForm1ControlKind;
+using TControlRow = TForm1ControlRow;
 
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
@@ -42,59 +46,59 @@ constexpr int HeadingPixels = 19;
 // The input area under the grid: each field with the label in front of it.
 // clang-format off
 constexpr TControlRow InputRows[] = {
-    {"Label10", TKind::Heading, "Исходные данные:", 6, 8, 0},
-    {"Label8", TKind::Caption, "* При объединении классов, % содержания проставлять в старший класс, остальные заполняют нулями, как в примере", 8, 97, 0},
-    {"Label23", TKind::Caption, "Направление скорости фильтрации, градусы", 8, 128, 0},
-    {"Edit2", TKind::Edit, nullptr, 288, 120, 49},
-    {"Label24", TKind::Caption, "* Горизонтально = 90; вертикально вниз = 0; вертикально вверх =180", 344, 128, 0},
-    {"Label25", TKind::Caption, "Удельный вес породы, г/см3   Yy = ", 8, 152, 0},
-    {"Edit3", TKind::Edit, nullptr, 232, 144, 57},
-    {"Label1", TKind::Caption, "Пористость, отн.ед.  n =", 440, 152, 0},
-    {"Edit1", TKind::Edit, nullptr, 600, 144, 57},
-    {"Label26", TKind::Caption, "Удельный вес воды, г/см3      Y0 = ", 8, 176, 0},
-    {"Edit4", TKind::Edit, nullptr, 232, 168, 57},
-    {"Label31", TKind::Caption, "Коэффициент фильтрации, м/сут  Кф = ", 440, 176, 0},
-    {"Edit5", TKind::Edit, nullptr, 688, 168, 49},
-    {"Label17", TKind::Caption, "Температура воды (грунта), градусы", 8, 200, 0},
-    {"Edit7", TKind::Edit, nullptr, 240, 192, 57},
-    {"Label6", TKind::Caption, "или кинематическая вязкость воды, стоксы  v = ", 304, 200, 0},
-    {"Edit6", TKind::Edit, nullptr, 608, 192, 49},
+    {10, TKind::Heading, "Исходные данные:", 6, 8, 0},
+    {8, TKind::Caption, "* При объединении классов, % содержания проставлять в старший класс, остальные заполняют нулями, как в примере", 8, 97, 0},
+    {23, TKind::Caption, "Направление скорости фильтрации, градусы", 8, 128, 0},
+    {2, TKind::Edit, nullptr, 288, 120, 49},
+    {24, TKind::Caption, "* Горизонтально = 90; вертикально вниз = 0; вертикально вверх =180", 344, 128, 0},
+    {25, TKind::Caption, "Удельный вес породы, г/см3   Yy = ", 8, 152, 0},
+    {3, TKind::Edit, nullptr, 232, 144, 57},
+    {1, TKind::Caption, "Пористость, отн.ед.  n =", 440, 152, 0},
+    {1, TKind::Edit, nullptr, 600, 144, 57},
+    {26, TKind::Caption, "Удельный вес воды, г/см3      Y0 = ", 8, 176, 0},
+    {4, TKind::Edit, nullptr, 232, 168, 57},
+    {31, TKind::Caption, "Коэффициент фильтрации, м/сут  Кф = ", 440, 176, 0},
+    {5, TKind::Edit, nullptr, 688, 168, 49},
+    {17, TKind::Caption, "Температура воды (грунта), градусы", 8, 200, 0},
+    {7, TKind::Edit, nullptr, 240, 192, 57},
+    {6, TKind::Caption, "или кинематическая вязкость воды, стоксы  v = ", 304, 200, 0},
+    {6, TKind::Edit, nullptr, 608, 192, 49},
 };
 
 // The result area: static captions, caption-and-value labels and value slots.
 constexpr TControlRow ResultRows[] = {
-    {"Label2", TKind::Heading, "Вычисляемые данные:", 8, 240, 0},
-    {"Label44", TKind::Caption, "Коэффициенты фильтрации расчетные", 248, 248, 0},
-    {"Label41", TKind::Caption, Form1Texts::SlichterCaption, 24, 264, 0},
-    {"Label42", TKind::Caption, Form1Texts::KozenyCaption, 24, 280, 0},
-    {"Label43", TKind::Caption, Form1Texts::TerzaghiCaption, 24, 296, 0},
-    {"Label3", TKind::Caption, Form1Texts::KruegerCaption, 24, 312, 0},
-    {"Label5", TKind::Caption, Form1Texts::MeanDiameterCaption, 512, 272, 0},
-    {"Label7", TKind::Caption, Form1Texts::DispersityCaption, 512, 288, 0},
-    {"Label9", TKind::RedSlot, nullptr, 512, 304, 0},
-    {"Label4", TKind::Caption, "Эффективные диаметры:", 24, 336, 0},
-    {"Label11", TKind::Caption, "d 10% = ", 296, 336, 0},
-    {"Label12", TKind::Slot, nullptr, 344, 336, 0},
-    {"Label13", TKind::Caption, "d 17% =", 456, 336, 0},
-    {"Label14", TKind::Slot, nullptr, 504, 336, 0},
-    {"Label15", TKind::Caption, "d 60% =", 616, 336, 0},
-    {"Label16", TKind::Slot, nullptr, 664, 336, 0},
-    {"Label18", TKind::Caption, Form1Texts::NonUniformityCaption, 24, 352, 0},
-    {"Label32", TKind::RedSlot, nullptr, 24, 376, 0},
-    {"Label40", TKind::RedSlot, nullptr, 368, 376, 0},
-    {"Label19", TKind::Caption, "Максимальный диаметр частиц, который может быть вынесен потоком, мм d =", 24, 392, 0},
-    {"Label20", TKind::RedSlot, nullptr, 504, 392, 0},
-    {"Label21", TKind::Caption, "Вероятный процент выноса частиц грунта, % =", 24, 416, 0},
-    {"Label22", TKind::RedSlot, nullptr, 304, 416, 0},
-    {"Label29", TKind::Caption, "Критический градиент напора, при котором происходит вынос частиц грунта диаметром d и меньше, отн. ед. =", 24, 440, 0},
-    {"Label30", TKind::RedSlot, nullptr, 696, 440, 0},
-    {"Label37", TKind::Caption, "Критическая скорость потока, при которой происходит вынос частиц грунта диаметром d и меньше, м/сут =", 24, 464, 0},
-    {"Label38", TKind::RedSlot, nullptr, 680, 464, 0},
-    {"Label33", TKind::Caption, "Критическая скорость потока по Н.М. Бочкову, см/с", 24, 504, 0},
-    {"Label34", TKind::Slot, nullptr, 344, 504, 0},
-    {"Label39", TKind::Slot, nullptr, 416, 504, 0},
-    {"Label35", TKind::Caption, "Критический градиент потока по Н.М. Бочкову, отн.ед.", 24, 528, 0},
-    {"Label36", TKind::Slot, nullptr, 360, 528, 0},
+    {2, TKind::Heading, "Вычисляемые данные:", 8, 240, 0},
+    {44, TKind::Caption, "Коэффициенты фильтрации расчетные", 248, 248, 0},
+    {41, TKind::Caption, Form1Texts::SlichterCaption, 24, 264, 0},
+    {42, TKind::Caption, Form1Texts::KozenyCaption, 24, 280, 0},
+    {43, TKind::Caption, Form1Texts::TerzaghiCaption, 24, 296, 0},
+    {3, TKind::Caption, Form1Texts::KruegerCaption, 24, 312, 0},
+    {5, TKind::Caption, Form1Texts::MeanDiameterCaption, 512, 272, 0},
+    {7, TKind::Caption, Form1Texts::DispersityCaption, 512, 288, 0},
+    {9, TKind::RedSlot, nullptr, 512, 304, 0},
+    {4, TKind::Caption, "Эффективные диаметры:", 24, 336, 0},
+    {11, TKind::Caption, "d 10% = ", 296, 336, 0},
+    {12, TKind::Slot, nullptr, 344, 336, 0},
+    {13, TKind::Caption, "d 17% =", 456, 336, 0},
+    {14, TKind::Slot, nullptr, 504, 336, 0},
+    {15, TKind::Caption, "d 60% =", 616, 336, 0},
+    {16, TKind::Slot, nullptr, 664, 336, 0},
+    {18, TKind::Caption, Form1Texts::NonUniformityCaption, 24, 352, 0},
+    {32, TKind::RedSlot, nullptr, 24, 376, 0},
+    {40, TKind::RedSlot, nullptr, 368, 376, 0},
+    {19, TKind::Caption, "Максимальный диаметр частиц, который может быть вынесен потоком, мм d =", 24, 392, 0},
+    {20, TKind::RedSlot, nullptr, 504, 392, 0},
+    {21, TKind::Caption, "Вероятный процент выноса частиц грунта, % =", 24, 416, 0},
+    {22, TKind::RedSlot, nullptr, 304, 416, 0},
+    {29, TKind::Caption, "Критический градиент напора, при котором происходит вынос частиц грунта диаметром d и меньше, отн. ед. =", 24, 440, 0},
+    {30, TKind::RedSlot, nullptr, 696, 440, 0},
+    {37, TKind::Caption, "Критическая скорость потока, при которой происходит вынос частиц грунта диаметром d и меньше, м/сут =", 24, 464, 0},
+    {38, TKind::RedSlot, nullptr, 680, 464, 0},
+    {33, TKind::Caption, "Критическая скорость потока по Н.М. Бочкову, см/с", 24, 504, 0},
+    {34, TKind::Slot, nullptr, 344, 504, 0},
+    {39, TKind::Slot, nullptr, 416, 504, 0},
+    {35, TKind::Caption, "Критический градиент потока по Н.М. Бочкову, отн.ед.", 24, 528, 0},
+    {36, TKind::Slot, nullptr, 360, 528, 0},
 };
 // clang-format on
 
@@ -142,15 +146,15 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
     return panel;
 }
 
-// Creates the field or label of one table row.
-QWidget* AddControl(QWidget* window, const TControlRow& row) {
-    const QString name = QString::fromLatin1(row.Name);
-    if (row.Kind == TKind::Edit) {
-        auto* edit = new QLineEdit(window);
-        edit->setObjectName(name);
-        edit->setGeometry(row.Left, row.Top, row.Width, FieldHeight);
-        return edit;
-    }
+QLineEdit* AddField(QWidget* window, const TControlRow& row) {
+    auto* edit = new QLineEdit(window);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(row.Number));
+    edit->setGeometry(row.Left, row.Top, row.Width, FieldHeight);
+    return edit;
+}
+
+QLabel* AddLabel(QWidget* window, const TControlRow& row) {
+    const QString name = QStringLiteral("Label%1").arg(row.Number);
     const bool slot = row.Kind == TKind::Slot || row.Kind == TKind::RedSlot;
     const QColor color = row.Kind == TKind::RedSlot   ? Red
                          : row.Kind == TKind::Heading ? Blue
@@ -202,11 +206,7 @@ void TForm1::BuildInputArea() {
     grid_ = new TStringGrid(this, QStringLiteral("StringGrid1"));
     grid_->setGeometry(6, 40, 856, 52);
 
-    for (const TControlRow& row : InputRows) {
-        if (auto* edit = qobject_cast<QLineEdit*>(AddControl(this, row))) {
-            edits_[edit->objectName().mid(4).toInt()] = edit;  // "EditN"
-        }
-    }
+    AddControls(InputRows);
 
     auto* bar = MakePanel(this, "Panel2", {8, 224, 833, 9});
     QPalette palette = bar->palette();
@@ -216,8 +216,16 @@ void TForm1::BuildInputArea() {
 }
 
 void TForm1::BuildResultArea() {
-    for (const TControlRow& row : ResultRows) {
-        AddControl(this, row);
+    AddControls(ResultRows);
+}
+
+void TForm1::AddControls(std::span<const TForm1ControlRow> rows) {
+    for (const TControlRow& row : rows) {
+        if (row.Kind == TKind::Edit) {
+            edits_[row.Number] = AddField(this, row);
+        } else {
+            labels_[row.Number] = AddLabel(this, row);
+        }
     }
 }
 
@@ -272,8 +280,8 @@ void TForm1::SetUpGrid() {
     }
 }
 
-QLabel* TForm1::Label(const char* name) const {
-    auto* label = findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+QLabel* TForm1::Label(int number) const {
+    QLabel* label = labels_.at(static_cast<std::size_t>(number));
     Q_ASSERT(label != nullptr);
     return label;
 }

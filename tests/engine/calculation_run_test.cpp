@@ -18,7 +18,7 @@ const std::vector<std::string> EveryField = testing::FieldsFromTo("FractionTotal
 TEST(CalculationRun, WorkedExample) {
     const TSoilResults before = testing::SentinelResults();
     TSoilResults results = before;
-    EXPECT_EQ(RunCalculation(testing::ExampleSample(), results), FractionCheck::Balanced);
+    EXPECT_EQ(RunCalculation(ExampleSample(), results), FractionCheck::Balanced);
     EXPECT_EQ(testing::ChangedFields(before, results), EveryField);
     EXPECT_EQ(results.FractionTotal, 99.99999999999999);
     EXPECT_NEAR(results.MeanDiameter, 0.0398565, 5e-8);
@@ -35,8 +35,8 @@ TEST(CalculationRun, WorkedExample) {
 TEST(CalculationRun, CumulativeEntryGivesTheSameShownResults) {
     const TSoilResults percent = testing::ExampleResults();
     TSoilResults cumulative;
-    const TSoilSample sample = testing::SampleWith(
-        ConvertComposition(Classes(testing::ExampleCumulative), CompositionMode::Cumulative));
+    const TSoilSample sample = ExampleParametersWith(
+        ConvertComposition(ExampleCumulative, CompositionMode::Cumulative));
     ASSERT_EQ(RunCalculation(sample, cumulative), FractionCheck::Balanced);
     for (const testing::TResultField& field : testing::ScalarResultFields) {
         SCOPED_TRACE(field.Name);
@@ -66,10 +66,10 @@ const TotalCase TotalCases[] = {
     {"JustAboveLowerAccepted", InClass5(99.999991), FractionCheck::Balanced, 99.999991},
     {"Total120", InClass5(120), FractionCheck::Above100, 120},
     {"AllEmpty", InClass5(0), FractionCheck::Below100, 0},
-    {"CumulativeSetReadAsPercent", Classes(testing::ExampleCumulative), FractionCheck::Above100,
+    {"CumulativeSetReadAsPercent", ExampleCumulative, FractionCheck::Above100,
      714.9},
     {"PercentSetReadAsCumulative",
-     ConvertComposition(Classes(testing::ExamplePercent), CompositionMode::Cumulative),
+     ConvertComposition(ExamplePercent, CompositionMode::Cumulative),
      FractionCheck::Below100, 0},
 };
 
@@ -79,7 +79,7 @@ TEST_P(FractionTotals, DecideWhetherTheRunGoesOn) {
     const TotalCase& row = GetParam();
     const TSoilResults before = testing::SentinelResults();
     TSoilResults results = before;
-    EXPECT_EQ(RunCalculation(testing::SampleWith(row.Fraction), results), row.Check);
+    EXPECT_EQ(RunCalculation(ExampleParametersWith(row.Fraction), results), row.Check);
     EXPECT_NEAR(results.FractionTotal, row.Total, 1e-12);
     if (row.Check == FractionCheck::Balanced) {
         EXPECT_EQ(testing::ChangedFields(before, results), EveryField);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Totals, FractionTotals, ::testing::ValuesIn(TotalCases)
 TEST(CalculationRun, RefusedRunKeepsTheEarlierResults) {
     TSoilResults results = testing::ExampleResults();
     const TSoilResults first = results;
-    TSoilSample second = testing::ExampleSample();
+    TSoilSample second = ExampleSample();
     second.Fraction[5] += 20;
     second.Porosity = 0.3;
     EXPECT_EQ(RunCalculation(second, results), FractionCheck::Above100);
@@ -136,7 +136,7 @@ class RunFaults : public ::testing::TestWithParam<RunFaultCase> {};
 
 TEST_P(RunFaults, StopTheRunAtTheFaultingField) {
     const RunFaultCase& row = GetParam();
-    TSoilSample sample = testing::ExampleSample();
+    TSoilSample sample = ExampleSample();
     row.Change(sample);
     const TSoilResults before = testing::SentinelResults();
     TSoilResults results = before;

@@ -23,7 +23,7 @@ TEST(CriticalFlow, WorkedExample) {
 // A sample whose weight and packing terms multiply to 0.096: w = (2.6 / 1 - 1) * 0.6 = 0.96 and
 // p = (0.82 - 1.8 * 0.4) + 0.0062 * (5 - 5) = 0.1, so that GradientFactor = 0.096 * s.
 TSoilSample DirectionSample(double flowAngle) {
-    TSoilSample sample = testing::ExampleSample();
+    TSoilSample sample = ExampleSample();
     sample.FlowAngle = flowAngle;
     sample.WaterUnitWeight = 1;
     sample.Porosity = 0.4;
@@ -61,7 +61,7 @@ TEST(CriticalFlow, DirectionTermIsTheSineOfAngleOver8Plus30) {
 
 TEST(CriticalFlow, SignOfTheGradientFactor) {
     // Equal weights: w = 0, so no critical flow at all, while Bochkov's values stay.
-    TSoilSample equal = testing::ExampleSample();
+    TSoilSample equal = ExampleSample();
     equal.RockUnitWeight = equal.WaterUnitWeight;
     TSoilResults results = StepInputs(24.7, 0.0524990486);
     ComputeCriticalFlow(equal, results);
@@ -86,7 +86,7 @@ TEST(CriticalFlow, SignOfTheGradientFactor) {
 
 TEST(CriticalFlow, ZeroDiameterGivesZeroFlow) {
     TSoilResults results = StepInputs(24.7, 0);
-    ComputeCriticalFlow(testing::ExampleSample(), results);
+    ComputeCriticalFlow(ExampleSample(), results);
     EXPECT_GT(results.GradientFactor, 0);
     EXPECT_EQ(results.CriticalGradient, 0.0);
     EXPECT_EQ(results.CriticalVelocity, 0.0);
@@ -96,7 +96,7 @@ TEST(CriticalFlow, ZeroDiameterGivesZeroFlow) {
 
 TEST(CriticalFlow, BochkovVelocityTendsTo1Over0_06869) {
     TSoilResults results = StepInputs(24.7, 1e12);
-    ComputeCriticalFlow(testing::ExampleSample(), results);
+    ComputeCriticalFlow(ExampleSample(), results);
     EXPECT_NEAR(results.BochkovVelocity, 14.55816, 5e-6);
 }
 
@@ -111,7 +111,7 @@ TEST(CriticalFlow, DarcysLawHoldsUpToTheLastBits) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        TSoilSample sample = testing::ExampleSample();
+        TSoilSample sample = ExampleSample();
         sample.Porosity = row.Porosity;
         sample.FiltrationCoef = row.FiltrationCoef;
         sample.Viscosity = row.Viscosity;
@@ -126,7 +126,7 @@ TEST(CriticalFlow, DarcysLawHoldsUpToTheLastBits) {
 }
 
 TEST(CriticalFlow, EvenNumberOfNegativesUnderTheRootsComputes) {
-    TSoilSample sample = testing::ExampleSample();
+    TSoilSample sample = ExampleSample();
     sample.Porosity = -0.4;
     sample.FiltrationCoef = -2;
     TSoilResults results = StepInputs(24.7, 0.3);
@@ -136,7 +136,7 @@ TEST(CriticalFlow, EvenNumberOfNegativesUnderTheRootsComputes) {
 }
 
 TEST(CriticalFlowForDiameter, ProportionalToTheDiameterAndSharedWithTheRun) {
-    const TSoilSample sample = testing::ExampleSample();
+    const TSoilSample sample = ExampleSample();
     const TSoilResults results = testing::ExampleResults();
     // Doubling the diameter doubles G * d exactly, and so the stored values.
     EXPECT_EQ(CriticalVelocityForDiameter(sample, results, 0.2),
@@ -174,7 +174,7 @@ class CriticalFlowFaults : public ::testing::TestWithParam<CriticalFlowFaultCase
 
 TEST_P(CriticalFlowFaults, KeepEveryLaterField) {
     const CriticalFlowFaultCase& row = GetParam();
-    TSoilSample sample = testing::ExampleSample();
+    TSoilSample sample = ExampleSample();
     sample.WaterUnitWeight = row.WaterUnitWeight;
     sample.Viscosity = row.Viscosity;
     sample.FiltrationCoef = row.FiltrationCoef;

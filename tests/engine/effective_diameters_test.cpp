@@ -36,7 +36,7 @@ struct EffectiveDiameterCase {
 const EffectiveDiameterCase EffectiveDiameterCases[] = {
     // Class 2 (R = 10), class 4 (R = 1.2) and class 5 (R = 30.1).
     {"WorkedExample",
-     Classes(testing::ExamplePercent),
+     ExamplePercent,
      {0.0090984, 5e-8},
      {0.0542553, 5e-8},
      {0.2247238, 5e-8},
@@ -151,7 +151,7 @@ TEST(EffectiveDiameter, LadderWithoutCoarseTailCanGiveNoValue) {
     const TClassValues coarse = Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 92});
     EXPECT_FALSE(EffectiveDiameter(coarse, shortD17).has_value());
     // Where the short ladder reaches the target, the longer one gives the same diameter.
-    const TClassValues example = Classes(testing::ExamplePercent);
+    const TClassValues example = ExamplePercent;
     EXPECT_EQ(EffectiveDiameter(example, shortD10), EffectiveDiameter(example, D10Ladder));
 }
 

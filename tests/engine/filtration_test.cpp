@@ -23,7 +23,7 @@ TEST(FiltrationCoefficients, WorkedExample) {
 
 // The step alone, on the example's porosity and contents unless a case changes them.
 TSoilResults Coefficients(double porosity, double d10, const TClassValues& fraction) {
-    TSoilSample sample = testing::SampleWith(fraction);
+    TSoilSample sample = ExampleParametersWith(fraction);
     sample.Porosity = porosity;
     TSoilResults results = testing::SentinelResults();
     results.D10 = d10;
@@ -32,7 +32,7 @@ TSoilResults Coefficients(double porosity, double d10, const TClassValues& fract
 }
 
 TEST(FiltrationCoefficients, TerzaghiRangeChangesSignAtPorosity0_13) {
-    const TClassValues example = Classes(testing::ExamplePercent);
+    const TClassValues example = ExamplePercent;
     const TSoilResults at = Coefficients(0.13, 0.01, example);
     EXPECT_NEAR(at.KTerzaghiLow, 0, 1e-15);
     EXPECT_NEAR(at.KTerzaghiHigh, 0, 1e-15);
@@ -53,7 +53,7 @@ TEST(FiltrationCoefficients, KruegerDiameterOfOneClassSamples) {
 }
 
 TEST(FiltrationCoefficients, ZeroD10LeavesOnlyKrueger) {
-    const TClassValues example = Classes(testing::ExamplePercent);
+    const TClassValues example = ExamplePercent;
     const TSoilResults zero = Coefficients(0.42, 0, example);
     EXPECT_EQ(zero.KSlichter, 0.0);
     EXPECT_EQ(zero.KKozeny, 0.0);
@@ -71,7 +71,7 @@ struct FiltrationFaultCase {
     std::vector<std::string> Written;
 };
 
-const TClassValues ExampleClasses = Classes(testing::ExamplePercent);
+const TClassValues ExampleClasses = ExamplePercent;
 
 const FiltrationFaultCase FiltrationFaultCases[] = {
     {"PorosityZero", 0, ExampleClasses, ArithmeticFault::ZeroDivide, {}},
@@ -94,7 +94,7 @@ class FiltrationFaults : public ::testing::TestWithParam<FiltrationFaultCase> {}
 
 TEST_P(FiltrationFaults, KeepEveryLaterField) {
     const FiltrationFaultCase& row = GetParam();
-    TSoilSample sample = testing::SampleWith(row.Fraction);
+    TSoilSample sample = ExampleParametersWith(row.Fraction);
     sample.Porosity = row.Porosity;
     TSoilResults before = testing::SentinelResults();
     before.D10 = 0.0090983607;

@@ -8,7 +8,6 @@ namespace peskomer {
 namespace {
 
 using testing::Classes;
-using testing::SampleWith;
 
 struct MeanDiameterCase {
     const char* Name;
@@ -26,7 +25,7 @@ constexpr double Sub2 = 1.0 / 140, Sub3 = 1.0 / 28, Sub4 = 1.0 / 14, Sub5 = 5.0 
                  Sub6 = 5.0 / 14, Sub7 = 5.0 / 7;
 
 const MeanDiameterCase MeanDiameterCases[] = {
-    {"WorkedExample", Classes(testing::ExamplePercent),
+    {"WorkedExample", ExamplePercent,
      Classes({1, Sub2, 0.014, 0.07, 0.14, 0.35, 0.7, 1, 1, 1, 1}), 0.0398565, 5e-8, 16.0824, 5e-5,
      FrostHeaveClass::StronglyHeaving},
     {"WholeSampleInClass2", Classes({0, 100}), Classes({1, Sub2, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
@@ -48,7 +47,7 @@ class MeanDiameterAndDispersity : public ::testing::TestWithParam<MeanDiameterCa
 
 TEST_P(MeanDiameterAndDispersity, MatchTheWorkedFigures) {
     const MeanDiameterCase& row = GetParam();
-    const TSoilSample sample = SampleWith(row.Fraction);
+    const TSoilSample sample = ExampleParametersWith(row.Fraction);
     TSoilResults results;
     ComputeMeanDiameterAndDispersity(sample, results);
     for (int k = 1; k <= ClassCount; ++k) {
@@ -70,14 +69,14 @@ TEST(MeanDiameter, SumIsARunningDoubleSum) {
     // 25.089999999999996, one unit in the last place below the double nearest 25.09; the mean
     // diameter is the reciprocal of that stored sum.
     TSoilResults results;
-    ComputeMeanDiameterAndDispersity(testing::ExampleSample(), results);
+    ComputeMeanDiameterAndDispersity(ExampleSample(), results);
     EXPECT_EQ(results.MeanDiameter, static_cast<double>(1.0L / 25.089999999999996L));
     EXPECT_NE(results.MeanDiameter, static_cast<double>(1.0L / 25.09L));
 }
 
 TEST(MeanDiameter, NegativeSumGivesNegativeDiameterAndSquaredDispersity) {
     // Class 1 adds -100/100/1.0 = -1, class 11 adds 700/100/14 = 0.5: S = -0.5.
-    const TSoilSample sample = SampleWith(Classes({-100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 700}));
+    const TSoilSample sample = ExampleParametersWith(Classes({-100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 700}));
     TSoilResults results;
     ComputeMeanDiameterAndDispersity(sample, results);
     EXPECT_EQ(results.MeanDiameter, -2.0);
@@ -86,7 +85,7 @@ TEST(MeanDiameter, NegativeSumGivesNegativeDiameterAndSquaredDispersity) {
 }
 
 TEST(MeanDiameter, PorosityAboveOneGivesNegativeDispersity) {
-    TSoilSample sample = testing::ExampleSample();
+    TSoilSample sample = ExampleSample();
     sample.Porosity = 1.5;
     TSoilResults results;
     ComputeMeanDiameterAndDispersity(sample, results);
@@ -108,11 +107,11 @@ const MeanDiameterFaultCase MeanDiameterFaultCases[] = {
     // -100/100/1.0 + 1400/100/14 = -1 + 1 = 0.
     {"SumOfSharesZero", Classes({-100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1400}), 0.42, 2.6,
      ArithmeticFault::ZeroDivide, "MeanDiameter"},
-    {"RockWeightZero", Classes(testing::ExamplePercent), 0.42, 0, ArithmeticFault::InvalidOperation,
+    {"RockWeightZero", ExamplePercent, 0.42, 0, ArithmeticFault::InvalidOperation,
      "VoidRatio"},
-    {"PorosityOne", Classes(testing::ExamplePercent), 1, 2.6, ArithmeticFault::ZeroDivide,
+    {"PorosityOne", ExamplePercent, 1, 2.6, ArithmeticFault::ZeroDivide,
      "VoidRatio"},
-    {"PorosityZero", Classes(testing::ExamplePercent), 0, 2.6, ArithmeticFault::ZeroDivide,
+    {"PorosityZero", ExamplePercent, 0, 2.6, ArithmeticFault::ZeroDivide,
      "Dispersity"},
 };
 
@@ -120,7 +119,7 @@ class MeanDiameterFaults : public ::testing::TestWithParam<MeanDiameterFaultCase
 
 TEST_P(MeanDiameterFaults, StopAtTheFaultingField) {
     const MeanDiameterFaultCase& row = GetParam();
-    TSoilSample sample = SampleWith(row.Fraction);
+    TSoilSample sample = ExampleParametersWith(row.Fraction);
     sample.Porosity = row.Porosity;
     sample.RockUnitWeight = row.RockUnitWeight;
     const TSoilResults before = testing::SentinelResults();
@@ -136,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, MeanDiameterFaults, ::testing::ValuesIn(MeanDia
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MeanDiameterFaults, PorosityZeroStoresTheZeroVoidRatio) {
-    TSoilSample sample = testing::ExampleSample();
+    TSoilSample sample = ExampleSample();
     sample.Porosity = 0;
     TSoilResults results = testing::SentinelResults();
     EXPECT_THROW(ComputeMeanDiameterAndDispersity(sample, results), ArithmeticFault);

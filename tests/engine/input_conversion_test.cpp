@@ -16,7 +16,7 @@ TEST(ConvertComposition, PercentKeepsTheValues) {
 
 TEST(ConvertComposition, CumulativeExampleGivesTheClassContents) {
     const TClassValues fraction =
-        ConvertComposition(Classes(testing::ExampleCumulative), CompositionMode::Cumulative);
+        ConvertComposition(ExampleCumulative, CompositionMode::Cumulative);
     // 15.8 - 12.2 as doubles is 3.6000000000000014; the other differences are the contents.
     const double expected[ClassCount] = {0, 12.2, 3.6000000000000014, 14.1, 36.2, 24.8, 9.1, 0, 0,
                                          0, 0};

@@ -1,5 +1,5 @@
-// Shared inputs and record helpers of the engine tests: the worked example sample, samples
-// built from a list of class contents, and a way to see which result fields a step wrote.
+// Shared inputs and record helpers of the engine tests: the worked example sample (kept in the
+// engine, where the window's "Пример" takes it too), samples built from a list of class contents, and a way to see which result fields a step wrote.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "tests/example_sample.h"
+#include "engine/example_sample.h"
 
 namespace peskomer::testing {
+
+// The example as "Пример" loads it; named here too, as every engine test reaches its helpers.
+using peskomer::ExampleSample;
 
 inline TClassValues Classes(std::initializer_list<double> contents) {
     TClassValues values;

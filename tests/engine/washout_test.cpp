@@ -43,7 +43,7 @@ struct WashoutCase {
 
 // Classes 1 to 10 holding 10 % each: in-class midpoints give 10 k - 5, bounds 10 k.
 const TClassValues Tens = Classes({10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0});
-const TClassValues Example = Classes(testing::ExamplePercent);
+const TClassValues Example = ExamplePercent;
 const TClassValues HalfAboveTen = Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 50});
 const TClassValues AllAboveTen = Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100});
 
@@ -105,7 +105,7 @@ class PoreFaults : public ::testing::TestWithParam<PoreFaultCase> {};
 
 TEST_P(PoreFaults, StoreOnlyThePoreFactor) {
     const PoreFaultCase& row = GetParam();
-    TSoilSample sample = testing::ExampleSample();
+    TSoilSample sample = ExampleSample();
     sample.Porosity = row.Porosity;
     TSoilResults before = testing::SentinelResults();
     before.NonUniformity = row.NonUniformity;

@@ -13,7 +13,7 @@
 #include "engine/engine.h"
 #include "form1_fixture.h"
 #include "modal_watchdog.h"
-#include "tests/example_sample.h"
+#include "engine/example_sample.h"
 #include "ui/Unit3.h"
 
 using namespace peskomer;
@@ -23,7 +23,6 @@ namespace {
 
 const QString Empty = QStringLiteral("'     '");
 
-using peskomer::testing::ExampleSample;
 
 bool SameBits(const TSoilResults& a, const TSoilResults& b) {
     // A record of doubles only: equal bytes are equal values, NaNs and signed zeros included.
