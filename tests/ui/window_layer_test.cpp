@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QtTest>
+#include <stdexcept>
 
 #include "controls.h"
 #include "engine/arithmetic.h"
@@ -330,6 +331,8 @@ void WindowLayerTest::runCommandShowsFailures_data() {
     QTest::newRow("invalid operation") << 1 << "Invalid floating point operation.";
     QTest::newRow("overflow") << 2 << "Floating point overflow.";
     QTest::newRow("not a number") << 3 << "'1,,2' is not a valid floating point value.";
+    QTest::newRow("other standard exception") << 4 << "vector::_M_range_check.";
+    QTest::newRow("not an exception class") << 5 << "Неизвестная ошибка.";
 }
 
 void WindowLayerTest::runCommandShowsFailures() {
@@ -341,6 +344,12 @@ void WindowLayerTest::runCommandShowsFailures() {
     const bool completed = RunCommand([&] {
         if (failure < 3) {
             RaiseFault(static_cast<ArithmeticFault::Kind>(failure));
+        }
+        if (failure == 4) {
+            throw std::out_of_range("vector::_M_range_check");
+        }
+        if (failure == 5) {
+            throw 42;  // anything else a handler may throw
         }
         TNumberFormat(QStringLiteral(",")).ToDouble(QStringLiteral("1,,2"));
         reachedEnd = true;

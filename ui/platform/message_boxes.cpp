@@ -40,6 +40,9 @@ bool RunCommand(const std::function<void()>& work) {
         ShowDefaultError(error.Message());
     } catch (const std::exception& other) {
         ShowDefaultError(QString::fromUtf8(other.what()));
+    } catch (...) {
+        // Whatever else a handler throws must not end the program either.
+        ShowDefaultError(QStringLiteral("Неизвестная ошибка"));
     }
     return false;
 }

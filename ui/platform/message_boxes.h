@@ -9,8 +9,9 @@
 // applicationName) with the error icon, the failure's text with a full stop added, one "OK".
 //
 // RunCommand: runs one command handler's work. An ArithmeticFault, a TConversionError or any
-// other std::exception ends the work there and goes to ShowDefaultError; nothing crosses the
-// event loop and the window goes on working. Returns true when the work ran to its end.
+// other std::exception ends the work there and goes to ShowDefaultError with its text; anything
+// else thrown shows "Неизвестная ошибка."; nothing crosses the event loop and the window goes
+// on working. Returns true when the work ran to its end.
 //     connect(button, &QAbstractButton::clicked, this, [this] { RunCommand([this] { Schet1(); });
 //     });
 #pragma once
