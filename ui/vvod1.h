@@ -1,14 +1,12 @@
 // The main window TForm1: the soil sample is typed into its grid and fields, the commands are
 // given from its bottom panel, and the results are read from its lower half.
 //
-// Construction (what the entry point does, in this order):
-//     TSoilSample sample;      // the program's one sample and one results record: they
-//     TSoilResults results;    // outlive every window and are handed to them by reference
-//     const TNumberFormat numbers(QLocale());          // read once at start-up
+// Construction (ui/windows.h makes it with the program's other windows and wires them):
 //     TForm1 form1(sample, results, numbers, TStartupHold::Real());   // runs FormCreate
-//     ... create the About window and the inverse-problem window ...
 //     form1.SetDialogs({[&] { form2.exec(); }, [&] { form3.exec(); }});
 //     form1.show();
+// The sample and results are the program's one records: they outlive every window and are
+// handed to each by reference.
 //
 // The constructor is FormCreate: it takes DecimalComma from `numbers` (made from QLocale()
 // when the program starts) for this window's key filter, holds start-up with `hold` while the

@@ -1,0 +1,46 @@
+// The program's windows, created once at start-up and kept until it ends, and the wiring
+// between them: the main window's "О программе" opens the About window and its
+// "Обратная задача" the inverse-problem window, each modally, both over the one sample and
+// results record of the program.
+//
+//     TSoilSample sample;  TSoilResults results;  const TNumberFormat numbers(QLocale());
+//     std::unique_ptr<TProgramWindows> windows;
+//     CreateWindowsBehindSplash([&] {
+//         windows = std::make_unique<TProgramWindows>(sample, results, numbers,
+//                                                     TStartupHold::Real());
+//     });
+//     windows->ShowMainWindow();
+//
+// The windows are made in the order main, About, inverse problem (the main window's creation
+// holds start-up while the splash is on view) and destroyed in the reverse order.
+#pragma once
+
+#include "engine/soil_model.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/platform/number_format.h"
+#include "ui/platform/startup_hold.h"
+#include "ui/vvod1.h"
+
+namespace peskomer {
+
+class TProgramWindows {
+public:
+    TProgramWindows(TSoilSample& sample, TSoilResults& results, const TNumberFormat& numbers,
+                    const TStartupHold& hold);
+
+    TForm1& Main() { return form1_; }
+    TForm2& About() { return form2_; }
+    TForm3& Inverse() { return form3_; }
+
+    // Shows the main window and activates it: without a window manager nothing activates a
+    // window on its own, and its first activation fills the grid.
+    void ShowMainWindow();
+
+private:
+    TForm1 form1_;
+    TForm2 form2_;
+    TForm3 form3_;
+};
+
+}  // namespace peskomer
