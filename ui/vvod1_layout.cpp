@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "resources/pictures.h"
 #include "ui/platform/key_filter.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/speed_button.h"
@@ -112,27 +113,19 @@ struct TButtonRow {
 
 // The bottom panel's command buttons, left to right, then "Обратная задача".
 const TButtonRow PanelButtons[] = {
-    {"SpeedButton7", "Очистить", ":/glyphs/broom.png", {8, 8, 113, 57}, &TForm1::SpeedButton7Click},
-    {"SpeedButton2",
-     "О программе",
-     ":/glyphs/book.png",
-     {136, 8, 137, 57},
-     &TForm1::SpeedButton2Click},
-    {"SpeedButton6",
-     "Пример",
-     ":/glyphs/example.png",
-     {288, 6, 137, 65},
-     &TForm1::SpeedButton6Click},
+    {"SpeedButton7", "Очистить", pictures::kBroom, {8, 8, 113, 57}, &TForm1::SpeedButton7Click},
+    {"SpeedButton2", "О программе", pictures::kBook, {136, 8, 137, 57}, &TForm1::SpeedButton2Click},
+    {"SpeedButton6", "Пример", pictures::kExample, {288, 6, 137, 65}, &TForm1::SpeedButton6Click},
     {"SpeedButton3",
      "Вычислить",
-     ":/glyphs/calculator.png",
+     pictures::kCalculator,
      {448, 8, 209, 57},
      &TForm1::SpeedButton3Click},
-    {"SpeedButton1", "Закрыть", ":/glyphs/exit.png", {664, 8, 169, 57}, &TForm1::SpeedButton1Click},
+    {"SpeedButton1", "Закрыть", pictures::kExit, {664, 8, 169, 57}, &TForm1::SpeedButton1Click},
 };
 const TButtonRow InverseButton = {"SpeedButton4",
                                   "Обратная задача",
-                                  ":/glyphs/inverse.png",
+                                  pictures::kInverse,
                                   {624, 488, 217, 57},
                                   &TForm1::SpeedButton4Click};
 
