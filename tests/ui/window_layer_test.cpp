@@ -47,6 +47,8 @@ private slots:
     void keyTextTable();
     void keyFilterOnRealField_data();
     void keyFilterOnRealField();
+    void keyFilterEveryCharacter_data();
+    void keyFilterEveryCharacter();
     void keyFilterKeepsStrokesAndBlocksCtrlV();
     void keyFilterWatchesOnlyItsWindow();
 
@@ -284,6 +286,61 @@ void WindowLayerTest::keyFilterOnRealField() {
     new TKeyFilter(&window, decimalComma);
     window.show();
     TypeCharacters(field, typed);
+    QCOMPARE(field->text(), shown);
+}
+
+// Every printable ASCII character, some Cyrillic letters and control characters, typed into a
+// real field after "1" under both locales: only the digits, "+", "-" and the two separators
+// arrive, a separator as the locale's own, and Backspace deletes.
+void WindowLayerTest::keyFilterEveryCharacter_data() {
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QList<QChar> characters;
+    for (char16_t c = 0x20; c <= 0x7e; ++c) {
+        characters << QChar(c);
+    }
+    for (const char16_t c : {u'а', u'Б', u'ё', u'Ю', u'я', u'Ф', u'\r', u'\n', u'\x1b', u'\x03',
+                             u'\x16', u'\x18', u'\x1a', u'\0', u'\b'}) {
+        characters << QChar(c);
+    }
+    for (const bool comma : {true, false}) {
+        for (const QChar c : characters) {
+            const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            const bool separator = c == QLatin1Char(',') || c == QLatin1Char('.');
+            QString shown = QStringLiteral("1");
+            if (c == QLatin1Char('\b')) {
+                shown.clear();
+            } else if (separator) {
+                shown += comma ? QLatin1Char(',') : QLatin1Char('.');
+            } else if (digit || c == QLatin1Char('+') || c == QLatin1Char('-')) {
+                shown += c;
+            }
+            const QByteArray name =
+                QStringLiteral("U+%1 %2 locale")
+                    .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                    .arg(comma ? QStringLiteral("comma") : QStringLiteral("point"))
+                    .toLatin1();
+            QTest::newRow(name.constData()) << comma << QString(c) << shown;
+        }
+    }
+}
+
+void WindowLayerTest::keyFilterEveryCharacter() {
+    QFETCH(bool, decimalComma);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QWidget window;
+    auto* field = new QLineEdit(QStringLiteral("1"), &window);
+    new TKeyFilter(&window, decimalComma);
+    window.show();
+    field->setFocus();
+    field->end(false);
+    if (typed == QLatin1String("\b")) {  // the Backspace key brings its own key code
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Backspace, typed, Qt::NoModifier);
+    } else {
+        TypeCharacters(field, typed);
+    }
     QCOMPARE(field->text(), shown);
 }
 
