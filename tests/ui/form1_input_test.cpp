@@ -54,6 +54,8 @@ private slots:
     void notANumber_data();
     void notANumber();
 
+    void cumulativeDifferenceBeyondDoubleOverflows();
+
     void viscosityWriteBack_data();
     void viscosityWriteBack();
     void viscosityWrittenWithFourDecimals_data();
@@ -384,6 +386,38 @@ void Form1InputTest::notANumber() {
     QCOMPARE(f.sample.WaterTemperature, Untouched);
     QCOMPARE(f.sample.Viscosity, Untouched);
     QCOMPARE(f.Field(6)->text().isEmpty(), emptyViscosity);
+    QCOMPARE(f.AllLabels(), labels);
+    QVERIFY(!f.InverseVisible());
+}
+
+// A pasted curve that steps from -1E308 to 1E308: the difference of the last class is beyond
+// the largest double. The run ends at the conversion with the overflow fault, before anything
+// infinite reaches the sample: Fraction stays as the reading cleared it, the parameters keep
+// their values, no label changes.
+void Form1InputTest::cumulativeDifferenceBeyondDoubleOverflows() {
+    TForm1Fixture f;
+    f.Example();
+    f.ChooseMode(false);
+    const QStringList curve = {"0",  "10", "20",  "30",     "40",   "50",
+                               "60", "70", "100", "-1E308", "1E308"};
+    for (int col = 1; col <= ClassCount; ++col) {
+        f.Grid()->SetCell(col, 1, curve[col - 1]);  // as pasted: the key filter would drop "E"
+    }
+    const auto labels = f.AllLabels();
+    MarkSample(f.sample);
+
+    f.Compute();
+
+    QCOMPARE(f.watchdog.Texts(), QStringList{"Floating point overflow."});
+    QCOMPARE(f.watchdog.Boxes().front().Title, QStringLiteral("Peskomer"));
+    for (int k = 1; k <= ClassCount; ++k) {
+        QCOMPARE(f.sample.Fraction[k], 0.0);
+    }
+    for (const double value :
+         {f.sample.Porosity, f.sample.FlowAngle, f.sample.RockUnitWeight, f.sample.WaterUnitWeight,
+          f.sample.FiltrationCoef, f.sample.Viscosity, f.sample.WaterTemperature}) {
+        QCOMPARE(value, Untouched);
+    }
     QCOMPARE(f.AllLabels(), labels);
     QVERIFY(!f.InverseVisible());
 }
