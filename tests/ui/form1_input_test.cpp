@@ -39,6 +39,8 @@ private slots:
     void coloursAndFonts();
     void tabOrder();
     void tabLeavesTheGrid();
+    void arrowsWalkTheRow_data();
+    void arrowsWalkTheRow();
     void startupHoldRunsOnCreation();
 
     void keyFilter_data();
@@ -167,6 +169,83 @@ void Form1InputTest::tabLeavesTheGrid() {
     QWidget* before = QApplication::focusWidget();
     QVERIFY(before != grid && !grid->isAncestorOf(before));
     QCOMPARE(grid->currentColumn(), 3);
+}
+
+// Keys in a cell's editor, as "Key", "Ctrl+Key" or "Home"/"End" for the caret inside the text.
+void Form1InputTest::arrowsWalkTheRow_data() {
+    QTest::addColumn<int>("start");  // the cell clicked: its editor opens with the text selected
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("column");     // the current cell afterwards
+    QTest::addColumn<int>("caret");      // the caret in its editor; -1: at the end of its text
+    QTest::addColumn<QString>("typed");  // typed afterwards: it lands in that cell at the caret
+    QTest::addColumn<QString>("cell");   // that cell's text then
+    QTest::newRow("Right at the end goes on, caret at the start")
+        << 3 << QStringList{"End", "Right"} << 4 << 0 << "7"
+        << "714,1";
+    QTest::newRow("Right inside the text moves the caret")
+        << 3 << QStringList{"Home", "Right"} << 3 << 1 << "7"
+        << "37,6";
+    QTest::newRow("Left at the start goes back, caret at the end")
+        << 3 << QStringList{"Home", "Left"} << 2 << -1 << "5"
+        << "12,25";
+    QTest::newRow("Left with the whole text selected goes back")
+        << 3 << QStringList{"Left"} << 2 << -1 << ""
+        << "12,2";
+    QTest::newRow("Right with the whole text selected goes on")
+        << 3 << QStringList{"Right"} << 4 << 0 << ""
+        << "14,1";
+    QTest::newRow("a second Right walks the new cell's text")
+        << 3 << QStringList{"Right", "Right"} << 4 << 1 << ""
+        << "14,1";
+    QTest::newRow("Left in the first cell stays")
+        << 1 << QStringList{"Home", "Left"} << 1 << 0 << ""
+        << "0";
+    QTest::newRow("Right in the last cell stays")
+        << 11 << QStringList{"End", "Right"} << 11 << -1 << ""
+        << "0";
+    QTest::newRow("Ctrl+End goes to the last cell")
+        << 3 << QStringList{"Ctrl+End"} << 11 << -1 << "5"
+        << "05";
+    QTest::newRow("Ctrl+Home goes to the first cell")
+        << 7 << QStringList{"Ctrl+Home"} << 1 << 0 << ""
+        << "0";
+    QTest::newRow("Up and Down stay in the row")
+        << 5 << QStringList{"Up", "Down", "Down"} << 5 << -1 << ""
+        << "36,2";
+}
+
+void Form1InputTest::arrowsWalkTheRow() {
+    QFETCH(int, start);
+    QFETCH(QStringList, keys);
+    QFETCH(int, column);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    TForm1Fixture f;
+    f.Example();
+    TStringGrid* grid = f.Grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(1, start)).center());
+    for (const QString& key : keys) {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(editor != nullptr, "no cell editor has the focus");
+        const bool control = key.startsWith(QLatin1String("Ctrl+"));
+        const QString name = control ? key.mid(5) : key;
+        const Qt::Key code = name == QLatin1String("Left")    ? Qt::Key_Left
+                             : name == QLatin1String("Right") ? Qt::Key_Right
+                             : name == QLatin1String("Up")    ? Qt::Key_Up
+                             : name == QLatin1String("Down")  ? Qt::Key_Down
+                             : name == QLatin1String("Home")  ? Qt::Key_Home
+                                                              : Qt::Key_End;
+        QTest::keyClick(editor, code, control ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), column);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr && grid->isAncestorOf(editor));
+    QCOMPARE(editor->cursorPosition(), caret < 0 ? editor->text().length() : caret);
+    TypeCharacters(editor, typed);
+    QCOMPARE(f.Cell(column), cell);
 }
 
 void Form1InputTest::startupHoldRunsOnCreation() {

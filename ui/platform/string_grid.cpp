@@ -1,5 +1,6 @@
 #include "ui/platform/string_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -70,11 +71,15 @@ protected:
             const bool backtab =
                 key->key() == Qt::Key_Backtab ||
                 (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
+            auto* grid = static_cast<TStringGrid*>(parent());
             if (!chord && (key->key() == Qt::Key_Tab || backtab)) {
-                auto* grid = static_cast<QWidget*>(parent());
                 if (QWidget* next = TabNeighbour(grid, !backtab)) {
                     next->setFocus(backtab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
                 }
+                return true;
+            }
+            if (auto* line = qobject_cast<QLineEdit*>(object);
+                line && grid->WalkFromEditor(line, key)) {
                 return true;
             }
         }
@@ -164,6 +169,57 @@ void TStringGrid::ShowEditor() {
         !isPersistentEditorOpen(current) && state() != QAbstractItemView::EditingState) {
         edit(current);
     }
+}
+
+bool TStringGrid::IsEditable(int col, int row) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell != nullptr && !IsFixed(col, row) && (cell->flags() & Qt::ItemIsEditable);
+}
+
+int TStringGrid::EditableColumn(int row, int from, int step) const {
+    for (int col = from; col >= 0 && col < columnCount(); col += step) {
+        if (IsEditable(col, row)) {
+            return col;
+        }
+    }
+    return -1;
+}
+
+void TStringGrid::MoveEditorTo(int col, TCaret caret) {
+    setCurrentCell(currentRow(), col);  // closes the old editor and opens this cell's
+    if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        line->deselect();
+        caret == TCaret::AtStart ? line->home(false) : line->end(false);
+    }
+}
+
+bool TStringGrid::WalkFromEditor(QLineEdit* editor, const QKeyEvent* key) {
+    const int row = currentRow();
+    const int col = currentColumn();
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool whole = editor->selectedText() == editor->text();
+    const bool atStart = whole || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
+    const bool atEnd = whole || (!editor->hasSelectedText() &&
+                                 editor->cursorPosition() == editor->text().length());
+    int target = -1;
+    TCaret caret = TCaret::AtStart;
+    if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Left && atStart) {
+        target = EditableColumn(row, col - 1, -1);
+        caret = TCaret::AtEnd;
+    } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Right && atEnd) {
+        target = EditableColumn(row, col + 1, +1);
+    } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_Home) {
+        target = EditableColumn(row, 0, +1);
+    } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_End) {
+        target = EditableColumn(row, columnCount() - 1, -1);
+        caret = TCaret::AtEnd;
+    } else {
+        return false;
+    }
+    if (target >= 0 && target != col) {
+        MoveEditorTo(target, caret);
+    }
+    return true;  // at the row's first or last cell the key does nothing
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* event) {

@@ -10,15 +10,24 @@
 // "always shown" editor), and the editor writes every change into its cell at once, so a
 // command clicked while a cell is being edited already reads the text being typed. A text set
 // into a cell from code appears in an open editor too. Tab leaves the grid (it does not walk
-// the cells); arrows move between cells; ranges of cells can be selected.
+// the cells). In the editor, Left at the start of the text and Right at its end (or with the
+// whole text selected, as a newly opened editor has it) go on to the neighbouring editable
+// cell of the row, the caret at the edge they came in by; Ctrl+Home and Ctrl+End go to the
+// row's first and last editable cell; Up and Down never leave the editable cells. Ranges of
+// cells can be selected.
 #pragma once
 
 #include <QTableWidget>
+
+class QKeyEvent;
+class QLineEdit;
 
 namespace peskomer {
 
 class TStringGrid : public QTableWidget {
 public:
+    enum class TCaret { AtStart, AtEnd };
+
     TStringGrid(QWidget* parent, const QString& name, int fixedRows = 1, int fixedCols = 1);
 
     // Resizes to cols x rows; new cells are empty, non-fixed ones not editable.
@@ -29,6 +38,9 @@ public:
     void SetEditable(int col, int row, bool editable);
     bool IsFixed(int col, int row) const { return row < fixedRows_ || col < fixedCols_; }
 
+    // The walk of the current cell's editor: true when `key` moved to another cell.
+    bool WalkFromEditor(QLineEdit* editor, const QKeyEvent* key);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -36,6 +48,10 @@ protected:
 private:
     QTableWidgetItem* ItemAt(int col, int row);
     void ShowEditor();
+    bool IsEditable(int col, int row) const;
+    // The editable cell of `row` nearest to `from` in the direction `step` (+1 or -1), or -1.
+    int EditableColumn(int row, int from, int step) const;
+    void MoveEditorTo(int col, TCaret caret);
 
     int fixedRows_;
     int fixedCols_;
