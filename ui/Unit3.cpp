@@ -20,6 +20,8 @@ constexpr char EmptySlot[] = "'     '";
 // "%10.5f" for both results.
 constexpr int ResultWidth = 10;
 constexpr int ResultDecimals = 5;
+// The velocity Edit1 holds when the window is made, m/day.
+constexpr double InitialVelocity = 3.2;
 
 struct TLabelRow {
     const char* Name;
@@ -66,7 +68,8 @@ void TForm3::BuildControls() {
     label3_ = findChild<QLabel*>(QStringLiteral("Label3"));
     label5_ = findChild<QLabel*>(QStringLiteral("Label5"));
 
-    edit1_ = new QLineEdit(QStringLiteral("3,2"), this);
+    // 3.2 m/day in the locale's own number form, so that it is a number under any locale.
+    edit1_ = new QLineEdit(numbers_.General(InitialVelocity), this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setGeometry(376, 8, 65, 21);
 

@@ -11,9 +11,9 @@
 
 #include "controls.h"
 #include "engine/engine.h"
+#include "engine/example_sample.h"
 #include "form1_fixture.h"
 #include "modal_watchdog.h"
-#include "engine/example_sample.h"
 #include "ui/Unit3.h"
 
 using namespace peskomer;
@@ -22,7 +22,6 @@ using peskomer::testing::TModalWatchdog;
 namespace {
 
 const QString Empty = QStringLiteral("'     '");
-
 
 bool SameBits(const TSoilResults& a, const TSoilResults& b) {
     // A record of doubles only: equal bytes are equal values, NaNs and signed zeros included.
@@ -97,7 +96,7 @@ private slots:
     void searchWritesOnlyTheCriticalPair();
     void failuresLeaveTheLabels_data();
     void failuresLeaveTheLabels();
-    void pointLocaleNeedsTheVelocityRetyped();
+    void pointLocaleOpensWithItsOwnVelocity();
     void escapeAndEnterDoNothing_data();
     void escapeAndEnterDoNothing();
     void reopeningShowsTheLastTexts();
@@ -308,18 +307,10 @@ void Unit3Test::failuresLeaveTheLabels() {
     QVERIFY(f.form->isVisible());
 }
 
-// Under a point locale the built-in "3,2" is not a number; the same three keys typed through
-// the key filter give "3.2", which is.
-void Unit3Test::pointLocaleNeedsTheVelocityRetyped() {
+// The velocity the window opens with is written in the locale's number form, so that it is a
+// number there too: "3.2" under a point locale, computing at once.
+void Unit3Test::pointLocaleOpensWithItsOwnVelocity() {
     TForm3Fixture f(QStringLiteral("."));
-    f.Compute();
-    QCOMPARE(f.watchdog.Texts(), QStringList{"'3,2' is not a valid floating point value."});
-    QCOMPARE(f.watchdog.Boxes().front().Title, QStringLiteral("Peskomer"));
-    QCOMPARE(f.Diameter(), Empty);
-    QCOMPARE(f.Washout(), Empty);
-
-    f.watchdog.Clear();
-    f.TypeVelocity(QStringLiteral("3,2"));
     QCOMPARE(f.Field()->text(), QStringLiteral("3.2"));
     f.Compute();
     QCOMPARE(f.watchdog.Texts(), QStringList());
