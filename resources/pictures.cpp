@@ -11,5 +11,6 @@ const char kCalculator[] = ":/glyphs/calculator.png";
 const char kExit[] = ":/glyphs/exit.png";
 const char kInverse[] = ":/glyphs/inverse.png";
 const char kIcon[] = ":/icons/peskomer.png";
+const char kQtRussian[] = ":/translations/qtbase_ru.qm";
 
 }  // namespace peskomer::pictures

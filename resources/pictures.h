@@ -13,5 +13,6 @@ extern const char kCalculator[];  // "Вычислить", 32 x 32, 16 colours
 extern const char kExit[];        // "Закрыть", 32 x 32, 16 colours
 extern const char kInverse[];     // "Обратная задача", 68 x 48, full colour
 extern const char kIcon[];        // the application icon, 32 x 32, 16 colours
+extern const char kQtRussian[];   // Qt's own texts in Russian (a Qt translation file)
 
 }  // namespace peskomer::pictures

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
+#include <QTranslator>
 #include <QtTest>
 #include <stdexcept>
 
@@ -55,6 +57,7 @@ private slots:
     void runCommandShowsFailures_data();
     void runCommandShowsFailures();
     void errorBoxIsTitledError();
+    void qtTextsInRussianButOkStays();
 
     void gridEditorWritesThroughAtOnce();
     void gridFixedCellsAreNotEditable();
@@ -431,6 +434,33 @@ void WindowLayerTest::errorBoxIsTitledError() {
     QCOMPARE(watchdog.Boxes().front().Text, QStringLiteral("Заполните поле пористости!"));
     QCOMPARE(watchdog.Boxes().front().Icon, QMessageBox::Critical);
     QCOMPARE(watchdog.Boxes().front().Buttons, QStringList{QStringLiteral("OK")});
+}
+
+// Qt's own texts are Russian once the application is set up (the program's translation is
+// compiled in); the message boxes keep their one "OK" button all the same.
+void WindowLayerTest::qtTextsInRussianButOkStays() {
+    SetUpApplication(*qApp);
+    SetUpApplication(*qApp);  // a second set-up installs nothing twice
+    QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    QVERIFY2(texts.contains(QStringLiteral("Вставить")), qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.contains(QStringLiteral("Копировать")), qPrintable(texts.join(u'|')));
+    QVERIFY(!texts.contains(QStringLiteral("Paste")));
+
+    TModalWatchdog watchdog;
+    ShowErrorBox(QStringLiteral("Заполните поле пористости!"));
+    ShowDefaultError(QStringLiteral("Floating point overflow"));
+    QCOMPARE(watchdog.Boxes().size(), 2);
+    for (const auto& box : watchdog.Boxes()) {
+        QCOMPARE(box.Buttons, QStringList{QStringLiteral("OK")});
+    }
 }
 
 void WindowLayerTest::gridEditorWritesThroughAtOnce() {

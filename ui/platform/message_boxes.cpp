@@ -1,6 +1,7 @@
 #include "ui/platform/message_boxes.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <exception>
 
@@ -14,6 +15,8 @@ namespace {
 // A parentless application-modal box: Qt centres it on the screen and blocks every window.
 void ShowModalBox(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    // The one button reads "OK" whatever language Qt's own texts are in.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

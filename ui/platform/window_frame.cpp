@@ -1,11 +1,14 @@
 #include "ui/platform/window_frame.h"
 
+#include "resources/pictures.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 namespace peskomer {
@@ -83,6 +86,7 @@ void SetCaption(QLabel* label, const QString& text) {
 
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Peskomer"));
+    InstallQtTranslation(application);
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);
     }
@@ -90,6 +94,20 @@ void SetUpApplication(QApplication& application) {
     if (!icon.availableSizes().isEmpty()) {
         application.setWindowIcon(icon);
     }
+}
+
+bool InstallQtTranslation(QApplication& application) {
+    const QString name = QStringLiteral("QtRussian");
+    if (application.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly) != nullptr) {
+        return true;  // installed once for the application's life
+    }
+    auto* translator = new QTranslator(&application);
+    translator->setObjectName(name);
+    if (!translator->load(QString::fromLatin1(pictures::kQtRussian))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace peskomer

@@ -11,9 +11,12 @@
 // MakeLabel / SetCaption: labels that size themselves to their text, as the forms' labels do:
 // SetCaption sets the text and resizes the label at once (use it instead of setText).
 //
-// SetUpApplication: the application's name (the title of the default error display), its
-// icon ":/icons/peskomer.png" when present, and the Fusion style so that every machine draws
-// the same.
+// SetUpApplication: the application's name (the title of the default error display), Qt's own
+// texts in Russian (InstallQtTranslation), its icon ":/icons/peskomer.png" when present, and
+// the Fusion style so that every machine draws the same. Call it before any window is made.
+//
+// InstallQtTranslation: loads Qt's Russian translation compiled into the program (so nothing is
+// read from disk) and installs it once; false when it cannot be loaded.
 #pragma once
 
 #include <QColor>
@@ -44,5 +47,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPo
 void SetCaption(QLabel* label, const QString& text);
 
 void SetUpApplication(QApplication& application);
+bool InstallQtTranslation(QApplication& application);
 
 }  // namespace peskomer
