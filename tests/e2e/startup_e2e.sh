@@ -26,18 +26,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number, so that tests run side by side
-# never share a server.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
-export DISPLAY=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/../../scripts/xvfb-display.sh"
+start_virtual_display "$work" || fail "no virtual display"
+xvfb_pid=$XVFB_PID
 xdotool getmouselocation >/dev/null 2>&1 || fail "xdotool cannot reach the display $DISPLAY"
 
 visible() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
