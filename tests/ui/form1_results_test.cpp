@@ -13,7 +13,7 @@ using namespace peskomer::testing;
 
 namespace {
 
-// What the example shows (Part of the design's results table), numbers written with a point:
+// What the main window shows after a run of the example, numbers written with a point:
 // label, the text before the number, the number part.
 struct TShown {
     const char* Label;
@@ -170,8 +170,19 @@ void Form1ResultsTest::exampleTouchesOnlyInputs() {
     QCOMPARE(f.sample.WaterUnitWeight, 0.9807);
     QCOMPARE(f.sample.WaterTemperature, 6.5);
     QCOMPARE(f.sample.Viscosity, 0.0176);
+    QCOMPARE(f.sample.RockUnitWeight, 2.6);
+    QCOMPARE(f.sample.FiltrationCoef, 1.3);
+    // Each value in its own field, as the captions beside the fields name them.
+    const QStringList fields = {"0,42", "90", "2,6", "0,9807", "1,3", "0,0176", "6,5"};
+    for (int edit = 1; edit <= 7; ++edit) {
+        QCOMPARE(f.Field(edit)->text(), fields[edit - 1]);
+    }
     QCOMPARE(f.sample.Fraction[2], 99.0);  // the grid texts only
-    QCOMPARE(f.Cell(3), QStringLiteral("15,8"));
+    const QStringList curve = {"0",   "12,2", "15,8", "29,9", "66,1", "90,9",
+                               "100", "100",  "100",  "100",  "100"};
+    for (int col = 1; col <= ClassCount; ++col) {
+        QCOMPARE(f.Cell(col), curve[col - 1]);
+    }
     QVERIFY(SameBytes(f.results, results));
     QCOMPARE(f.AllLabels(), labels);
     QVERIFY(f.InverseVisible());

@@ -308,7 +308,8 @@ void Unit3Test::failuresLeaveTheLabels() {
 }
 
 // The velocity the window opens with is written in the locale's number form, so that it is a
-// number there too: "3.2" under a point locale, computing at once.
+// number there too: "3.2" under a point locale, computing at once; and this window's key filter
+// turns a typed comma into the locale's point.
 void Unit3Test::pointLocaleOpensWithItsOwnVelocity() {
     TForm3Fixture f(QStringLiteral("."));
     QCOMPARE(f.Field()->text(), QStringLiteral("3.2"));
@@ -316,6 +317,12 @@ void Unit3Test::pointLocaleOpensWithItsOwnVelocity() {
     QCOMPARE(f.watchdog.Texts(), QStringList());
     QCOMPARE(f.Diameter(), QStringLiteral("   0.00530"));
     QCOMPARE(f.Washout(), QStringLiteral("   0.73200"));
+
+    f.TypeVelocity(QStringLiteral("100,0"));
+    QCOMPARE(f.Field()->text(), QStringLiteral("100.0"));
+    f.Compute();
+    QCOMPARE(f.watchdog.Texts(), QStringList());
+    QCOMPARE(f.Diameter(), QStringLiteral("   0.16050"));
 }
 
 void Unit3Test::escapeAndEnterDoNothing_data() {
