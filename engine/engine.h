@@ -6,6 +6,7 @@
 #include "engine/critical_flow.h"
 #include "engine/effective_diameters.h"
 #include "engine/filtration.h"
+#include "engine/grading_curve.h"
 #include "engine/grain_diameters.h"
 #include "engine/input_conversion.h"
 #include "engine/inverse_problem.h"
