@@ -135,6 +135,26 @@ const CurveCase CurveCases[] = {
      100,
      0.25,
      {true, true, true, true}},
+    // A total that the run accepts, short of 100 by less than its tolerance, ends the curve
+    // at 0.25 mm rather than running flat just under 100 up to 10 mm.
+    {"TotalJustBelow100",
+     Classes({0, 0, 0, 0, 99.999995}),
+     0.001,
+     100,
+     0,
+     100,
+     0.25,
+     {true, true, true, true}},
+    // Just above 100 it meets 100 at 0.1 + 0.15 * 100 / 100.000005 mm, and the bar of
+    // 100.000005 % widens nothing.
+    {"TotalJustAbove100",
+     Classes({0, 0, 0, 0, 100.000005}),
+     0.001,
+     100,
+     0,
+     100,
+     0.2499999925,
+     {true, true, true, true}},
     // d10 = 0.05 / 100 = 0.0005 mm: the axis starts a decade lower.
     {"EntirelyInClass1", Classes({100}), 0.0001, 100, 0, 100, 0.005, {true, true, true, true}},
     // d60 = (50 - 40) * 10 / 50 + 10 = 12 mm from the coarse tail; above 10 mm the curve is
