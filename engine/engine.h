@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/arithmetic.h"
+#include "engine/assessment.h"
 #include "engine/calculation_run.h"
 #include "engine/critical_flow.h"
 #include "engine/effective_diameters.h"
