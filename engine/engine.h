@@ -2,10 +2,12 @@
 #pragma once
 
 #include "engine/arithmetic.h"
+#include "engine/assessment.h"
 #include "engine/calculation_run.h"
 #include "engine/critical_flow.h"
 #include "engine/effective_diameters.h"
 #include "engine/filtration.h"
+#include "engine/grading_curve.h"
 #include "engine/grain_diameters.h"
 #include "engine/input_conversion.h"
 #include "engine/inverse_problem.h"

@@ -1,0 +1,323 @@
+// The assessment of a completed run: its remarks, the sand's name and the permeability class.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "tests/engine/samples.h"
+
+namespace peskomer {
+namespace {
+
+using testing::Classes;
+
+struct TAssessedRun {
+    TSoilSample Sample = testing::ExampleSample();
+    TSoilResults Results = testing::ExampleResults();
+    TRunReading Reading{CompositionMode::Percent, Classes(testing::ExamplePercent), false};
+};
+
+std::vector<std::string> Codes(const std::vector<TRemark>& remarks) {
+    std::vector<std::string> codes;
+    for (const TRemark& remark : remarks) {
+        codes.push_back(remark.Code);
+    }
+    return codes;
+}
+
+double Above(double x) {
+    return std::nextafter(x, INFINITY);
+}
+double Below(double x) {
+    return std::nextafter(x, -INFINITY);
+}
+
+TEST(Assessment, WorkedExampleHasNoRemarks) {
+    // Coarser than 2 mm: 0 %; than 0.5 mm: 9.1; than 0.25 mm: 24.8 + 9.1 = 33.9; than 0.1 mm:
+    // 36.2 + 33.9 = 70.1, below 75: a silty sand. Kf = 1.3 m/day lies in 0.3 to 3: permeable.
+    const TAssessedRun run;
+    EXPECT_TRUE(AssessSample(run.Sample, run.Results, run.Reading).empty());
+    EXPECT_EQ(ClassifySand(run.Sample.Fraction), SandName::Silty);
+    EXPECT_EQ(ClassifyPermeability(run.Sample.FiltrationCoef), PermeabilityClass::Permeable);
+
+    // Typed as its cumulative curve, and with the viscosity from the 6.5 degrees, the same.
+    TAssessedRun cumulative;
+    cumulative.Reading = {CompositionMode::Cumulative, Classes(testing::ExampleCumulative), true};
+    cumulative.Sample.Fraction =
+        ConvertComposition(cumulative.Reading.TypedValues, CompositionMode::Cumulative);
+    EXPECT_TRUE(AssessSample(cumulative.Sample, cumulative.Results, cumulative.Reading).empty());
+}
+
+// Five computed coefficients, m/day, whose largest (0.5) and smallest (0.125) are exact.
+void SetEstimates(TSoilResults& results, double slichter, double kozeny, double terzaghiLow,
+                  double terzaghiHigh, double krueger) {
+    results.KSlichter = slichter;
+    results.KKozeny = kozeny;
+    results.KTerzaghiLow = terzaghiLow;
+    results.KTerzaghiHigh = terzaghiHigh;
+    results.KKrueger = krueger;
+}
+
+struct RemarkCase {
+    const char* Name;
+    void (*Change)(TAssessedRun&);
+    const char* Code;  // the one remark expected, or nullptr for none
+    TRemarkSeverity Severity;
+};
+
+constexpr TRemarkSeverity Remark = TRemarkSeverity::Remark;
+constexpr TRemarkSeverity Warning = TRemarkSeverity::Warning;
+
+const RemarkCase RemarkCases[] = {
+    {"ContentZero", [](TAssessedRun& r) { r.Sample.Fraction[8] = 0; }, nullptr, Warning},
+    {"ContentBelowZero", [](TAssessedRun& r) { r.Sample.Fraction[8] = -1e-12; }, "negative-content",
+     Warning},
+    // The example's own percentages fall from class 5 to 6, which is no curve.
+    {"PercentValuesFalling", [](TAssessedRun&) {}, nullptr, Warning},
+    {"CumulativeFlat",
+     [](TAssessedRun& r) {
+         r.Reading = {CompositionMode::Cumulative, Classes(testing::ExampleCumulative), false};
+     },
+     nullptr, Warning},
+    {"CumulativeFalling",
+     [](TAssessedRun& r) {
+         r.Reading = {CompositionMode::Cumulative, Classes(testing::ExampleCumulative), false};
+         r.Reading.TypedValues[9] = Below(100);
+     },
+     "falling-curve", Warning},
+    {"PorosityAtLowest", [](TAssessedRun& r) { r.Sample.Porosity = 0.2; }, nullptr, Remark},
+    {"PorosityBelowLowest", [](TAssessedRun& r) { r.Sample.Porosity = Below(0.2); },
+     "porosity-range", Remark},
+    {"PorosityAtHighest", [](TAssessedRun& r) { r.Sample.Porosity = 0.6; }, nullptr, Remark},
+    {"PorosityAboveHighest", [](TAssessedRun& r) { r.Sample.Porosity = Above(0.6); },
+     "porosity-range", Remark},
+    {"TemperatureAtZero",
+     [](TAssessedRun& r) {
+         r.Reading.ViscosityFromTemperature = true;
+         r.Sample.WaterTemperature = 0;
+     },
+     nullptr, Remark},
+    {"TemperatureBelowZero",
+     [](TAssessedRun& r) {
+         r.Reading.ViscosityFromTemperature = true;
+         r.Sample.WaterTemperature = Below(0);
+     },
+     "temperature-range", Remark},
+    {"TemperatureAt40",
+     [](TAssessedRun& r) {
+         r.Reading.ViscosityFromTemperature = true;
+         r.Sample.WaterTemperature = 40;
+     },
+     nullptr, Remark},
+    {"TemperatureAbove40",
+     [](TAssessedRun& r) {
+         r.Reading.ViscosityFromTemperature = true;
+         r.Sample.WaterTemperature = Above(40);
+     },
+     "temperature-range", Remark},
+    // A typed viscosity makes the temperature irrelevant.
+    {"TemperatureUnused", [](TAssessedRun& r) { r.Sample.WaterTemperature = 90; }, nullptr, Remark},
+    {"D10AtTen", [](TAssessedRun& r) { r.Results.D10 = 10; }, nullptr, Warning},
+    {"D10AboveTen", [](TAssessedRun& r) { r.Results.D10 = Above(10); }, "d10-extrapolated",
+     Warning},
+    {"D17AtTen", [](TAssessedRun& r) { r.Results.D17 = 10; }, nullptr, Warning},
+    {"D17AboveTen", [](TAssessedRun& r) { r.Results.D17 = Above(10); }, "d17-extrapolated",
+     Warning},
+    {"D60AtTen", [](TAssessedRun& r) { r.Results.D60 = 10; }, nullptr, Warning},
+    {"D60AboveTen", [](TAssessedRun& r) { r.Results.D60 = Above(10); }, "d60-extrapolated",
+     Warning},
+    {"HalfCoarserThan2mm",
+     [](TAssessedRun& r) {
+         r.Sample.Fraction = Classes({50, 0, 0, 0, 0, 0, 0, 0, 50});
+     },
+     nullptr, Warning},
+    {"MoreThanHalfCoarserThan2mm",
+     [](TAssessedRun& r) {
+         r.Sample.Fraction = Classes({50, 0, 0, 0, 0, 0, 0, 0, Above(50)});
+     },
+     "coarse-grained", Warning},
+    {"KfTenTimesTheLargest",
+     [](TAssessedRun& r) {
+         SetEstimates(r.Results, 0.5, 0.25, 0.125, 0.2, 0.4);
+         r.Sample.FiltrationCoef = 5;
+     },
+     nullptr, Remark},
+    {"KfAboveTenTimesTheLargest",
+     [](TAssessedRun& r) {
+         SetEstimates(r.Results, 0.5, 0.25, 0.125, 0.2, 0.4);
+         r.Sample.FiltrationCoef = Above(5);
+     },
+     "kf-above-computed", Remark},
+    {"KfAtTheSmallest",
+     [](TAssessedRun& r) {
+         SetEstimates(r.Results, 0.5, 0.25, 0.125, 0.2, 0.4);
+         r.Sample.FiltrationCoef = 0.125;
+     },
+     nullptr, Remark},
+    {"KfBelowTheSmallest",
+     [](TAssessedRun& r) {
+         SetEstimates(r.Results, 0.5, 0.25, 0.125, 0.2, 0.4);
+         r.Sample.FiltrationCoef = Below(0.125);
+     },
+     "kf-below-computed", Remark},
+    // Terzaghi's range below zero (n < 0.13) is no estimate: 0.2 is below the smallest of the
+    // positive ones, 0.25, though above the negative ones.
+    {"KfBelowThePositiveEstimates",
+     [](TAssessedRun& r) {
+         SetEstimates(r.Results, 0.5, 0.25, -0.1, -0.05, 0.4);
+         r.Sample.FiltrationCoef = 0.2;
+     },
+     "kf-below-computed", Remark},
+    {"KfWithNoPositiveEstimate",
+     [](TAssessedRun& r) {
+         SetEstimates(r.Results, 0, 0, -0.1, -0.05, 0);
+         r.Sample.FiltrationCoef = 1.3;
+     },
+     nullptr, Remark},
+    {"CarriedAtTen", [](TAssessedRun& r) { r.Results.MaxCarriedDiameter = 10; }, nullptr, Warning},
+    {"CarriedAboveTen", [](TAssessedRun& r) { r.Results.MaxCarriedDiameter = Above(10); },
+     "carried-beyond-bounds", Warning},
+};
+
+class Remarks : public ::testing::TestWithParam<RemarkCase> {};
+
+TEST_P(Remarks, HoldStrictlyBeyondTheirThresholds) {
+    const RemarkCase& row = GetParam();
+    TAssessedRun run;
+    row.Change(run);
+    const std::vector<TRemark> remarks = AssessSample(run.Sample, run.Results, run.Reading);
+    if (row.Code == nullptr) {
+        EXPECT_TRUE(remarks.empty()) << remarks.front().Code;
+        return;
+    }
+    ASSERT_EQ(Codes(remarks), std::vector<std::string>{row.Code});
+    EXPECT_EQ(remarks.front().Severity, row.Severity);
+    EXPECT_FALSE(remarks.front().Text.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, Remarks, ::testing::ValuesIn(RemarkCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Assessment, SeveralRemarksOfARealRunInTheFixedOrder) {
+    // Cumulative 30 at class 9 then 20 at class 10: contents 30, -10 and 80 in classes 9 to
+    // 11, all coarser than 2 mm. d60 = (80 - 40) * 10 / 20 + 10 = 30 mm from the tail.
+    // Porosity 0.1 puts Terzaghi's range below zero; the viscosity comes from 45 degrees.
+    TRunReading reading{CompositionMode::Cumulative, Classes({0, 0, 0, 0, 0, 0, 0, 0, 30, 20, 100}),
+                        true};
+    TSoilSample sample =
+        testing::SampleWith(ConvertComposition(reading.TypedValues, CompositionMode::Cumulative));
+    sample.Porosity = 0.1;
+    sample.WaterTemperature = 45;
+    sample.Viscosity = ViscosityFromTemperature(45);
+    TSoilResults results;
+    ASSERT_EQ(RunCalculation(sample, results), FractionCheck::Balanced);
+    EXPECT_EQ(results.D60, 30.0);
+    EXPECT_LT(results.KTerzaghiHigh, 0);
+
+    const std::vector<TRemark> remarks = AssessSample(sample, results, reading);
+    const std::vector<std::string> expected{
+        "negative-content", "falling-curve",  "porosity-range",    "temperature-range",
+        "d60-extrapolated", "coarse-grained", "kf-below-computed",
+    };
+    EXPECT_EQ(Codes(remarks), expected);
+    EXPECT_NE(remarks[0].Text.find("в классе «5-10»"), std::string::npos) << remarks[0].Text;
+    EXPECT_NE(remarks[1].Text.find("от «2-5» к «5-10»"), std::string::npos) << remarks[1].Text;
+    EXPECT_EQ(ClassifySand(sample.Fraction), SandName::CoarseGrained);
+}
+
+TEST(Assessment, OneRemarkNamesEveryClassConcerned) {
+    TAssessedRun run;
+    run.Reading = {CompositionMode::Cumulative, Classes({0, 10, 5, 50, 40, 100}), false};
+    run.Sample.Fraction = ConvertComposition(run.Reading.TypedValues, CompositionMode::Cumulative);
+    const std::vector<TRemark> remarks = AssessSample(run.Sample, run.Results, run.Reading);
+    ASSERT_EQ(Codes(remarks), (std::vector<std::string>{"negative-content", "falling-curve"}));
+    const std::string& negative = remarks[0].Text;
+    EXPECT_NE(negative.find("в классах «0,01-0,05», «0,1-0,25»"), std::string::npos) << negative;
+    EXPECT_EQ(negative.find("«0,05-0,1»"), std::string::npos) << negative;
+    const std::string& falling = remarks[1].Text;
+    EXPECT_NE(falling.find("от «0,005-0,01» к «0,01-0,05», от «0,05-0,1» к «0,1-0,25»"),
+              std::string::npos)
+        << falling;
+}
+
+struct SandCase {
+    const char* Name;
+    TClassValues Fraction;
+    SandName Sand;
+    const char* Text;
+};
+
+const SandCase SandCases[] = {
+    {"WorkedExample", Classes(testing::ExamplePercent), SandName::Silty, "песок пылеватый"},
+    {"HalfCoarserThan2mm", Classes({50, 0, 0, 0, 0, 0, 0, 0, 50}), SandName::Gravelly,
+     "песок гравелистый"},
+    {"MoreThanHalfCoarserThan2mm", Classes({50, 0, 0, 0, 0, 0, 0, 0, 0, 0, Above(50)}),
+     SandName::CoarseGrained, "крупнообломочный грунт"},
+    // A quarter coarser than 2 mm, the rest between 0.1 and 0.25 mm: fine.
+    {"QuarterCoarserThan2mm", Classes({0, 0, 0, 0, 75, 0, 0, 0, 25}), SandName::Fine,
+     "песок мелкий"},
+    {"MoreThanAQuarterCoarserThan2mm", Classes({0, 0, 0, 0, 75, 0, 0, 0, Above(25)}),
+     SandName::Gravelly, "песок гравелистый"},
+    {"HalfCoarserThan05mm", Classes({50, 0, 0, 0, 0, 0, 50}), SandName::Silty, "песок пылеватый"},
+    {"MoreThanHalfCoarserThan05mm", Classes({50, 0, 0, 0, 0, 0, Above(50)}), SandName::Coarse,
+     "песок крупный"},
+    {"HalfCoarserThan025mm", Classes({50, 0, 0, 0, 0, 50}), SandName::Silty, "песок пылеватый"},
+    {"MoreThanHalfCoarserThan025mm", Classes({50, 0, 0, 0, 0, Above(50)}), SandName::Medium,
+     "песок средней крупности"},
+    {"ThreeQuartersCoarserThan01mm", Classes({25, 0, 0, 0, 75}), SandName::Fine, "песок мелкий"},
+    {"LessThanThreeQuartersCoarserThan01mm", Classes({25, 0, 0, 0, Below(75)}), SandName::Silty,
+     "песок пылеватый"},
+    // From the coarsest class down, 0.1 + 0.1 + 24.8 is 25 in double and not more than 25;
+    // added the other way it would be 25.000000000000004.
+    {"SharesAddedFromTheCoarsestDown", Classes({0, 0, 0, 0, 75, 0, 0, 0, 24.8, 0.1, 0.1}),
+     SandName::Fine, "песок мелкий"},
+};
+
+class SandNames : public ::testing::TestWithParam<SandCase> {};
+
+TEST_P(SandNames, FirstRuleThatHolds) {
+    const SandCase& row = GetParam();
+    EXPECT_EQ(ClassifySand(row.Fraction), row.Sand);
+    EXPECT_STREQ(SandNameText(ClassifySand(row.Fraction)), row.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SandNames, ::testing::ValuesIn(SandCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ShareCoarserThan, AddsTheClassesAboveTheBound) {
+    const TClassValues example = Classes(testing::ExamplePercent);
+    EXPECT_EQ(ShareCoarserThan(example, ClassFrom2mm), 0.0);
+    EXPECT_EQ(ShareCoarserThan(example, ClassFrom05mm), 9.1);
+    EXPECT_NEAR(ShareCoarserThan(example, ClassFrom025mm), 33.9, 1e-13);
+    EXPECT_NEAR(ShareCoarserThan(example, ClassFrom01mm), 70.1, 1e-13);
+    EXPECT_EQ(ShareCoarserThan(Classes({0, 0, 0, 0, 0, 0, 0, 0, 24.8, 0.1, 0.1}), ClassFrom2mm),
+              25.0);
+}
+
+TEST(PermeabilityClasses, BoundsAndTexts) {
+    const struct {
+        double FiltrationCoef;  // m/day
+        PermeabilityClass Class;
+        const char* Text;
+    } rows[] = {
+        {-1, PermeabilityClass::Impermeable, "неводопроницаемый"},
+        {Below(0.005), PermeabilityClass::Impermeable, "неводопроницаемый"},
+        {0.005, PermeabilityClass::WeaklyPermeable, "слабоводопроницаемый"},
+        {Below(0.3), PermeabilityClass::WeaklyPermeable, "слабоводопроницаемый"},
+        {0.3, PermeabilityClass::Permeable, "водопроницаемый"},
+        {Below(3), PermeabilityClass::Permeable, "водопроницаемый"},
+        {3, PermeabilityClass::StronglyPermeable, "сильноводопроницаемый"},
+        {30, PermeabilityClass::StronglyPermeable, "сильноводопроницаемый"},
+        {Above(30), PermeabilityClass::VeryStronglyPermeable, "очень сильноводопроницаемый"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.FiltrationCoef);
+        EXPECT_EQ(ClassifyPermeability(row.FiltrationCoef), row.Class);
+        EXPECT_STREQ(PermeabilityClassText(row.Class), row.Text);
+    }
+}
+
+}  // namespace
+}  // namespace peskomer
