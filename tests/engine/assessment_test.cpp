@@ -14,9 +14,9 @@ namespace {
 using testing::Classes;
 
 struct TAssessedRun {
-    TSoilSample Sample = testing::ExampleSample();
+    TSoilSample Sample = ExampleSample();
     TSoilResults Results = testing::ExampleResults();
-    TRunReading Reading{CompositionMode::Percent, Classes(testing::ExamplePercent), false};
+    TRunReading Reading{CompositionMode::Percent, ExamplePercent, false};
 };
 
 std::vector<std::string> Codes(const std::vector<TRemark>& remarks) {
@@ -44,7 +44,7 @@ TEST(Assessment, WorkedExampleHasNoRemarks) {
 
     // Typed as its cumulative curve, and with the viscosity from the 6.5 degrees, the same.
     TAssessedRun cumulative;
-    cumulative.Reading = {CompositionMode::Cumulative, Classes(testing::ExampleCumulative), true};
+    cumulative.Reading = {CompositionMode::Cumulative, ExampleCumulative, true};
     cumulative.Sample.Fraction =
         ConvertComposition(cumulative.Reading.TypedValues, CompositionMode::Cumulative);
     EXPECT_TRUE(AssessSample(cumulative.Sample, cumulative.Results, cumulative.Reading).empty());
@@ -78,12 +78,12 @@ const RemarkCase RemarkCases[] = {
     {"PercentValuesFalling", [](TAssessedRun&) {}, nullptr, Warning},
     {"CumulativeFlat",
      [](TAssessedRun& r) {
-         r.Reading = {CompositionMode::Cumulative, Classes(testing::ExampleCumulative), false};
+         r.Reading = {CompositionMode::Cumulative, ExampleCumulative, false};
      },
      nullptr, Warning},
     {"CumulativeFalling",
      [](TAssessedRun& r) {
-         r.Reading = {CompositionMode::Cumulative, Classes(testing::ExampleCumulative), false};
+         r.Reading = {CompositionMode::Cumulative, ExampleCumulative, false};
          r.Reading.TypedValues[9] = Below(100);
      },
      "falling-curve", Warning},
@@ -207,7 +207,7 @@ TEST(Assessment, SeveralRemarksOfARealRunInTheFixedOrder) {
     TRunReading reading{CompositionMode::Cumulative, Classes({0, 0, 0, 0, 0, 0, 0, 0, 30, 20, 100}),
                         true};
     TSoilSample sample =
-        testing::SampleWith(ConvertComposition(reading.TypedValues, CompositionMode::Cumulative));
+        ExampleParametersWith(ConvertComposition(reading.TypedValues, CompositionMode::Cumulative));
     sample.Porosity = 0.1;
     sample.WaterTemperature = 45;
     sample.Viscosity = ViscosityFromTemperature(45);
@@ -250,7 +250,7 @@ struct SandCase {
 };
 
 const SandCase SandCases[] = {
-    {"WorkedExample", Classes(testing::ExamplePercent), SandName::Silty, "песок пылеватый"},
+    {"WorkedExample", ExamplePercent, SandName::Silty, "песок пылеватый"},
     {"HalfCoarserThan2mm", Classes({50, 0, 0, 0, 0, 0, 0, 0, 50}), SandName::Gravelly,
      "песок гравелистый"},
     {"MoreThanHalfCoarserThan2mm", Classes({50, 0, 0, 0, 0, 0, 0, 0, 0, 0, Above(50)}),
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, SandNames, ::testing::ValuesIn(SandCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ShareCoarserThan, AddsTheClassesAboveTheBound) {
-    const TClassValues example = Classes(testing::ExamplePercent);
+    const TClassValues example = ExamplePercent;
     EXPECT_EQ(ShareCoarserThan(example, ClassFrom2mm), 0.0);
     EXPECT_EQ(ShareCoarserThan(example, ClassFrom05mm), 9.1);
     EXPECT_NEAR(ShareCoarserThan(example, ClassFrom025mm), 33.9, 1e-13);

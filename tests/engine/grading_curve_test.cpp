@@ -20,7 +20,7 @@ struct TRun {
 
 // A completed run of the example's parameters with the given contents.
 TRun CompletedRun(const TClassValues& fraction) {
-    TRun run{testing::SampleWith(fraction), {}};
+    TRun run{ExampleParametersWith(fraction), {}};
     EXPECT_EQ(RunCalculation(run.Sample, run.Results), FractionCheck::Balanced);
     return run;
 }
@@ -50,7 +50,7 @@ const TCurveMarker& MarkerOf(const TGradingCurve& curve, CurveMarkerKind kind) {
 }
 
 TEST(GradingCurve, WorkedExample) {
-    const TRun run = CompletedRun(Classes(testing::ExamplePercent));
+    const TRun run = CompletedRun(ExamplePercent);
     const TGradingCurve curve = GradingCurve(run.Sample, run.Results);
     EXPECT_EQ(curve.DiameterMin, 0.001);
     EXPECT_EQ(curve.DiameterMax, 100.0);
@@ -65,7 +65,7 @@ TEST(GradingCurve, WorkedExample) {
         SCOPED_TRACE(k);
         const TCurvePoint& point = curve.ClassBounds[static_cast<std::size_t>(k - 1)];
         EXPECT_EQ(point.Diameter, ticks[static_cast<std::size_t>(k)]);
-        EXPECT_NEAR(point.Percent, testing::ExampleCumulative[k - 1], 1e-12);
+        EXPECT_NEAR(point.Percent, ExampleCumulative[k], 1e-12);
         EXPECT_FALSE(point.Extrapolated);
     }
 
@@ -118,14 +118,7 @@ struct CurveCase {
 };
 
 const CurveCase CurveCases[] = {
-    {"WorkedExample",
-     Classes(testing::ExamplePercent),
-     0.001,
-     100,
-     0,
-     100,
-     1,
-     {true, true, true, true}},
+    {"WorkedExample", ExamplePercent, 0.001, 100, 0, 100, 1, {true, true, true, true}},
     // d10 = 0.1 + 10 * 0.15 / 100 = 0.115 mm; the curve rises from 0 at 0.1 to 100 at 0.25.
     {"EntirelyInOneClass",
      Classes({0, 0, 0, 0, 100}),
@@ -297,7 +290,7 @@ TEST(GradingCurve, ExtrapolatedBeyondTenMillimetres) {
 TEST(GradingCurve, WholeSampleInClass11) {
     // The run faults on this sample, so no curve is asked for it; built on a results record
     // that the run never filled, the curve is still finite and flat at 0.
-    TSoilSample sample = testing::SampleWith(Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}));
+    TSoilSample sample = ExampleParametersWith(Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}));
     const TGradingCurve curve = GradingCurve(sample, TSoilResults{});
     EXPECT_EQ(curve.DiameterMin, 0.001);
     EXPECT_EQ(curve.DiameterMax, 100.0);
@@ -313,7 +306,7 @@ TEST(GradingCurve, WholeSampleInClass11) {
 }
 
 TEST(GradingCurve, AxisStartStopsAtAMillionthOfAMillimetre) {
-    const TSoilSample sample = testing::ExampleSample();
+    const TSoilSample sample = ExampleSample();
     TSoilResults results = testing::ExampleResults();
     results.D10 = 1e-9;
     const TGradingCurve curve = GradingCurve(sample, results);
@@ -329,7 +322,7 @@ TEST(GradingCurve, AxisStartStopsAtAMillionthOfAMillimetre) {
 }
 
 TEST(GradingCurve, AxisEndIsTheDecadeAboveTheLargestDiameter) {
-    const TSoilSample sample = testing::ExampleSample();
+    const TSoilSample sample = ExampleSample();
     const struct {
         double D60;
         double MaxCarried;
@@ -351,7 +344,7 @@ TEST(GradingCurve, AxisEndIsTheDecadeAboveTheLargestDiameter) {
 }
 
 TEST(GradingCurve, InverseSolutionMarker) {
-    const TRun run = CompletedRun(Classes(testing::ExamplePercent));
+    const TRun run = CompletedRun(ExamplePercent);
     // 0.375 mm lies in class 6: 78.5 % finer.
     const double washout = WashoutForDiameter(run.Sample.Fraction, 0.375);
     const TGradingCurve curve =
