@@ -16,7 +16,7 @@ constexpr double LowestPorosity = 0.20;
 constexpr double HighestPorosity = 0.60;
 constexpr double LowestTemperature = 0;    // degrees Celsius
 constexpr double HighestTemperature = 40;  // degrees Celsius
-constexpr double KfAboveFactor = 10;
+constexpr double KfAboveFactor = 10;       // how far off the estimates a typed Kf is remarked on
 
 struct TRunView {
     const TSoilSample& Sample;
@@ -142,12 +142,12 @@ std::optional<std::string> KfAboveComputed(const TRunView& run) {
 
 std::optional<std::string> KfBelowComputed(const TRunView& run) {
     const std::vector<double> estimates = PositiveEstimates(run.Results);
-    if (estimates.empty() ||
-        !(run.Sample.FiltrationCoef < *std::min_element(estimates.begin(), estimates.end()))) {
+    if (estimates.empty() || !(KfAboveFactor * run.Sample.FiltrationCoef <
+                               *std::min_element(estimates.begin(), estimates.end()))) {
         return std::nullopt;
     }
-    return "Введённый коэффициент фильтрации меньше наименьшего из расчётных (по Слихтеру, "
-           "Козени, Терцаги и Крюгеру).";
+    return "Введённый коэффициент фильтрации более чем в 10 раз меньше наименьшего из "
+           "расчётных (по Слихтеру, Козени, Терцаги и Крюгеру).";
 }
 
 std::optional<std::string> CarriedBeyondBounds(const TRunView& run) {

@@ -48,7 +48,7 @@ struct TRemark {
 //   d60-extrapolated       warning  D60 > 10 mm
 //   coarse-grained         warning  ClassifySand gives SandName::CoarseGrained
 //   kf-above-computed      remark   Kf > 10 * the largest computed coefficient
-//   kf-below-computed      remark   Kf < the smallest computed coefficient
+//   kf-below-computed      remark   10 * Kf < the smallest computed coefficient
 //   carried-beyond-bounds  warning  MaxCarriedDiameter > 10 mm
 // The computed coefficients are KSlichter, KKozeny, KTerzaghiLow, KTerzaghiHigh and KKrueger.
 // A coefficient of 0 or less (Terzaghi's for n <= 0.13) is outside its formula's range and is

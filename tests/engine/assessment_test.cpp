@@ -150,24 +150,31 @@ const RemarkCase RemarkCases[] = {
          r.Sample.FiltrationCoef = Above(5);
      },
      "kf-above-computed", Remark},
-    {"KfAtTheSmallest",
+    // Below the smallest estimate, but not ten times: an estimate's own spread.
+    {"KfBelowTheSmallestNotTenTimes",
      [](TAssessedRun& r) {
          SetEstimates(r.Results, 0.5, 0.25, 0.125, 0.2, 0.4);
-         r.Sample.FiltrationCoef = 0.125;
+         r.Sample.FiltrationCoef = 0.1;
      },
      nullptr, Remark},
-    {"KfBelowTheSmallest",
+    {"KfATenthOfTheSmallest",  // 10 * 0.0125 is 0.125 exactly as doubles
      [](TAssessedRun& r) {
          SetEstimates(r.Results, 0.5, 0.25, 0.125, 0.2, 0.4);
-         r.Sample.FiltrationCoef = Below(0.125);
+         r.Sample.FiltrationCoef = 0.0125;
+     },
+     nullptr, Remark},
+    {"KfBelowATenthOfTheSmallest",
+     [](TAssessedRun& r) {
+         SetEstimates(r.Results, 0.5, 0.25, 0.125, 0.2, 0.4);
+         r.Sample.FiltrationCoef = Below(0.0125);
      },
      "kf-below-computed", Remark},
-    // Terzaghi's range below zero (n < 0.13) is no estimate: 0.2 is below the smallest of the
-    // positive ones, 0.25, though above the negative ones.
+    // Terzaghi's range below zero (n < 0.13) is no estimate: 0.02 is more than ten times below
+    // the smallest of the positive ones, 0.25, though above the negative ones.
     {"KfBelowThePositiveEstimates",
      [](TAssessedRun& r) {
          SetEstimates(r.Results, 0.5, 0.25, -0.1, -0.05, 0.4);
-         r.Sample.FiltrationCoef = 0.2;
+         r.Sample.FiltrationCoef = 0.02;
      },
      "kf-below-computed", Remark},
     {"KfWithNoPositiveEstimate",
@@ -203,12 +210,15 @@ INSTANTIATE_TEST_SUITE_P(Triggers, Remarks, ::testing::ValuesIn(RemarkCases),
 TEST(Assessment, SeveralRemarksOfARealRunInTheFixedOrder) {
     // Cumulative 30 at class 9 then 20 at class 10: contents 30, -10 and 80 in classes 9 to
     // 11, all coarser than 2 mm. d60 = (80 - 40) * 10 / 20 + 10 = 30 mm from the tail.
-    // Porosity 0.1 puts Terzaghi's range below zero; the viscosity comes from 45 degrees.
+    // Porosity 0.1 puts Terzaghi's range below zero; the smallest positive estimate is then
+    // Slichter's, 2.2 m/day, more than ten times the typed 0.1. The viscosity comes from 45
+    // degrees.
     TRunReading reading{CompositionMode::Cumulative, Classes({0, 0, 0, 0, 0, 0, 0, 0, 30, 20, 100}),
                         true};
     TSoilSample sample =
         ExampleParametersWith(ConvertComposition(reading.TypedValues, CompositionMode::Cumulative));
     sample.Porosity = 0.1;
+    sample.FiltrationCoef = 0.1;
     sample.WaterTemperature = 45;
     sample.Viscosity = ViscosityFromTemperature(45);
     TSoilResults results;
