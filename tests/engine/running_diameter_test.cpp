@@ -38,6 +38,10 @@ struct RunningCase {
     long Count;
 };
 
+void PrintTo(const RunningCase& row, std::ostream* os) {
+    *os << row.Name;
+}
+
 const RunningCase RunningCases[] = {
     {"SearchDiameters", InverseFirstDiameter, InverseDiameterStep, InverseSearchLimit + 1},
     {"SearchStepFromAnotherStart", 0.37, InverseDiameterStep, 200'000},
