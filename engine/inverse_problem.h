@@ -39,8 +39,8 @@ inline constexpr long InverseSearchLimit = 10'000'000;
 //
 // The steps are not walked one by one: the answering step and the first one whose gradient
 // would overflow are located from the target and R, confirmed with the formulas on their
-// neighbours, and only the last two steps are evaluated, so any target takes about a
-// microsecond. Re-entrant: keeps no state, and may run on several threads at once.
+// neighbours, and only the last two steps are evaluated: a fraction of a microsecond for any
+// target. Re-entrant: keeps no state, and may run on several threads at once.
 TInverseSolution SolveInverseProblem(const TSoilSample& sample, TSoilResults& results,
                                      double targetVelocity);
 

@@ -28,11 +28,11 @@ constexpr double StepDiameter(double d, long double step) {
 //    multiple): s' is the same for every d of the binade.
 // 2. Rounding to 53 bits. With s' = q u + r, 0 <= r < u, the sum d + q u + r rounds to d + q u
 //    when r < u / 2 and to d + (q + 1) u when r > u / 2: the increment does not depend on d.
-// 3. A tie, r = u / 2, which every step of the binade meets at once, goes to the one of
-//    d + q u and d + (q + 1) u that is an even number of last places. So after one step inside
-//    the binade d / u is even, and from an even d the even one is always the same: d + q u for
-//    an even q, d + (q + 1) u for an odd one. Only the first step from the value that entered
-//    the binade, if that is odd, may add the other increment.
+// 3. A tie, r = u / 2, is then met by every step of the binade. It goes to the one of d + q u
+//    and d + (q + 1) u that is an even number of last places, so after one step inside the
+//    binade d / u is even, and from an even d the even one is always the same: d + q u for an
+//    even q, d + (q + 1) u for an odd one. Only the first step from the value that entered the
+//    binade, if that is odd, may add the other increment.
 // Hence from the second value of a binade on, while the steps stay inside it,
 // d_(k+i) = d_k + i * (d_(k+1) - d_k), and the product and the sum are exact: both are
 // multiples of u below 2^(E+1). A step from a value below 2^(E+1) - 4 max(step, u) stays
