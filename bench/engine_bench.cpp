@@ -1,6 +1,12 @@
 // Timings of the engine on the worked example: one calculation run, and the inverse search for
-// a small, a large and an unreachable velocity (the last one runs to the search limit).
+// small and large velocities, one beyond the search limit (also on several threads at once, as
+// a batch of rows runs), one reached in the last pass, and two samples changed after the run:
+// one whose gradient overflows part-way, and one whose subnormal velocities put the answer far
+// from its first estimate.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
 
 #include "engine/engine.h"
 #include "engine/example_sample.h"
@@ -19,27 +25,82 @@ void BM_RunCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_RunCalculation);
 
-// targetVelocity in m/day; `expected` guards against timing a search that ended otherwise.
-void BM_SolveInverseProblem(benchmark::State& state, double targetVelocity,
-                            InverseOutcome expected) {
-    const TSoilSample sample = ExampleSample();
+// The velocity stored after a search beyond the limit: that of its last pass.
+double LastPassVelocity(const TSoilSample& sample, TSoilResults results) {
+    SolveInverseProblem(sample, results, 1e12);
+    return results.CriticalVelocity;
+}
+
+struct TInverseBench {
+    double TargetVelocity;  // m/day; NAN: the run's own CriticalVelocity; -1: the last pass's
+    InverseOutcome Expected;
+    std::function<void(TSoilSample&)> AfterRun = [](TSoilSample&) {};
+};
+
+// `expected` guards against timing a search that ended otherwise.
+void BM_SolveInverseProblem(benchmark::State& state, const TInverseBench& bench) {
+    TSoilSample sample = ExampleSample();
     TSoilResults results;
     RunCalculation(sample, results);
+    bench.AfterRun(sample);
+    double target = bench.TargetVelocity;
+    if (std::isnan(target)) {
+        target = results.CriticalVelocity;
+    } else if (target == -1) {
+        target = LastPassVelocity(sample, results);
+    }
     for (auto _ : state) {
-        const TInverseSolution solution = SolveInverseProblem(sample, results, targetVelocity);
+        const TInverseSolution solution = SolveInverseProblem(sample, results, target);
         benchmark::DoNotOptimize(solution);
-        if (solution.Outcome != expected) {
+        if (solution.Outcome != bench.Expected) {
             state.SkipWithError("unexpected outcome of the search");
             break;
         }
     }
 }
-BENCHMARK_CAPTURE(BM_SolveInverseProblem, 3_2_m_per_day, 3.2, InverseOutcome::Found)
+
+// A search that ends with an ArithmeticFault part-way, near 20 mm.
+void BM_SolveInverseProblemOverflowing(benchmark::State& state) {
+    TSoilSample sample = ExampleSample();
+    TSoilResults results;
+    RunCalculation(sample, results);
+    sample.Viscosity = 1e-308;
+    sample.FiltrationCoef = 6.5e-303;
+    for (auto _ : state) {
+        try {
+            SolveInverseProblem(sample, results, 1e12);
+            state.SkipWithError("the search did not overflow");
+            break;
+        } catch (const ArithmeticFault&) {
+            benchmark::ClobberMemory();
+        }
+    }
+}
+
+const auto Found = InverseOutcome::Found;
+const auto Beyond = InverseOutcome::BeyondSearchLimit;
+
+BENCHMARK_CAPTURE(BM_SolveInverseProblem, 3_2_m_per_day, TInverseBench{3.2, Found})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SolveInverseProblem, 100000_m_per_day, 100000.0, InverseOutcome::Found)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolveInverseProblem, search_limit, 1e12, InverseOutcome::BeyondSearchLimit)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveInverseProblem, runs_own_velocity, TInverseBench{NAN, Found})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SolveInverseProblem, 100000_m_per_day, TInverseBench{100000.0, Found})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SolveInverseProblem, last_pass, TInverseBench{-1, Found})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SolveInverseProblem, beyond_limit_1e12, TInverseBench{1e12, Beyond})
+    ->Unit(benchmark::kMicrosecond)
+    ->Threads(1)
+    ->Threads(6);
+BENCHMARK_CAPTURE(BM_SolveInverseProblem, subnormal_velocities,
+                  TInverseBench{1e-323, Found,
+                                [](TSoilSample& s) {
+                                    s.Porosity = 1e-300;
+                                    s.FiltrationCoef = 5e-45;
+                                    s.Viscosity = 1e308;
+                                }})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveInverseProblemOverflowing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace peskomer

@@ -1,115 +1,73 @@
 #include "engine/inverse_problem.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/arithmetic.h"
 #include "engine/critical_flow.h"
+#include "engine/running_diameter.h"
 #include "engine/washout.h"
 
 namespace peskomer {
 
 namespace {
 
-// Above every diameter that the search evaluates, mm.
-constexpr double BeyondLastDiameter = 1001.0;
+// d_0 ... d_N of the search, N = InverseSearchLimit: pass k (from 0) evaluates d_k, and d_N is
+// the diameter after the last pass. Built by the compiler; read-only, so the search stays
+// re-entrant.
+constexpr TRunningDiameter SearchDiameters(InverseFirstDiameter, InverseDiameterStep,
+                                           InverseSearchLimit + 1);
 
-// Whether root * (G * d) can overflow a double at some diameter of the search.
-bool MayOverflow(Ext root, double gradientFactor) {
-    const long double largest = (root * (Ext(gradientFactor) * BeyondLastDiameter)).value();
-    return std::isinf(static_cast<double>(largest));
-}
+// One of the critical values over the passes, Root * (G * d_k), as CriticalValue forms it.
+// For Root > 0 and G > 0 it never falls as k grows: d_k does not, and every rounding of the
+// product keeps the order of its operands.
+struct TCriticalLine {
+    long double Root;
+    long double Factor;  // GradientFactor G
 
-// Where the steps ended: the diameter after the last step and the last one evaluated.
-struct TSearchEnd {
-    bool Reached;
-    double Diameter;
-    double Evaluated;
+    // The value of pass k rounded to a double, infinite where storing it overflows.
+    double At(long k) const { return static_cast<double>(Root * (Factor * SearchDiameters.At(k))); }
+    // The pass near which the line reaches `value`: that of the diameter value / (Root * G).
+    long Near(long double value) const {
+        return SearchDiameters.FirstAtLeast(value / (Root * Factor));
+    }
 };
 
-// The steps with every value checked, the gradient evaluated in each, before the velocity:
-// for a search in which either can overflow, so that a fault leaves what its step had stored
-// (a failing gradient the previous step's pair, a failing velocity the step's gradient).
-TSearchEnd CheckedSteps(Ext gradientRoot, Ext velocityRoot, TSoilResults& results,
-                        double targetVelocity) {
-    double d = InverseFirstDiameter;
-    double evaluated = d;
-    for (long steps = 0; targetVelocity > results.CriticalVelocity; ++steps) {
-        if (steps == InverseSearchLimit) {
-            return {false, d, evaluated};
+// The first pass k < n for which reached(k) holds, n when none, for a `reached` that stays true
+// once it is: tried first at `guess`, confirmed on its neighbours. Strides that double from
+// the guess bracket the answer when the guess is off, then halving finds it.
+template <typename Reached>
+long FirstPass(long guess, long n, Reached reached) {
+    guess = std::clamp(guess, 0L, n - 1);
+    long below = guess - 1;  // reached(below) is false, or below = -1
+    long above = guess;      // reached(above) is true, or above = n
+    if (reached(guess)) {
+        for (long stride = 2; below >= 0 && reached(below); stride *= 2) {
+            above = below;
+            below = std::max(above - stride, -1L);
         }
-        results.CriticalGradient = CriticalValue(gradientRoot, results.GradientFactor, d);
-        results.CriticalVelocity = CriticalValue(velocityRoot, results.GradientFactor, d);
-        evaluated = d;
-        d = Store(Ext(d) + InverseDiameterStep);
+    } else {
+        below = guess;
+        above = guess + 1;
+        for (long stride = 2; above < n && !reached(above); stride *= 2) {
+            below = above;
+            above = std::min(below + stride, n);
+        }
     }
-    return {true, d, evaluated};
+    while (above - below > 1) {
+        const long middle = below + (above - below) / 2;
+        (reached(middle) ? above : below) = middle;
+    }
+    return above;
 }
 
-// d + 0.0001 rounded to a double: the step of the search, as it is defined.
-double StepFrom(double d) {
-    return static_cast<double>(d + InverseDiameterStep);
-}
-
-// The running diameter of the search, stepped as StepFrom does it, but mostly by adding an
-// exact double increment. While d and the sum d + 0.0001 lie in one binade [2^E, 2^(E+1)), d is
-// a multiple of u = 2^(E-52), the last place of a double there, so the sum rounded first to
-// 64 bits and then to 53 is d plus a multiple of u that depends on d only when 0.0001, rounded
-// to 64 bits at that binade, ends in exactly half of u (a tie, decided by d's last bit). Steps
-// from two neighbours d and d + u tell: equal increments mean no tie, and then every step
-// inside the binade adds the same increment, which is exact. Near a binade's top, and in a
-// binade with a tie, the diameter takes StepFrom itself.
-class TRunningDiameter {
-public:
-    explicit TRunningDiameter(double first) : value_(first) { Derive(); }
-    double Value() const { return value_; }
-    void Step() {
-        if (value_ < fastBelow_) {
-            value_ += increment_;
-        } else {
-            value_ = StepFrom(value_);
-            Derive();
-        }
-    }
-
-private:
-    void Derive() {
-        fastBelow_ = 0;
-        int exponent = 0;
-        std::frexp(StepFrom(value_), &exponent);  // the next sum lies in [top / 2, top)
-        const double top = std::ldexp(1.0, exponent);
-        const double lastPlace = std::ldexp(1.0, exponent - 1 - 52);
-        const double margin = 3 * static_cast<double>(InverseDiameterStep);
-        if (value_ < top / 2 || value_ + lastPlace + margin >= top) {
-            return;
-        }
-        const double increment = StepFrom(value_) - value_;
-        if (StepFrom(value_ + lastPlace) - (value_ + lastPlace) == increment) {
-            increment_ = increment;
-            fastBelow_ = top - margin;
-        }
-    }
-
-    double value_;
-    double increment_ = 0;
-    double fastBelow_ = 0;  // the increment applies to every d below this
-};
-
-// The steps of a search in which nothing can overflow: only the velocity is evaluated, by the
-// same extended-precision operations as CriticalValue, without checks, which cannot fire.
-TSearchEnd UncheckedSteps(Ext velocityRoot, TSoilResults& results, double targetVelocity) {
-    const long double root = velocityRoot.value();
-    const long double factor = results.GradientFactor;
-    TRunningDiameter d(InverseFirstDiameter);
-    // The first step is due: the target is above the stored velocity 0.
-    for (long steps = 1;; ++steps) {
-        const double evaluated = d.Value();
-        const double velocity = static_cast<double>(root * (factor * evaluated));
-        d.Step();
-        if (!(targetVelocity > velocity) || steps == InverseSearchLimit) {
-            results.CriticalVelocity = velocity;
-            return {!(targetVelocity > velocity), d.Value(), evaluated};
-        }
-    }
+// Pass k of the walk with the checked formulas: the gradient, then the velocity, each stored
+// as soon as it is computed.
+void StorePass(Ext gradientRoot, Ext velocityRoot, TSoilResults& results, long k) {
+    const double d = SearchDiameters.At(k);
+    results.CriticalGradient = CriticalValue(gradientRoot, results.GradientFactor, d);
+    results.CriticalVelocity = CriticalValue(velocityRoot, results.GradientFactor, d);
 }
 
 }  // namespace
@@ -121,21 +79,37 @@ TInverseSolution SolveInverseProblem(const TSoilSample& sample, TSoilResults& re
         const double d = InverseFirstDiameter;
         return {InverseOutcome::Found, d, WashoutForDiameter(sample.Fraction, d)};
     }
-    // The roots fault exactly as the first step would, the gradient's first.
+    // The roots fault exactly as the first pass would, the gradient's first.
     const Ext gradientRoot = GradientRoot(sample);
     const Ext velocityRoot = VelocityRoot(sample);
     if (velocityRoot * results.GradientFactor <= Ext(0)) {
         return {InverseOutcome::VelocityNeverReached, 0, 0};
     }
-    const TSearchEnd end = MayOverflow(gradientRoot, results.GradientFactor) ||
-                                   MayOverflow(velocityRoot, results.GradientFactor)
-                               ? CheckedSteps(gradientRoot, velocityRoot, results, targetVelocity)
-                               : UncheckedSteps(velocityRoot, results, targetVelocity);
-    results.CriticalGradient = CriticalValue(gradientRoot, results.GradientFactor, end.Evaluated);
-    if (!end.Reached) {
+    const TCriticalLine gradient{gradientRoot.value(), results.GradientFactor};
+    const TCriticalLine velocity{velocityRoot.value(), results.GradientFactor};
+
+    // The walk ends after the pass whose velocity first reaches the target (an infinite one,
+    // that overflows, reaches any), or after InverseSearchLimit passes.
+    const long reaching = FirstPass(velocity.Near(targetVelocity), InverseSearchLimit,
+                                    [&](long k) { return !(targetVelocity > velocity.At(k)); });
+    const long passes = std::min(reaching + 1, InverseSearchLimit);
+    // Unless a gradient overflows before: that pass faults. A velocity can overflow only in
+    // the last pass, which it ends.
+    const long overflowing = FirstPass(gradient.Near(DBL_MAX), passes,
+                                       [&](long k) { return std::isinf(gradient.At(k)); });
+    const long last = std::min(passes - 1, overflowing);
+
+    // The last two passes of the walk, again with the checked formulas: a fault in the last
+    // comes with what the walk has stored at that moment.
+    if (last > 0) {
+        StorePass(gradientRoot, velocityRoot, results, last - 1);
+    }
+    StorePass(gradientRoot, velocityRoot, results, last);
+    if (reaching == InverseSearchLimit) {
         return {InverseOutcome::BeyondSearchLimit, 0, 0};
     }
-    return {InverseOutcome::Found, end.Diameter, WashoutForDiameter(sample.Fraction, end.Diameter)};
+    const double d = SearchDiameters.At(reaching + 1);
+    return {InverseOutcome::Found, d, WashoutForDiameter(sample.Fraction, d)};
 }
 
 }  // namespace peskomer

@@ -30,11 +30,17 @@ inline constexpr long InverseSearchLimit = 10'000'000;
 // whose velocity reaches the target, and WashoutForDiameter at it. CriticalVelocity is set to
 // 0 first, so a target of 0 or less returns d = 0.0001 with CriticalGradient untouched. Reads
 // Fraction, Porosity, Viscosity, FiltrationCoef and GradientFactor; writes only
-// CriticalVelocity and CriticalGradient. Faults as the critical-flow formulas do.
+// CriticalVelocity and CriticalGradient. Faults as the critical-flow formulas do, in the step
+// and with the fields stored at that moment that a step-by-step walk would give.
 //
 // Before the first step the velocity gradient R = VelocityRoot * GradientFactor is tested:
 // when R <= 0 no diameter reaches a positive target (VelocityNeverReached, nothing else
 // stored). A search not done after InverseSearchLimit steps is BeyondSearchLimit.
+//
+// The steps are not walked one by one: the answering step and the first one whose gradient
+// would overflow are located from the target and R, confirmed with the formulas on their
+// neighbours, and only the last two steps are evaluated: a fraction of a microsecond for any
+// target. Re-entrant: keeps no state, and may run on several threads at once.
 TInverseSolution SolveInverseProblem(const TSoilSample& sample, TSoilResults& results,
                                      double targetVelocity);
 

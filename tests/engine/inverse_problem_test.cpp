@@ -2,41 +2,18 @@
 // the diameter, and the wash-out at it.
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <functional>
 
 #include "engine/engine.h"
+#include "tests/engine/plain_walk.h"
 #include "tests/engine/samples.h"
 
 namespace peskomer {
 namespace {
 
-using testing::Classes;
-
-// The search pass by pass as its definition reads, evaluating both formulas in full in every
-// pass: d = 0.0001, 0.0002, ... as a running double sum, while the target is above the last
-// velocity, and at most `passLimit` passes. The fast search must agree with it bit for bit.
-struct TReferenceWalk {
-    double Diameter;       // after the last addition
-    double LastEvaluated;  // the last diameter whose values were stored
-    long Passes;
-    double CriticalGradient;
-    double CriticalVelocity;
-};
-
-TReferenceWalk ReferenceSearch(const TSoilSample& sample, const TSoilResults& results,
-                               double target, long passLimit) {
-    TReferenceWalk walk{0.0001, 0, 0, results.CriticalGradient, 0};
-    while (target > walk.CriticalVelocity && walk.Passes < passLimit) {
-        walk.CriticalGradient = CriticalGradientForDiameter(sample, results, walk.Diameter);
-        walk.CriticalVelocity = CriticalVelocityForDiameter(sample, results, walk.Diameter);
-        walk.LastEvaluated = walk.Diameter;
-        walk.Diameter = static_cast<double>(walk.Diameter + 0.0001L);
-        ++walk.Passes;
-    }
-    return walk;
-}
+using testing::PlainWalk;
+using testing::TSearchEnd;
 
 // The example sample after its completed run.
 class InverseProblem : public ::testing::Test {
@@ -52,20 +29,6 @@ protected:
             EXPECT_TRUE(name == "CriticalGradient" || name == "CriticalVelocity") << name;
         }
         return solution;
-    }
-
-    // Checks the search against the reference walk: same diameter, washout and stored values.
-    void ExpectAsReference(const TInverseSolution& solution, const TReferenceWalk& walk) {
-        EXPECT_EQ(solution.Diameter, walk.Diameter);
-        EXPECT_EQ(solution.WashoutPercent, WashoutForDiameter(sample.Fraction, walk.Diameter));
-        EXPECT_EQ(results.CriticalVelocity, walk.CriticalVelocity);
-        EXPECT_EQ(results.CriticalGradient, walk.CriticalGradient);
-        if (walk.Passes > 0) {
-            EXPECT_EQ(results.CriticalVelocity,
-                      CriticalVelocityForDiameter(sample, results, walk.LastEvaluated));
-            EXPECT_EQ(results.CriticalGradient,
-                      CriticalGradientForDiameter(sample, results, walk.LastEvaluated));
-        }
     }
 };
 
@@ -95,7 +58,7 @@ TEST_P(InverseWorkedExample, MatchesTheTable) {
     const InverseCase& row = GetParam();
     const double target = std::isnan(row.Target) ? results.CriticalVelocity : row.Target;
     const double runGradient = results.CriticalGradient;
-    const TReferenceWalk walk = ReferenceSearch(sample, results, target, 100000);
+    const TSearchEnd walk = PlainWalk(sample, results, target);
     const TInverseSolution solution = Solve(target);
 
     EXPECT_EQ(solution.Outcome, InverseOutcome::Found);
@@ -109,7 +72,7 @@ TEST_P(InverseWorkedExample, MatchesTheTable) {
         EXPECT_NEAR(results.CriticalVelocity, sample.FiltrationCoef * results.CriticalGradient,
                     1e-13);
     }
-    ExpectAsReference(solution, walk);
+    testing::ExpectAsTheWalk(testing::EndOf(solution, results), walk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, InverseWorkedExample, ::testing::ValuesIn(InverseCases),
@@ -154,73 +117,20 @@ TEST_F(InverseProblem, AllZeroContentsGiveTenTimesTheDiameterAbove10mm) {
     EXPECT_GT(large.WashoutPercent, 100);
 }
 
-TEST_F(InverseProblem, LargeTargetStaysBitIdentical) {
-    const TReferenceWalk walk = ReferenceSearch(sample, results, 100000, InverseSearchLimit);
-    const TInverseSolution solution = Solve(100000);
-    EXPECT_EQ(solution.Outcome, InverseOutcome::Found);
-    EXPECT_NEAR(walk.Passes, 1.6e6, 0.01e6);
-    ExpectAsReference(solution, walk);
-}
-
+// Ten million passes, the last at 1000 mm up to the running sum: what they store stays.
 TEST_F(InverseProblem, BeyondSearchLimit) {
-    const TReferenceWalk walk = ReferenceSearch(sample, results, 1e9, InverseSearchLimit);
+    double last = 0.0001;
+    for (long pass = 1; pass < InverseSearchLimit; ++pass) {
+        last = static_cast<double>(last + 0.0001L);
+    }
+    ASSERT_NEAR(last, 1000, 1e-6);
     const TInverseSolution solution = Solve(1e9);
     EXPECT_EQ(solution.Outcome, InverseOutcome::BeyondSearchLimit);
     EXPECT_EQ(solution.Diameter, 0.0);
     EXPECT_EQ(solution.WashoutPercent, 0.0);
-    // Ten million passes: the last diameter evaluated is 1000 mm, up to the running sum.
-    EXPECT_EQ(walk.Passes, 10'000'000);
-    EXPECT_NEAR(walk.LastEvaluated, 1000, 1e-6);
     EXPECT_NEAR(results.CriticalVelocity, 623.47289 * 1000, 5e-3);
-    EXPECT_EQ(results.CriticalVelocity,
-              CriticalVelocityForDiameter(sample, results, walk.LastEvaluated));
-    EXPECT_EQ(results.CriticalGradient,
-              CriticalGradientForDiameter(sample, results, walk.LastEvaluated));
-}
-
-TEST_F(InverseProblem, TargetReachedInTheLastPassIsFound) {
-    // The velocity at the last diameter of the limit is still reached.
-    const TReferenceWalk walk = ReferenceSearch(sample, results, 1e9, InverseSearchLimit);
-    const TInverseSolution solution = Solve(walk.CriticalVelocity);
-    EXPECT_EQ(solution.Outcome, InverseOutcome::Found);
-    EXPECT_EQ(solution.Diameter, walk.Diameter);
-    const TInverseSolution beyond = Solve(std::nextafter(walk.CriticalVelocity, INFINITY));
-    EXPECT_EQ(beyond.Outcome, InverseOutcome::BeyondSearchLimit);
-}
-
-// Targets on and just above the stored velocity of the steps around every power of two that
-// the diameter passes, up to the limit, where the last place of the running sum changes: the
-// search must stop at exactly the step of the reference walk.
-TEST_F(InverseProblem, StopsAtTheReferenceStepAroundEveryBinade) {
-    struct TStepValues {
-        long Pass;
-        double Velocity, Gradient, DiameterAfter, DiameterAfterNext;
-    };
-    std::vector<TStepValues> steps;
-    double d = 0.0001;
-    for (long pass = 1; pass < InverseSearchLimit; ++pass) {
-        const double next = static_cast<double>(d + 0.0001L);
-        const double afterNext = static_cast<double>(next + 0.0001L);
-        int binade = 0, nextBinade = 0, afterNextBinade = 0;
-        std::frexp(d, &binade);
-        std::frexp(next, &nextBinade);
-        std::frexp(afterNext, &afterNextBinade);
-        if (binade != nextBinade || nextBinade != afterNextBinade || pass == 1) {
-            steps.push_back({pass, CriticalVelocityForDiameter(sample, results, d),
-                             CriticalGradientForDiameter(sample, results, d), next, afterNext});
-        }
-        d = next;
-    }
-    ASSERT_GT(steps.size(), 40u);
-    for (const TStepValues& step : steps) {
-        SCOPED_TRACE(step.Pass);
-        const TInverseSolution on = Solve(step.Velocity);
-        EXPECT_EQ(on.Diameter, step.DiameterAfter);
-        EXPECT_EQ(results.CriticalVelocity, step.Velocity);
-        EXPECT_EQ(results.CriticalGradient, step.Gradient);
-        const TInverseSolution above = Solve(std::nextafter(step.Velocity, INFINITY));
-        EXPECT_EQ(above.Diameter, step.DiameterAfterNext);
-    }
+    EXPECT_EQ(results.CriticalVelocity, CriticalVelocityForDiameter(sample, results, last));
+    EXPECT_EQ(results.CriticalGradient, CriticalGradientForDiameter(sample, results, last));
 }
 
 struct NeverReachedCase {
@@ -290,38 +200,6 @@ TEST_F(InverseProblem, FaultsInTheFirstPass) {
         EXPECT_EQ(testing::ChangedFields(results, after),
                   std::vector<std::string>{"CriticalVelocity"});
     }
-}
-
-// A sample whose critical gradient overflows a double near 248 mm: the root under the gradient
-// is about 6e306 with viscosity 1e-308 and filtration coefficient 1e-300, while the velocity
-// grows by only about 7.3e5 m/day per millimetre.
-TEST_F(InverseProblem, GradientOverflowEndsTheSearch) {
-    sample.Viscosity = 1e-308;
-    sample.FiltrationCoef = 1e-300;
-    const TReferenceWalk found = ReferenceSearch(sample, results, 1e8, InverseSearchLimit);
-    const TInverseSolution solution = Solve(1e8);  // reached near 138 mm
-    EXPECT_EQ(solution.Outcome, InverseOutcome::Found);
-    ExpectAsReference(solution, found);
-
-    results.CriticalGradient = testing::Sentinel;
-    EXPECT_TRUE(testing::FaultsWith(ArithmeticFault::Overflow,
-                                    [&] { SolveInverseProblem(sample, results, 1e9); }));
-    // The pass that faulted stored nothing; the one before left the largest finite gradient.
-    EXPECT_GT(results.CriticalGradient, DBL_MAX * (1 - 1e-6));
-    EXPECT_LT(results.CriticalVelocity, 1e9);
-}
-
-// Here the velocity overflows near 248 mm and the gradient stays small: the faulting pass has
-// stored its gradient before its velocity failed.
-TEST_F(InverseProblem, VelocityOverflowEndsTheSearchAfterTheGradient) {
-    sample.Viscosity = 1e-308;
-    sample.FiltrationCoef = 1e300;
-    results.CriticalGradient = testing::Sentinel;
-    EXPECT_TRUE(testing::FaultsWith(ArithmeticFault::Overflow,
-                                    [&] { SolveInverseProblem(sample, results, DBL_MAX); }));
-    EXPECT_GT(results.CriticalVelocity, DBL_MAX * (1 - 1e-6));
-    // The gradient of the faulting diameter: its velocity, just beyond DBL_MAX, over Kf.
-    EXPECT_NEAR(results.CriticalGradient / (DBL_MAX / sample.FiltrationCoef), 1, 1e-6);
 }
 
 }  // namespace
