@@ -1,5 +1,6 @@
-// The inverse search walked pass by pass, as its definition reads, for the engine tests to hold
-// the fast search against bit for bit.
+// The inverse search walked pass by pass: d = 0.0001, then d + 0.0001 rounded to a double
+// after every pass, both formulas evaluated in full in each; the fast search is held against
+// it bit for bit.
 #pragma once
 
 #include <gtest/gtest.h>
