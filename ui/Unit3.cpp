@@ -49,9 +49,13 @@ const char* const BeyondLimitMessage =
 
 }  // namespace
 
-TForm3::TForm3(TSoilSample& sample, TSoilResults& results, const TNumberFormat& numbers,
-               QWidget* parent)
-    : TQuietDialog(parent), sample_(sample), results_(results), numbers_(numbers) {
+TForm3::TForm3(TSoilSample& sample, TSoilResults& results, TLastRun& lastRun,
+               const TNumberFormat& numbers, QWidget* parent)
+    : TQuietDialog(parent),
+      sample_(sample),
+      results_(results),
+      lastRun_(lastRun),
+      numbers_(numbers) {
     setObjectName(QStringLiteral("Form3"));
     MakeFixedDialogWindow(*this, QStringLiteral("   Нахождение диаметра частиц от скорости потока"),
                           ClientSize);
@@ -103,6 +107,7 @@ void TForm3::Compute() {
             SetCaption(label3_, numbers_.Fixed(solution.Diameter, ResultWidth, ResultDecimals));
             SetCaption(label5_,
                        numbers_.Fixed(solution.WashoutPercent, ResultWidth, ResultDecimals));
+            lastRun_.ReportInverse(sample_, results_, {targetVelocity, solution});
             return;
         case InverseOutcome::VelocityNeverReached:
             ShowErrorBox(QString::fromUtf8(NeverReachedMessage));

@@ -3,13 +3,14 @@
 // found by SolveInverseProblem on the main window's sample and results.
 //
 // Construction (once at start-up, hidden; the main window shows it modally):
-//     TForm3 form3(sample, results, numbers, &form1);
+//     TForm3 form3(sample, results, lastRun, numbers, &form1);
 //     ... form3.exec();   // "Обратная задача"
 //
 // The sample and the results are the main window's one records, held by reference: the search
 // reads them as they stand at the click and overwrites CriticalGradient and CriticalVelocity
-// only. `numbers` gives the decimal separator of the velocity, of the two results and of this
-// window's key filter.
+// only. Each solution it shows is reported to `lastRun`, for which it counts while the search
+// ran over the last completed run's sample. `numbers` gives the decimal separator of the velocity,
+// of the two results and of this window's key filter.
 //
 // Closing ("Закрыть" or the close box) only hides the window, so the typed velocity and the
 // last results are there again at the next opening. Escape and Enter do nothing here: the key
@@ -23,6 +24,7 @@
 #include "engine/engine.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/quiet_dialog.h"
+#include "ui/run_snapshot.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,8 +35,8 @@ class TForm3 : public TQuietDialog {
     Q_OBJECT
 
 public:
-    TForm3(TSoilSample& sample, TSoilResults& results, const TNumberFormat& numbers,
-           QWidget* parent = nullptr);
+    TForm3(TSoilSample& sample, TSoilResults& results, TLastRun& lastRun,
+           const TNumberFormat& numbers, QWidget* parent = nullptr);
 
     // "Вычислить": the velocity of Edit1, the search, the two results (or a message).
     void SpeedButton2Click();
@@ -47,6 +49,7 @@ private:
 
     TSoilSample& sample_;
     TSoilResults& results_;
+    TLastRun& lastRun_;
     const TNumberFormat numbers_;
 
     QLineEdit* edit1_ = nullptr;

@@ -111,9 +111,11 @@ bool TForm1::Read() {
     for (int col = 1; col <= ClassCount; ++col) {
         gridValues[col] = Number(grid_->Cell(col, 1));
     }
-    sample_.Fraction =
-        ConvertComposition(gridValues, radioPercent_->isChecked() ? CompositionMode::Percent
-                                                                  : CompositionMode::Cumulative);
+    const CompositionMode mode =
+        radioPercent_->isChecked() ? CompositionMode::Percent : CompositionMode::Cumulative;
+    sample_.Fraction = ConvertComposition(gridValues, mode);
+    reading_.Mode = mode;
+    reading_.TypedValues = gridValues;
 
     for (const auto field :
          {&TSoilSample::Porosity, &TSoilSample::FlowAngle, &TSoilSample::RockUnitWeight,
@@ -121,7 +123,8 @@ bool TForm1::Read() {
         sample_.*field = Number(FieldOf(field)->text());
     }
     QLineEdit* viscosity = FieldOf(&TSoilSample::Viscosity);
-    if (viscosity->text().isEmpty()) {
+    reading_.ViscosityFromTemperature = viscosity->text().isEmpty();
+    if (reading_.ViscosityFromTemperature) {
         sample_.WaterTemperature = Number(FieldOf(&TSoilSample::WaterTemperature)->text());
         viscosity->setText(
             numbers_.Fixed(ViscosityFromTemperature(sample_.WaterTemperature), 6, 4));

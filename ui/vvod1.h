@@ -2,11 +2,17 @@
 // given from its bottom panel, and the results are read from its lower half.
 //
 // Construction (ui/windows.h makes it with the program's other windows and wires them):
-//     TForm1 form1(sample, results, numbers, TStartupHold::Real());   // runs FormCreate
+//     TForm1 form1(sample, results, lastRun, numbers, TStartupHold::Real());  // FormCreate
 //     form1.SetDialogs({[&] { form2.exec(); }, [&] { form3.exec(); }});
+//     form1.SetMenuBar(menuBar);
 //     form1.show();
 // The sample and results are the program's one records: they outlive every window and are
-// handed to each by reference.
+// handed to each by reference. `lastRun` receives the snapshot of every run whose results
+// ShowResults shows, and "Очистить" drops it.
+//
+// The window is a column: the menu bar, the client area of 847 x 628 pixels ("ClientArea")
+// that holds every control of the form at its place, and a one-line status area
+// ("StatusArea"). Its size is fixed to the column's.
 //
 // The constructor is FormCreate: it takes DecimalComma from `numbers` (made from QLocale()
 // when the program starts) for this window's key filter, holds start-up with `hold` while the
@@ -31,9 +37,11 @@
 #include "engine/engine.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
+#include "ui/run_snapshot.h"
 
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QRadioButton;
 class QToolButton;
 
@@ -52,10 +60,14 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    TForm1(TSoilSample& sample, TSoilResults& results, const TNumberFormat& numbers,
-           const TStartupHold& hold, QWidget* parent = nullptr);
+    TForm1(TSoilSample& sample, TSoilResults& results, TLastRun& lastRun,
+           const TNumberFormat& numbers, const TStartupHold& hold, QWidget* parent = nullptr);
 
     void SetDialogs(TForm1Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+    // Puts the menu bar above the client area; the window grows by its height.
+    void SetMenuBar(QMenuBar* menuBar);
+    // The one-line area below the client area, for the run's status line.
+    QWidget* StatusArea() const { return status_; }
 
     // The flag this window's key filter reads: the locale writes decimals with a comma.
     bool DecimalComma() const { return decimalComma_; }
@@ -82,6 +94,7 @@ protected:
 private:
     void FormCreate(const TStartupHold& hold);
     void FormActivate();
+    void BuildFrame();
     void BuildInputArea();
     void BuildResultArea();
     void BuildCommandPanel();
@@ -90,6 +103,8 @@ private:
     void SetUpGrid();
 
     QLabel* Label(int number) const;
+    // The snapshot of the run whose results `texts` are.
+    TRunSnapshot Snapshot(std::vector<TResultText> texts) const;
     QLineEdit* Edit(int number) const { return edits_[number]; }
     // The field whose text goes into `field` of the sample.
     QLineEdit* FieldOf(double TSoilSample::*field) const;
@@ -97,11 +112,15 @@ private:
 
     TSoilSample& sample_;
     TSoilResults& results_;
+    TLastRun& lastRun_;
+    TRunReading reading_;  // what the last complete Read read besides the sample
     const TNumberFormat numbers_;
     bool decimalComma_ = false;
     bool activated_ = false;
     TForm1Dialogs dialogs_;
 
+    QWidget* client_ = nullptr;  // every control of the form, at its place
+    QWidget* status_ = nullptr;
     TStringGrid* grid_ = nullptr;
     QLineEdit* edits_[8] = {};          // Edit1..Edit7 at their numbers; [0] unused
     std::array<QLabel*, 45> labels_{};  // Label1..Label44 at their numbers

@@ -3,7 +3,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "resources/pictures.h"
 #include "ui/platform/key_filter.h"
@@ -131,6 +133,7 @@ const TButtonRow InverseButton = {"SpeedButton4",
 
 constexpr QSize ClientSize(847, 628);
 constexpr int PanelHeight = 77;
+constexpr int StatusHeight = 22;  // one line of the program's font with room around it
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
     auto* panel = new QFrame(parent);
@@ -164,11 +167,13 @@ QLabel* AddLabel(QWidget* window, const TControlRow& row) {
 
 }  // namespace
 
-TForm1::TForm1(TSoilSample& sample, TSoilResults& results, const TNumberFormat& numbers,
-               const TStartupHold& hold, QWidget* parent)
-    : QWidget(parent), sample_(sample), results_(results), numbers_(numbers) {
+TForm1::TForm1(TSoilSample& sample, TSoilResults& results, TLastRun& lastRun,
+               const TNumberFormat& numbers, const TStartupHold& hold, QWidget* parent)
+    : QWidget(parent), sample_(sample), results_(results), lastRun_(lastRun), numbers_(numbers) {
     setObjectName(QStringLiteral("Form1"));
-    MakeFixedDialogWindow(*this, QString::fromUtf8(Form1Texts::WindowCaption), ClientSize);
+    MakeFixedDialogWindow(*this, QString::fromUtf8(Form1Texts::WindowCaption),
+                          ClientSize + QSize(0, StatusHeight));
+    BuildFrame();
     BuildInputArea();
     BuildResultArea();
     BuildCommandPanel();
@@ -176,8 +181,29 @@ TForm1::TForm1(TSoilSample& sample, TSoilResults& results, const TNumberFormat& 
     FormCreate(hold);
 }
 
+// A column of the menu bar (once it is set), the client area that holds every control at its
+// place, and the status area; the window takes the column's size and keeps it fixed.
+void TForm1::BuildFrame() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(ClientSize);
+    status_ = new QWidget(this);
+    status_->setObjectName(QStringLiteral("StatusArea"));
+    status_->setFixedSize(ClientSize.width(), StatusHeight);
+    column->addWidget(client_);
+    column->addWidget(status_);
+}
+
+void TForm1::SetMenuBar(QMenuBar* menuBar) {
+    layout()->setMenuBar(menuBar);
+}
+
 void TForm1::BuildInputArea() {
-    auto* group = new QGroupBox(QStringLiteral("Фракции грунта, мм"), this);
+    auto* group = new QGroupBox(QStringLiteral("Фракции грунта, мм"), client_);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(208, 3, 625, 34);
     // The caption sits on the frame's top edge, as on a dialog group box, so that the radio
@@ -196,12 +222,12 @@ void TForm1::BuildInputArea() {
     radioPercent_->setFont(ProgramFont());
     radioCumulative_->setFont(ProgramFont());
 
-    grid_ = new TStringGrid(this, QStringLiteral("StringGrid1"));
+    grid_ = new TStringGrid(client_, QStringLiteral("StringGrid1"));
     grid_->setGeometry(6, 40, 856, 52);
 
     AddControls(InputRows);
 
-    auto* bar = MakePanel(this, "Panel2", {8, 224, 833, 9});
+    auto* bar = MakePanel(client_, "Panel2", {8, 224, 833, 9});
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, Blue);
     bar->setPalette(palette);
@@ -215,16 +241,16 @@ void TForm1::BuildResultArea() {
 void TForm1::AddControls(std::span<const TForm1ControlRow> rows) {
     for (const TControlRow& row : rows) {
         if (row.Kind == TKind::Edit) {
-            edits_[row.Number] = AddField(this, row);
+            edits_[row.Number] = AddField(client_, row);
         } else {
-            labels_[row.Number] = AddLabel(this, row);
+            labels_[row.Number] = AddLabel(client_, row);
         }
     }
 }
 
 void TForm1::BuildCommandPanel() {
     auto* panel = MakePanel(
-        this, "Panel1", {0, ClientSize.height() - PanelHeight, ClientSize.width(), PanelHeight});
+        client_, "Panel1", {0, ClientSize.height() - PanelHeight, ClientSize.width(), PanelHeight});
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(3);
     const auto connectClick = [this](QToolButton* button, void (TForm1::*click)()) {
@@ -238,7 +264,7 @@ void TForm1::BuildCommandPanel() {
         connectClick(button, row.Click);
     }
     inverseButton_ = new TSpeedButton(
-        this, QString::fromLatin1(InverseButton.Name), QString::fromUtf8(InverseButton.Caption),
+        client_, QString::fromLatin1(InverseButton.Name), QString::fromUtf8(InverseButton.Caption),
         QString::fromLatin1(InverseButton.Glyph), InverseButton.Geometry);
     connectClick(inverseButton_, InverseButton.Click);
 }

@@ -7,6 +7,7 @@
 #include "engine/example_sample.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
+#include "ui/result_texts.h"
 #include "ui/vvod1.h"
 #include "ui/vvod1_texts.h"
 
@@ -20,41 +21,29 @@ QString Utf8(const char* text) {
 
 }  // namespace
 
-void TForm1::ShowResults() {
-    const TSoilResults& r = results_;
-    const auto f3 = [this](double value) { return numbers_.Fixed(value, 10, 3); };
-    const auto f5 = [this](double value) { return numbers_.Fixed(value, 10, 5); };
-    const QString mPerDay = QStringLiteral("  ");  // two blanks after "м/сут"
+TRunSnapshot TForm1::Snapshot(std::vector<TResultText> texts) const {
+    TRunSnapshot snapshot;
+    snapshot.Sample = sample_;
+    snapshot.Results = results_;
+    snapshot.Reading = reading_;
+    for (int col = 1; col <= ClassCount; ++col) {
+        snapshot.Cells[static_cast<std::size_t>(col - 1)] = grid_->Cell(col, 1);
+    }
+    for (int edit = 1; edit <= 7; ++edit) {
+        snapshot.Fields[static_cast<std::size_t>(edit - 1)] = Edit(edit)->text();
+    }
+    snapshot.Labels = std::move(texts);
+    snapshot.Time = QDateTime::currentDateTime();
+    return snapshot;
+}
 
-    // In the order of presentation; "Обратная задача" appears last.
-    const std::pair<int, QString> texts[] = {
-        {32, Utf8(VerdictText(ClassifyHomogeneity(r.NonUniformity)))},
-        {40, Utf8(VerdictText(ClassifySuffosionDanger(r.NonUniformity)))},
-        {5, Utf8(Form1Texts::MeanDiameterCaption) + f3(r.MeanDiameter)},
-        {7, Utf8(Form1Texts::DispersityCaption) + QStringLiteral(" ") + f3(r.Dispersity)},
-        {12, f5(r.D10)},
-        {14, f5(r.D17)},
-        {16, f5(r.D60)},
-        {18, Utf8(Form1Texts::NonUniformityCaption) + QStringLiteral(" ") + f5(r.NonUniformity)},
-        {20, f5(r.MaxCarriedDiameter)},
-        {22, f5(r.WashoutPercent)},
-        {30, f5(r.CriticalGradient)},
-        {34, f5(r.BochkovVelocity)},
-        {36, f5(r.BochkovGradient)},
-        {38, f5(r.CriticalVelocity)},
-        {39, QStringLiteral("или м/сут") + mPerDay + f5(BochkovVelocityPerDay(r))},
-        {41, Utf8(Form1Texts::SlichterCaption) + mPerDay + f5(r.KSlichter)},
-        {42,
-         QStringLiteral("Коэффициент фильтрации по Козени,    м/сут") + mPerDay + f5(r.KKozeny)},
-        {43, Utf8(Form1Texts::TerzaghiCaption) + mPerDay + f5(r.KTerzaghiLow) +
-                 QStringLiteral(" -") + f5(r.KTerzaghiHigh)},
-        {3, Utf8(Form1Texts::KruegerCaption) + mPerDay + f5(r.KKrueger)},
-        {9, Utf8(VerdictText(ClassifyFrostHeave(r.Dispersity)))},
-    };
-    for (const auto& [name, text] : texts) {
-        SetCaption(Label(name), text);
+void TForm1::ShowResults() {
+    std::vector<TResultText> texts = ResultTexts(results_, numbers_);
+    for (const TResultText& shown : texts) {
+        SetCaption(Label(shown.Label), shown.Text);
     }
     inverseButton_->show();
+    lastRun_.Take(Snapshot(std::move(texts)));
 }
 
 namespace {
@@ -96,6 +85,7 @@ void TForm1::SpeedButton7Click() {
         SetCaption(Label(name), Utf8(caption));
     }
     inverseButton_->hide();
+    lastRun_.Drop();
 }
 
 }  // namespace peskomer

@@ -1,7 +1,7 @@
 // The program's windows, created once at start-up and kept until it ends, and the wiring
-// between them: the main window's "О программе" opens the About window and its
-// "Обратная задача" the inverse-problem window, each modally, both over the one sample and
-// results record of the program.
+// between them: the main window's commands and menu open the About window and the
+// inverse-problem window (each modally) and the grading-curve window, all over the one sample
+// and results record of the program and the snapshot of its last completed run.
 //
 //     TSoilSample sample;  TSoilResults results;  const TNumberFormat numbers(QLocale());
 //     std::unique_ptr<TProgramWindows> windows;
@@ -11,20 +11,25 @@
 //     });
 //     windows->ShowMainWindow();
 //
-// The windows are made in the order main, About, inverse problem (the main window's creation
-// holds start-up while the splash is on view) and destroyed in the reverse order.
+// The windows are made in the order main, About, inverse problem, grading curve (the main
+// window's creation holds start-up while the splash is on view) and destroyed in the reverse
+// order. Closing the main window closes the grading-curve window too.
 #pragma once
+
+#include <QObject>
 
 #include "engine/soil_model.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/grading_curve_window.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
+#include "ui/run_snapshot.h"
 #include "ui/vvod1.h"
 
 namespace peskomer {
 
-class TProgramWindows {
+class TProgramWindows : public QObject {
 public:
     TProgramWindows(TSoilSample& sample, TSoilResults& results, const TNumberFormat& numbers,
                     const TStartupHold& hold);
@@ -32,15 +37,22 @@ public:
     TForm1& Main() { return form1_; }
     TForm2& About() { return form2_; }
     TForm3& Inverse() { return form3_; }
+    TGradingCurveWindow& Curve() { return curve_; }
+    const TLastRun& LastRun() const { return lastRun_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
     void ShowMainWindow();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    TLastRun lastRun_;
     TForm1 form1_;
     TForm2 form2_;
     TForm3 form3_;
+    TGradingCurveWindow curve_;
 };
 
 }  // namespace peskomer

@@ -36,7 +36,7 @@ void ButtonsTest::button_data() {
     QTest::newRow("main Пример") << "Form1" << "SpeedButton6" << "Пример" << pictures::kExample << QRect(288, 6, 137, 65) << "Panel1" << beside;
     QTest::newRow("main Вычислить") << "Form1" << "SpeedButton3" << "Вычислить" << pictures::kCalculator << QRect(448, 8, 209, 57) << "Panel1" << beside;
     QTest::newRow("main Закрыть") << "Form1" << "SpeedButton1" << "Закрыть" << pictures::kExit << QRect(664, 8, 169, 57) << "Panel1" << beside;
-    QTest::newRow("main Обратная задача") << "Form1" << "SpeedButton4" << "Обратная задача" << pictures::kInverse << QRect(624, 488, 217, 57) << "Form1" << beside;
+    QTest::newRow("main Обратная задача") << "Form1" << "SpeedButton4" << "Обратная задача" << pictures::kInverse << QRect(624, 488, 217, 57) << "ClientArea" << beside;
     QTest::newRow("about Закрыть") << "Form2" << "SpeedButton1" << "Закрыть" << pictures::kExit << QRect(16, 144, 105, 105) << "Panel1" << above;
     QTest::newRow("inverse Вычислить") << "Form3" << "SpeedButton2" << "Вычислить" << pictures::kCalculator << QRect(8, 96, 329, 49) << "Form3" << beside;
     QTest::newRow("inverse Закрыть") << "Form3" << "SpeedButton1" << "Закрыть" << pictures::kExit << QRect(352, 96, 233, 49) << "Form3" << beside;

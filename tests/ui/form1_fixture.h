@@ -34,7 +34,7 @@ inline const QLocale Point(QLocale::English, QLocale::UnitedStates);
 struct TForm1Fixture {
     explicit TForm1Fixture(const QLocale& locale = Comma) : numbers(NumbersOfLocale(locale)) {
         SetUpApplication(*qApp);  // the application's name and style, as the program has them
-        form = std::make_unique<TForm1>(sample, results, numbers, TStartupHold::None());
+        form = std::make_unique<TForm1>(sample, results, lastRun, numbers, TStartupHold::None());
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get())) {
@@ -111,6 +111,7 @@ struct TForm1Fixture {
 
     TSoilSample sample;
     TSoilResults results;
+    TLastRun lastRun;
     TNumberFormat numbers;
     std::unique_ptr<TForm1> form;
     TModalWatchdog watchdog;

@@ -68,7 +68,15 @@ void Form1InputTest::firstShown() {
     TForm1Fixture f;
     QCOMPARE(f.form->windowTitle(),
              QStringLiteral("   Фильтрационная и морозная прочность песчаного грунта"));
-    QCOMPARE(f.form->size(), QSize(847, 628));
+    // Every control stands in the client area of 847 x 628; the one-line status area lies
+    // below it, and the window is exactly as large as both.
+    const QWidget* client = f.Find("ClientArea");
+    const QWidget* status = f.Find("StatusArea");
+    QCOMPARE(client->size(), QSize(847, 628));
+    QCOMPARE(client->pos(), QPoint(0, 0));
+    QCOMPARE(status->geometry(), QRect(0, 628, 847, status->height()));
+    QVERIFY(status->height() >= QFontMetrics(f.form->font()).height());
+    QCOMPARE(f.form->size(), QSize(847, 628 + status->height()));
     QCOMPARE(f.form->minimumSize(), f.form->maximumSize());  // the frame cannot be resized
     QVERIFY(
         !(f.form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -253,7 +261,8 @@ void Form1InputTest::startupHoldRunsOnCreation() {
     int sleeps = 0;
     TSoilSample sample;
     TSoilResults results;
-    TForm1 form(sample, results, NumbersOfLocale(Comma),
+    TLastRun lastRun;
+    TForm1 form(sample, results, lastRun, NumbersOfLocale(Comma),
                 TStartupHold{[&] { return now; }, [&] { ++now, ++sleeps; }});
     QCOMPARE(sleeps, 3000);
     QVERIFY(!form.findChild<QToolButton*>(QStringLiteral("SpeedButton4"))->isVisibleTo(&form));

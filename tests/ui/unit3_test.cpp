@@ -43,7 +43,7 @@ struct TForm3Fixture {
         if (RunCalculation(sample, results) != FractionCheck::Balanced) {
             qFatal("the example run was refused");
         }
-        form = std::make_unique<TForm3>(sample, results, numbers);
+        form = std::make_unique<TForm3>(sample, results, lastRun, numbers);
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get())) {
@@ -75,6 +75,7 @@ struct TForm3Fixture {
 
     TSoilSample sample;
     TSoilResults results;
+    TLastRun lastRun;
     TNumberFormat numbers;
     std::unique_ptr<TForm3> form;
     TModalWatchdog watchdog;
@@ -390,7 +391,8 @@ void Unit3Test::modalShowingEndsOnlyByClosing() {
     TSoilSample sample = ExampleSample();
     TSoilResults results;
     QCOMPARE(RunCalculation(sample, results), FractionCheck::Balanced);
-    TForm3 form(sample, results, TNumberFormat(QStringLiteral(",")));
+    TLastRun lastRun;
+    TForm3 form(sample, results, lastRun, TNumberFormat(QStringLiteral(",")));
     bool visibleAfterEscape = false;
     bool closedByButton = false;
     QTimer::singleShot(50, &form, [&] {
@@ -432,7 +434,7 @@ void Unit3Test::mainWindowKeepsItsResults() {
     QCOMPARE(before.size(), 42);
     const double runVelocity = main.results.CriticalVelocity;
 
-    TForm3 form(main.sample, main.results, main.numbers, main.form.get());
+    TForm3 form(main.sample, main.results, main.lastRun, main.numbers, main.form.get());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QToolButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace peskomer {
@@ -35,7 +36,17 @@ bool TKeyFilter::BelongsToWindow(QObject* receiver) const {
     if (!receiver->isWidgetType()) {
         return false;
     }
-    return static_cast<QWidget*>(receiver)->window() == window_;
+    auto* widget = static_cast<QWidget*>(receiver);
+    if (widget->window() != window_) {
+        return false;
+    }
+    // The menu bar is navigated by letters and Enter; it is no field of the window.
+    for (QWidget* w = widget; w != nullptr && w != window_; w = w->parentWidget()) {
+        if (qobject_cast<QMenuBar*>(w) != nullptr) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TKeyFilter::eventFilter(QObject* receiver, QEvent* event) {

@@ -15,7 +15,9 @@
 // same receiver (posting it would reorder the keys) and the original is dropped.
 //
 // Usage: new TKeyFilter(window, numbers.DecimalComma()); the filter is owned by the window and
-// watches the application's key presses whose receiver belongs to that window.
+// watches the application's key presses whose receiver belongs to that window, except its menu
+// bar (menus are windows of their own and are not watched either): letters and Enter navigate
+// them, and shortcuts are taken before any key reaches a control.
 #pragma once
 
 #include <QObject>
