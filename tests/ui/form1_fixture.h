@@ -1,4 +1,5 @@
-// A main window under test: shown, activated, with its own sample, results and number
+// A main window under test, on its own (TForm1Fixture) or with the program's other windows and
+// its menu bar (TProgramFixture): shown, activated, with its own sample, results and number
 // conventions for the locale of the test, and a watchdog for its message boxes. Input goes
 // through the real controls: characters are typed one by one through the key filter, cells are
 // chosen by clicking them, buttons are clicked with the mouse.
@@ -19,6 +20,7 @@
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
 #include "ui/vvod1.h"
+#include "ui/windows.h"
 
 namespace peskomer::testing {
 
@@ -31,13 +33,13 @@ inline TNumberFormat NumbersOfLocale(const QLocale& locale) {
 inline const QLocale Comma(QLocale::Russian, QLocale::Russia);
 inline const QLocale Point(QLocale::English, QLocale::UnitedStates);
 
-struct TForm1Fixture {
-    explicit TForm1Fixture(const QLocale& locale = Comma) : numbers(NumbersOfLocale(locale)) {
-        SetUpApplication(*qApp);  // the application's name and style, as the program has them
-        form = std::make_unique<TForm1>(sample, results, lastRun, numbers, TStartupHold::None());
+// Drives a shown main window as a user does, and watches its message boxes.
+struct TMainWindowDriver {
+    // Shows the window and waits until it is active, as the program's start-up does.
+    void Start() const {
         form->show();
         form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get())) {
+        if (!QTest::qWaitForWindowActive(form)) {
             qWarning("main window did not become active");
         }
     }
@@ -103,18 +105,46 @@ struct TForm1Fixture {
     // main window becomes the active window again (the offscreen platform leaves it inactive).
     void Reactivate() const {
         form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get())) {
+        if (!QTest::qWaitForWindowActive(form)) {
             qWarning("main window did not become active again");
         }
     }
     bool InverseVisible() const { return Find<QToolButton>("SpeedButton4")->isVisible(); }
 
+    TForm1* form = nullptr;
+    TModalWatchdog watchdog;
+};
+
+// A main window on its own, without the other windows and the menu bar.
+struct TForm1Fixture : TMainWindowDriver {
+    explicit TForm1Fixture(const QLocale& locale = Comma) : numbers(NumbersOfLocale(locale)) {
+        SetUpApplication(*qApp);  // the application's name and style, as the program has them
+        owned = std::make_unique<TForm1>(sample, results, lastRun, numbers, TStartupHold::None());
+        form = owned.get();
+        Start();
+    }
+
     TSoilSample sample;
     TSoilResults results;
     TLastRun lastRun;
     TNumberFormat numbers;
-    std::unique_ptr<TForm1> form;
-    TModalWatchdog watchdog;
+    std::unique_ptr<TForm1> owned;
+};
+
+// The program's windows as the entry point makes them, the main window shown.
+struct TProgramFixture : TMainWindowDriver {
+    explicit TProgramFixture(const QLocale& locale = Comma)
+        : numbers(NumbersOfLocale(locale)),
+          windows((SetUpApplication(*qApp), sample), results, numbers, TStartupHold::None()) {
+        form = &windows.Main();
+        windows.ShowMainWindow();
+        Start();
+    }
+
+    TSoilSample sample;
+    TSoilResults results;
+    TNumberFormat numbers;
+    TProgramWindows windows;
 };
 
 }  // namespace peskomer::testing

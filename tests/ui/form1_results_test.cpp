@@ -368,11 +368,11 @@ void Form1ResultsTest::layoutWithResults() {
     QCOMPARE(QFontInfo(f.Find<QLabel>("Label29")->font()).family(),
              QStringLiteral("Liberation Sans"));
     for (const QWidget* container :
-         {static_cast<QWidget*>(f.form.get()), f.Find("Panel1"), f.Find("GroupBox1")}) {
+         {static_cast<QWidget*>(f.form), f.Find("Panel1"), f.Find("GroupBox1")}) {
         QList<const QWidget*> children;
         for (const QObject* child : container->children()) {
             const auto* w = qobject_cast<const QWidget*>(child);
-            if (w != nullptr && w->isVisibleTo(f.form.get()) && !w->objectName().isEmpty()) {
+            if (w != nullptr && w->isVisibleTo(f.form) && !w->objectName().isEmpty()) {
                 children << w;
             }
         }

@@ -424,7 +424,7 @@ void Unit3Test::mainWindowKeepsItsResults() {
     const auto mainLabels = [&main] {
         QMap<QString, QString> texts;
         for (const QLabel* label : main.form->findChildren<QLabel*>()) {
-            if (label->window() == main.form.get()) {
+            if (label->window() == main.form) {
                 texts.insert(label->objectName(), label->text());
             }
         }
@@ -434,7 +434,7 @@ void Unit3Test::mainWindowKeepsItsResults() {
     QCOMPARE(before.size(), 42);
     const double runVelocity = main.results.CriticalVelocity;
 
-    TForm3 form(main.sample, main.results, main.lastRun, main.numbers, main.form.get());
+    TForm3 form(main.sample, main.results, main.lastRun, main.numbers, main.form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QToolButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);

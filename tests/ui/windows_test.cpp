@@ -4,37 +4,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "controls.h"
-#include "modal_watchdog.h"
-#include "ui/platform/window_frame.h"
-#include "ui/windows.h"
+#include "form1_fixture.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
-
-namespace {
-
-struct TProgram {
-    TProgram()
-        : numbers(QStringLiteral(",")), windows(sample, results, numbers, TStartupHold::None()) {
-        SetUpApplication(*qApp);
-        windows.ShowMainWindow();
-        if (!QTest::qWaitForWindowActive(&windows.Main())) {
-            qWarning("main window did not become active");
-        }
-    }
-    void Click(const char* button) {
-        QTest::mouseClick(FindControl<QAbstractButton>(windows.Main(), button), Qt::LeftButton);
-    }
-
-    TSoilSample sample;
-    TSoilResults results;
-    TNumberFormat numbers;
-    TProgramWindows windows;
-    TModalWatchdog watchdog;
-};
-
-}  // namespace
 
 class WindowsTest : public QObject {
     Q_OBJECT
@@ -49,36 +22,33 @@ void WindowsTest::eachCommandOpensItsOwnWindow_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
-    QTest::newRow("О программе") << "SpeedButton2"
-                                 << "Form2"
-                                 << "  О программе и авторе";
-    QTest::newRow("Обратная задача") << "SpeedButton4"
-                                     << "Form3"
-                                     << "   Нахождение диаметра частиц от скорости потока";
+    QTest::newRow("О программе") << "SpeedButton2" << "Form2" << "  О программе и авторе";
+    QTest::newRow("Обратная задача")
+        << "SpeedButton4" << "Form3" << "   Нахождение диаметра частиц от скорости потока";
 }
 
 void WindowsTest::eachCommandOpensItsOwnWindow() {
     QFETCH(QString, button);
     QFETCH(QString, window);
     QFETCH(QString, title);
-    TProgram program;
-    program.Click("SpeedButton6");  // "Пример", then "Вычислить": "Обратная задача" appears
-    program.Click("SpeedButton3");
+    TProgramFixture program;
+    program.Example();  // then "Вычислить": "Обратная задача" appears
+    program.Compute();
     QVERIFY(program.watchdog.Boxes().isEmpty());
     program.Click(button.toLatin1().constData());
     QCOMPARE(program.watchdog.Boxes().size(), 1);
     QCOMPARE(program.watchdog.Boxes().front().ObjectName, window);
     QCOMPARE(program.watchdog.Boxes().front().Title, title);
     // Each window has the main window as its parent, so it stands over it and ends with it.
-    QWidget* opened = program.windows.Main().findChild<QWidget*>(window);
+    QWidget* opened = program.form->findChild<QWidget*>(window);
     QVERIFY(opened != nullptr);
     QVERIFY(opened->isWindow());
 }
 
 void WindowsTest::windowsShareTheOneSampleAndResults() {
-    TProgram program;
-    program.Click("SpeedButton6");
-    program.Click("SpeedButton3");
+    TProgramFixture program;
+    program.Example();
+    program.Compute();
     // The main window's run stored into the program's records...
     QCOMPARE(program.sample.Porosity, 0.42);
     QVERIFY(program.results.GradientFactor > 0);
