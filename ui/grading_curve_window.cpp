@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/platform/window_frame.h"
 
@@ -13,11 +14,11 @@ namespace {
 constexpr QSize FirstSize(760, 600);
 constexpr int Gap = 8;  // pixels between the main window and this one
 
-// Where the window goes at its first showing: right of the main window, else left of it, else
-// over its right part, always inside the available screen.
-QPoint BesidePosition(const QRect& main, QSize size, const QRect& screen) {
+}  // namespace
+
+QPoint PositionBeside(const QRect& main, QSize size, const QRect& screen) {
     QPoint at(main.right() + 1 + Gap, main.top());
-    if (at.x() + size.width() > screen.right()) {
+    if (at.x() + size.width() > screen.right() + 1) {
         at.setX(main.left() - Gap - size.width());
     }
     if (at.x() < screen.left()) {
@@ -28,8 +29,6 @@ QPoint BesidePosition(const QRect& main, QSize size, const QRect& screen) {
                        std::max(screen.top(), screen.bottom() + 1 - size.height())));
     return at;
 }
-
-}  // namespace
 
 TGradingCurvePlot PlotOfRun(const TLastRun& lastRun, const TNumberFormat& numbers) {
     const TRunSnapshot& run = *lastRun.Snapshot();
@@ -73,7 +72,7 @@ void TGradingCurveWindow::ShowBeside(const QWidget& mainWindow) {
         const QScreen* screen =
             mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
         if (screen != nullptr) {
-            move(BesidePosition(mainWindow.frameGeometry(), frameGeometry().size(),
+            move(PositionBeside(mainWindow.frameGeometry(), frameGeometry().size(),
                                 screen->availableGeometry()));
         }
         placed_ = true;

@@ -45,6 +45,11 @@ private:
     bool placed_ = false;
 };
 
+// Where a window of `size` goes beside the main window's frame `main`: right of it where the
+// screen has room, else left of it, else over the main window's right part; always inside
+// the available `screen`.
+QPoint PositionBeside(const QRect& main, QSize size, const QRect& screen);
+
 // The plot of the snapshot's run, with the inverse solution when it counts for the snapshot.
 TGradingCurvePlot PlotOfRun(const TLastRun& lastRun, const TNumberFormat& numbers);
 

@@ -80,6 +80,9 @@ struct TMainWindowDriver {
 
     // Clicks cell `col` of row 1 (its editor opens with the text selected) and types over it.
     void TypeIntoCell(int col, const QString& keys) const {
+        if (!form->isActiveWindow()) {
+            Reactivate();  // a click into the window activates it
+        }
         TStringGrid* grid = Grid();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(grid->item(1, col)).center());
