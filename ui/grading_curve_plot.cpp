@@ -199,8 +199,31 @@ void PaintCurve(QPainter& painter, const TFrame& frame, const TGradingCurve& cur
     }
 }
 
+// Where a marker's name goes: beside its symbol, on the first side where it touches no name
+// placed before (markers can stand almost on one point, as d17 and dmax often do).
+QRectF NamePlace(const QRectF& name, QPointF at, const TMetrics& m, const QList<QRectF>& placed) {
+    const double side = m.Symbol * 0.8;
+    const QPointF offsets[] = {{side, m.Em * 0.15},
+                               {side, -m.Em * 1.05},
+                               {-side - name.width(), m.Em * 0.15},
+                               {-side - name.width(), -m.Em * 1.05}};
+    QRectF place;
+    for (int row = 0;; ++row) {
+        for (const QPointF offset : offsets) {
+            place = QRectF(at + offset + QPointF(0, row * m.Em), name.size());
+            const bool free = std::none_of(placed.begin(), placed.end(),
+                                           [&](const QRectF& r) { return r.intersects(place); });
+            if (free || row > 6) {
+                return place;
+            }
+        }
+    }
+}
+
 void PaintMarkers(QPainter& painter, const TFrame& frame, const TGradingCurve& curve,
                   const TMetrics& m) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    QList<QRectF> placed;
     for (const TCurveMarker& marker : curve.Markers) {
         if (!marker.Drawn) {
             continue;
@@ -213,9 +236,12 @@ void PaintMarkers(QPainter& painter, const TFrame& frame, const TGradingCurve& c
             painter.drawLine(QPointF(frame.Axes().left(), at.y()), at);
         }
         PaintSymbol(painter, marker.Kind, at, m.Symbol, marker.Extrapolated, m.Thin * 2);
+        const QString name = MarkerName(marker.Kind);
+        const QRectF place =
+            NamePlace(QRectF(0, 0, metrics.horizontalAdvance(name), m.Em), at, m, placed);
+        placed << place;
         painter.setPen(Pen(colour, m.Thin));
-        painter.drawText(QPointF(at.x() + m.Symbol * 0.8, at.y() + m.Em * 0.9),
-                         MarkerName(marker.Kind));
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, name);
     }
 }
 
