@@ -199,9 +199,11 @@ void PaintCurve(QPainter& painter, const TFrame& frame, const TGradingCurve& cur
     }
 }
 
-// Where a marker's name goes: beside its symbol, on the first side where it touches no name
-// placed before (markers can stand almost on one point, as d17 and dmax often do).
-QRectF NamePlace(const QRectF& name, QPointF at, const TMetrics& m, const QList<QRectF>& placed) {
+// Where a marker's name goes: beside its symbol, on the first side where it stays inside the
+// axes and touches no name placed before (markers can stand almost on one point, as d17 and
+// dmax often do).
+QRectF NamePlace(const QRectF& name, QPointF at, const QRectF& axes, const TMetrics& m,
+                 const QList<QRectF>& placed) {
     const double side = m.Symbol * 0.8;
     const QPointF offsets[] = {{side, m.Em * 0.15},
                                {side, -m.Em * 1.05},
@@ -211,7 +213,8 @@ QRectF NamePlace(const QRectF& name, QPointF at, const TMetrics& m, const QList<
     for (int row = 0;; ++row) {
         for (const QPointF offset : offsets) {
             place = QRectF(at + offset + QPointF(0, row * m.Em), name.size());
-            const bool free = std::none_of(placed.begin(), placed.end(),
+            const bool free = axes.contains(place) &&
+                              std::none_of(placed.begin(), placed.end(),
                                            [&](const QRectF& r) { return r.intersects(place); });
             if (free || row > 6) {
                 return place;
@@ -237,8 +240,8 @@ void PaintMarkers(QPainter& painter, const TFrame& frame, const TGradingCurve& c
         }
         PaintSymbol(painter, marker.Kind, at, m.Symbol, marker.Extrapolated, m.Thin * 2);
         const QString name = MarkerName(marker.Kind);
-        const QRectF place =
-            NamePlace(QRectF(0, 0, metrics.horizontalAdvance(name), m.Em), at, m, placed);
+        const QRectF place = NamePlace(QRectF(0, 0, metrics.horizontalAdvance(name), m.Em), at,
+                                       frame.Axes(), m, placed);
         placed << place;
         painter.setPen(Pen(colour, m.Thin));
         painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, name);
