@@ -1,6 +1,7 @@
 #include "ui/main_menu.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 #include "ui/platform/message_boxes.h"
@@ -12,6 +13,9 @@ namespace {
 
 enum class TNeeds { Nothing, Run };
 
+// The name of the separator after which the recent files are listed.
+constexpr char RecentFilesPlace[] = "RecentFilesPlace";
+
 struct TMenuEntry {
     const char* Menu;  // the menu's title with its mnemonic
     const char* Name;  // the action's object name; nullptr for a separator
@@ -22,20 +26,29 @@ struct TMenuEntry {
 };
 
 // Menus and entries in their order; a menu appears with its first entry.
+// clang-format off
 const TMenuEntry Entries[] = {
-    {"&Файл", "ActionExit", "В&ыход", QKeySequence(Qt::CTRL | Qt::Key_Q), &TMenuCommands::Exit,
-     TNeeds::Nothing},
+    {"&Файл", "ActionOpenSample", "&Открыть пробу…", QKeySequence(Qt::CTRL | Qt::Key_O), &TMenuCommands::OpenSample, TNeeds::Nothing},
+    {"&Файл", "ActionSaveSample", "&Сохранить пробу", QKeySequence(Qt::CTRL | Qt::Key_S), &TMenuCommands::SaveSample, TNeeds::Nothing},
+    {"&Файл", "ActionSaveSampleAs", "Сохранить пробу &как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TMenuCommands::SaveSampleAs, TNeeds::Nothing},
+    {"&Файл", RecentFilesPlace, nullptr, {}, nullptr, TNeeds::Nothing},
+    {"&Файл", "ActionReportHeader", "&Данные для отчёта…", {}, &TMenuCommands::ReportHeader, TNeeds::Nothing},
+    {"&Файл", "ActionExportPdf", "Сохранить отчёт в &PDF…", QKeySequence(Qt::CTRL | Qt::Key_E), &TMenuCommands::ExportPdf, TNeeds::Run},
+    {"&Файл", "ActionPrintPreview", "Предварительный п&росмотр…", {}, &TMenuCommands::PrintPreview, TNeeds::Run},
+    {"&Файл", "ActionPrint", "&Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), &TMenuCommands::Print, TNeeds::Run},
+    {"&Файл", nullptr, nullptr, {}, nullptr, TNeeds::Nothing},
+    {"&Файл", "ActionExit", "В&ыход", QKeySequence(Qt::CTRL | Qt::Key_Q), &TMenuCommands::Exit, TNeeds::Nothing},
+    {"&Правка", "ActionCopyResults", "&Копировать результаты", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TMenuCommands::CopyResults, TNeeds::Run},
     {"&Расчёт", "ActionExample", "&Пример", {}, &TMenuCommands::Example, TNeeds::Nothing},
-    {"&Расчёт", "ActionCompute", "&Вычислить", QKeySequence(Qt::Key_F9), &TMenuCommands::Compute,
-     TNeeds::Nothing},
+    {"&Расчёт", "ActionCompute", "&Вычислить", QKeySequence(Qt::Key_F9), &TMenuCommands::Compute, TNeeds::Nothing},
     {"&Расчёт", "ActionClear", "&Очистить", {}, &TMenuCommands::Clear, TNeeds::Nothing},
     {"&Расчёт", nullptr, nullptr, {}, nullptr, TNeeds::Nothing},
     {"&Расчёт", "ActionInverse", "О&братная задача…", {}, &TMenuCommands::Inverse, TNeeds::Run},
-    {"&Расчёт", "ActionCurve", "&Кривая гранулометрического состава…",
-     QKeySequence(Qt::CTRL | Qt::Key_G), &TMenuCommands::Curve, TNeeds::Nothing},
-    {"&Справка", "ActionAbout", "&О программе", QKeySequence(Qt::Key_F1), &TMenuCommands::About,
-     TNeeds::Nothing},
+    {"&Расчёт", "ActionCurve", "&Кривая гранулометрического состава…", QKeySequence(Qt::CTRL | Qt::Key_G), &TMenuCommands::Curve, TNeeds::Nothing},
+    {"&Расчёт", "ActionRemarks", "&Замечания…", {}, &TMenuCommands::Remarks, TNeeds::Run},
+    {"&Справка", "ActionAbout", "&О программе", QKeySequence(Qt::Key_F1), &TMenuCommands::About, TNeeds::Nothing},
 };
+// clang-format on
 
 }  // namespace
 
@@ -50,8 +63,9 @@ TMainMenu::TMainMenu(const TMenuCommands& commands, const TLastRun& lastRun, QWi
             menu = addMenu(title);
             menu->setFont(ProgramFont(false));
         }
-        if (entry.Name == nullptr) {
-            menu->addSeparator();
+        if (entry.Command == nullptr) {
+            QAction* separator = menu->addSeparator();
+            separator->setObjectName(entry.Name ? QString::fromLatin1(entry.Name) : QString());
             continue;
         }
         QAction* action = menu->addAction(QString::fromUtf8(entry.Text));
@@ -75,6 +89,39 @@ TMainMenu::TMainMenu(const TMenuCommands& commands, const TLastRun& lastRun, QWi
 void TMainMenu::FollowRun() {
     for (QAction* action : needRun_) {
         action->setEnabled(lastRun_.Snapshot() != nullptr);
+    }
+}
+
+void TMainMenu::SetRecentFiles(const QStringList& paths,
+                               const std::function<void(const QString&)>& open) {
+    auto* place = findChild<QAction*>(QString::fromLatin1(RecentFilesPlace));
+    QMenu* file = place != nullptr ? qobject_cast<QMenu*>(place->parent()) : nullptr;
+    if (file == nullptr) {
+        return;
+    }
+    for (QAction* old : recent_) {
+        file->removeAction(old);
+        delete old;
+    }
+    recent_.clear();
+    // After the place: the next action of the menu is where the list goes before.
+    const QList<QAction*> actions = file->actions();
+    const qsizetype at = actions.indexOf(place);
+    QAction* before = at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    int number = 1;
+    for (const QString& path : paths) {
+        auto* action =
+            new QAction(QStringLiteral("&%1 %2").arg(number).arg(QFileInfo(path).fileName()), file);
+        action->setObjectName(QStringLiteral("ActionRecent%1").arg(number++));
+        action->setToolTip(path);
+        action->setData(path);
+        connect(action, &QAction::triggered, this,
+                [open, path] { RunCommand([&] { open(path); }); });
+        file->insertAction(before, action);
+        recent_.push_back(action);
+    }
+    if (!recent_.empty()) {
+        recent_.push_back(file->insertSeparator(before));
     }
 }
 

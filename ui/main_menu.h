@@ -5,13 +5,17 @@
 //     TMenuCommands commands;  commands.Compute = [&] { form1.SpeedButton3Click(); };  ...
 //     form1.SetMenuBar(new TMainMenu(commands, lastRun));
 //
-// "Файл": "Выход" (Ctrl+Q). "Расчёт": "Пример", "Вычислить" (F9), "Очистить", then
-// "Обратная задача…", enabled exactly while a completed run is on view (when the window shows
-// its "Обратная задача" button), and "Кривая гранулометрического состава…" (Ctrl+G).
-// "Справка": "О программе" (F1). Menus and entries have Cyrillic Alt mnemonics.
+// "Файл": "Открыть пробу…" (Ctrl+O), "Сохранить пробу" (Ctrl+S), "Сохранить пробу как…"
+// (Ctrl+Shift+S), the recent files (SetRecentFiles), "Данные для отчёта…", "Сохранить отчёт в
+// PDF…" (Ctrl+E), "Предварительный просмотр…", "Печать…" (Ctrl+P), "Выход" (Ctrl+Q).
+// "Правка": "Копировать результаты" (Ctrl+Shift+C). "Расчёт": "Пример", "Вычислить" (F9),
+// "Очистить", "Обратная задача…", "Кривая гранулометрического состава…" (Ctrl+G),
+// "Замечания…". "Справка": "О программе" (F1). Menus and entries have Cyrillic Alt mnemonics.
 //
-// Each entry is a QAction named after its command ("ActionCompute", ...), for the tests. A
-// command left empty gives a disabled entry.
+// The entries that show or export a run (the report's, "Копировать результаты", "Обратная
+// задача…", "Замечания…") are enabled exactly while a completed run is on view, that is while
+// the main window shows its "Обратная задача" button. Each entry is a QAction named after its
+// command ("ActionCompute", ...), for the tests. A command left empty gives a disabled entry.
 #pragma once
 
 #include <QMenuBar>
@@ -22,12 +26,21 @@
 namespace peskomer {
 
 struct TMenuCommands {
+    std::function<void()> OpenSample;
+    std::function<void()> SaveSample;
+    std::function<void()> SaveSampleAs;
+    std::function<void()> ReportHeader;
+    std::function<void()> ExportPdf;
+    std::function<void()> PrintPreview;
+    std::function<void()> Print;
     std::function<void()> Exit;
+    std::function<void()> CopyResults;
     std::function<void()> Example;
     std::function<void()> Compute;
     std::function<void()> Clear;
     std::function<void()> Inverse;
     std::function<void()> Curve;
+    std::function<void()> Remarks;
     std::function<void()> About;
 };
 
@@ -37,11 +50,16 @@ class TMainMenu : public QMenuBar {
 public:
     TMainMenu(const TMenuCommands& commands, const TLastRun& lastRun, QWidget* parent = nullptr);
 
+    // Lists `paths` in the "Файл" menu after the sample entries, newest first, numbered from 1
+    // as mnemonics; choosing one calls `open` with its path through RunCommand.
+    void SetRecentFiles(const QStringList& paths, const std::function<void(const QString&)>& open);
+
 private:
     void FollowRun();
 
     const TLastRun& lastRun_;
     std::vector<QAction*> needRun_;  // enabled only while a completed run is on view
+    std::vector<QAction*> recent_;   // the recent files' entries and their separator
 };
 
 }  // namespace peskomer

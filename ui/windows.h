@@ -24,6 +24,7 @@
 #include "ui/grading_curve_window.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
+#include "ui/report/report_header.h"
 #include "ui/run_snapshot.h"
 #include "ui/vvod1.h"
 
@@ -39,6 +40,7 @@ public:
     TForm3& Inverse() { return form3_; }
     TGradingCurveWindow& Curve() { return curve_; }
     const TLastRun& LastRun() const { return lastRun_; }
+    TReportHeader& ReportHeader() { return reportHeader_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
@@ -49,6 +51,7 @@ protected:
 
 private:
     TLastRun lastRun_;
+    TReportHeader reportHeader_;  // the report's header lines, kept for the session
     TForm1 form1_;
     TForm2 form2_;
     TForm3 form3_;
