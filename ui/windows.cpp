@@ -3,6 +3,8 @@
 #include <QEvent>
 
 #include "ui/main_menu.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/status_line.h"
 
 namespace peskomer {
 
@@ -11,7 +13,8 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     : form1_(sample, results, lastRun_, numbers, hold),
       form2_(&form1_),
       form3_(sample, results, lastRun_, numbers, &form1_),
-      curve_(lastRun_, numbers) {
+      curve_(lastRun_, numbers),
+      remarks_(lastRun_, &form1_) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 
     TMenuCommands commands;
@@ -21,9 +24,13 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.Clear = [this] { form1_.SpeedButton7Click(); };
     commands.Inverse = [this] { form1_.SpeedButton4Click(); };
     commands.Curve = [this] { curve_.ShowBeside(form1_); };
+    commands.Remarks = [this] { remarks_.ShowRemarks(); };
     commands.About = [this] { form1_.SpeedButton2Click(); };
     form1_.SetMenuBar(new TMainMenu(commands, lastRun_));
     form1_.installEventFilter(this);
+    auto* status = new TStatusLine(lastRun_, form1_.StatusArea());
+    connect(status, &TStatusLine::Clicked, this,
+            [this] { RunCommand([this] { remarks_.ShowRemarks(); }); });
 }
 
 void TProgramWindows::ShowMainWindow() {

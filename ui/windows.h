@@ -11,7 +11,10 @@
 //     });
 //     windows->ShowMainWindow();
 //
-// The windows are made in the order main, About, inverse problem, grading curve (the main
+// The main window's status line tells the sand's name and the first remark on the run; a click
+// on it, like "Расчёт" → "Замечания…", opens the remarks window.
+//
+// The windows are made in the order main, About, inverse problem, grading curve, remarks (the main
 // window's creation holds start-up while the splash is on view) and destroyed in the reverse
 // order. Closing the main window closes the grading-curve window too.
 #pragma once
@@ -24,6 +27,7 @@
 #include "ui/grading_curve_window.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
+#include "ui/remarks_window.h"
 #include "ui/report/report_header.h"
 #include "ui/run_snapshot.h"
 #include "ui/vvod1.h"
@@ -39,6 +43,7 @@ public:
     TForm2& About() { return form2_; }
     TForm3& Inverse() { return form3_; }
     TGradingCurveWindow& Curve() { return curve_; }
+    TRemarksWindow& Remarks() { return remarks_; }
     const TLastRun& LastRun() const { return lastRun_; }
     TReportHeader& ReportHeader() { return reportHeader_; }
 
@@ -56,6 +61,7 @@ private:
     TForm2 form2_;
     TForm3 form3_;
     TGradingCurveWindow curve_;
+    TRemarksWindow remarks_;
 };
 
 }  // namespace peskomer
