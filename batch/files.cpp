@@ -1,0 +1,133 @@
+#include "batch/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace peskomer::batch {
+
+namespace {
+
+std::string Quoted(const std::string& path) {
+    return "«" + (path == "-" || path.empty() ? std::string("стандартный вывод") : path) + "»";
+}
+
+[[noreturn]] void Raise(const std::string& what, const std::string& path) {
+    throw TFileError(what + " " + Quoted(path) + ": " + std::strerror(errno));
+}
+
+bool SameFile(const struct stat& a, const TInput& input) {
+    return input.IsFile && static_cast<unsigned long long>(a.st_dev) == input.Device &&
+           static_cast<unsigned long long>(a.st_ino) == input.Inode;
+}
+
+void ReadAll(int fd, std::string& bytes, const std::string& path) {
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            Raise("не удаётся прочитать", path);
+        }
+        if (got == 0) {
+            return;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace
+
+TInput ReadInput(const std::string& path) {
+    TInput input;
+    if (path == "-") {
+        ReadAll(0, input.Bytes, "стандартный ввод");
+        return input;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Raise("не удаётся открыть", path);
+    }
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        input.IsFile = true;
+        input.Device = static_cast<unsigned long long>(status.st_dev);
+        input.Inode = static_cast<unsigned long long>(status.st_ino);
+        input.Bytes.reserve(static_cast<std::size_t>(status.st_size));
+    }
+    try {
+        ReadAll(fd, input.Bytes, path);
+    } catch (...) {
+        close(fd);
+        throw;
+    }
+    close(fd);
+    return input;
+}
+
+TOutputFile::TOutputFile(const std::string& path, const std::string& inputName, const TInput& input)
+    : path_(path == "-" ? std::string() : path) {
+    struct stat status {};
+    const bool exists = path_.empty() ? fstat(1, &status) == 0 : stat(path_.c_str(), &status) == 0;
+    if (exists && SameFile(status, input)) {
+        throw TFileError("вывод " + Quoted(path_) + " — это входной файл " + Quoted(inputName) +
+                         ": он не перезаписывается");
+    }
+    if (path_.empty()) {
+        return;
+    }
+    temporary_ = path_ + ".XXXXXX";
+    fd_ = mkstemp(temporary_.data());
+    if (fd_ < 0) {
+        temporary_.clear();
+        Raise("не удаётся создать временный файл рядом с", path_);
+    }
+    // mkstemp makes the file private; an output gets the usual permissions.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd_, 0666 & ~mask);
+}
+
+TOutputFile::~TOutputFile() {
+    if (!temporary_.empty()) {
+        close(fd_);
+        unlink(temporary_.c_str());
+    }
+}
+
+void TOutputFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = write(fd_, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            Raise("не удаётся записать", path_);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+void TOutputFile::Commit() {
+    if (temporary_.empty()) {
+        return;
+    }
+    if (close(fd_) != 0) {
+        fd_ = -1;
+        Raise("не удаётся записать", path_);
+    }
+    fd_ = -1;
+    if (rename(temporary_.c_str(), path_.c_str()) != 0) {
+        Raise("не удаётся записать", path_);
+    }
+    temporary_.clear();
+}
+
+}  // namespace peskomer::batch

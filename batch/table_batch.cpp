@@ -1,0 +1,44 @@
+#include "batch/table_batch.h"
+
+#include "batch/row_calculation.h"
+
+namespace peskomer::batch {
+
+void TBatch::Add(std::size_t line, std::span<const std::string_view> fields,
+                 TRecordProblem problem) {
+    Records.push_back({FieldEnds.size(), fields.size(), line, problem});
+    for (const std::string_view field : fields) {
+        Bytes.append(field);
+        FieldEnds.push_back(Bytes.size());
+    }
+}
+
+std::string ProblemMessage(const TBatch::TRecord& record, std::size_t headerFields) {
+    const std::string line = "строка " + std::to_string(record.Line) + ": ";
+    if (record.Problem == TRecordProblem::OpenQuote) {
+        return line + "кавычка открыта и не закрыта до конца файла";
+    }
+    return line + "полей " + std::to_string(record.FieldCount) + ", а в заголовке " +
+           std::to_string(headerFields);
+}
+
+void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat& format) {
+    std::vector<std::string_view> fields;
+    for (const TBatch::TRecord& record : batch.Records) {
+        fields.clear();
+        for (std::size_t i = record.FirstField; i < record.FirstField + record.FieldCount; ++i) {
+            const std::size_t begin = i == 0 ? 0 : batch.FieldEnds[i - 1];
+            fields.emplace_back(batch.Bytes.data() + begin, batch.FieldEnds[i] - begin);
+        }
+        TRowOutcome row;
+        if (record.Problem == TRecordProblem::None) {
+            row = CalculateRow(layout, fields, format.Separator);
+        } else {
+            row.Status = ProblemMessage(record, layout.FieldCount());
+        }
+        batch.Failed += row.Ok ? 0 : 1;
+        AppendRecord(batch.Output, layout, fields, row, format);
+    }
+}
+
+}  // namespace peskomer::batch
