@@ -60,39 +60,27 @@ TCsvReader::~TCsvReader() {
 void TCsvReader::OnField(void* data, std::size_t length, void* self) {
     auto& reader = *static_cast<TCsvReader*>(self);
     const std::string_view text(static_cast<const char*>(data), data ? length : 0);
-    reader.fieldBytes_.append(text);
-    reader.fieldEnds_.push_back(reader.fieldBytes_.size());
     reader.line_ += LineBreaks(text);
     reader.afterCarriageReturn_ = false;
+    if (!reader.dropping_) {
+        ++reader.fields_;
+        reader.sink_->Field(text);
+    }
 }
 
 void TCsvReader::OnRecordEnd(int terminator, void* self) {
     auto& reader = *static_cast<TCsvReader*>(self);
     ++reader.recordEnds_;
-    if (!reader.fieldEnds_.empty()) {
-        reader.Deliver();
+    if (reader.fields_ > 0 && !reader.dropping_) {
+        reader.sink_->EndRecord(reader.recordLine_);
     }
+    reader.fields_ = 0;
     // The LF of a CR LF arrives as a record of its own, after the CR that ended the line.
     if (terminator == '\r' || (terminator == '\n' && !reader.afterCarriageReturn_)) {
         ++reader.line_;
     }
     reader.afterCarriageReturn_ = terminator == '\r';
     reader.recordLine_ = reader.line_;
-}
-
-void TCsvReader::Deliver() {
-    if (sink_ == nullptr) {
-        return;
-    }
-    views_.clear();
-    std::size_t begin = 0;
-    for (const std::size_t end : fieldEnds_) {
-        views_.emplace_back(fieldBytes_.data() + begin, end - begin);
-        begin = end;
-    }
-    sink_->Record(recordLine_, views_);
-    fieldBytes_.clear();
-    fieldEnds_.clear();
 }
 
 void TCsvReader::Feed(std::string_view bytes, TRecordSink& sink) {
@@ -111,11 +99,10 @@ std::optional<std::size_t> TCsvReader::Finish(TRecordSink& sink) {
     Feed("\n", sink);
     const bool open = recordEnds_ == endsBefore;
     if (open) {
-        sink_ = nullptr;  // the open record is dropped
+        dropping_ = true;
+        sink.DropRecord();
     }
     csv_fini(&parser_, OnField, OnRecordEnd, this);
-    fieldBytes_.clear();
-    fieldEnds_.clear();
     return open ? std::optional<std::size_t>(quoteLine) : std::nullopt;
 }
 

@@ -6,10 +6,7 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace peskomer::batch {
 
@@ -17,11 +14,15 @@ namespace peskomer::batch {
 // than commas outside quotes, otherwise ','.
 char DetectDelimiter(std::string_view text);
 
-// Receives each complete record: the line (1 = first line of the text) where it starts and
-// its fields, valid during the call. Blank lines are not records.
+// Receives the records field by field, as they are parsed: the text of each field (valid
+// during the call), then the end of its record with the line (1 = first line of the text)
+// where the record started. Blank lines are not records.
 class TRecordSink {
 public:
-    virtual void Record(std::size_t line, std::span<const std::string_view> fields) = 0;
+    virtual void Field(std::string_view text) = 0;
+    virtual void EndRecord(std::size_t line) = 0;
+    // The fields since the last end of a record are not a record: a quote left open.
+    virtual void DropRecord() = 0;
 
 protected:
     ~TRecordSink() = default;
@@ -44,16 +45,14 @@ public:
 private:
     static void OnField(void* data, std::size_t length, void* self);
     static void OnRecordEnd(int terminator, void* self);
-    void Deliver();
 
     csv_parser parser_{};
     TRecordSink* sink_ = nullptr;
-    std::string fieldBytes_;              // the current record's fields, one after another
-    std::vector<std::size_t> fieldEnds_;  // end of each field in fieldBytes_
-    std::vector<std::string_view> views_;
-    std::size_t line_ = 1;              // line of the next byte the parser reports
-    std::size_t recordLine_ = 1;        // line where the current record started
-    std::size_t recordEnds_ = 0;        // record ends reported, blank lines included
+    bool dropping_ = false;       // after an open quote: what the parser still reports is dropped
+    std::size_t fields_ = 0;      // fields of the record in progress
+    std::size_t line_ = 1;        // line of the next byte the parser reports
+    std::size_t recordLine_ = 1;  // line where the current record started
+    std::size_t recordEnds_ = 0;  // record ends reported, blank lines included
     bool afterCarriageReturn_ = false;  // the last event was a record ended by CR
 };
 

@@ -7,9 +7,15 @@
 namespace peskomer::batch {
 
 void AppendField(std::string& out, std::string_view field, char delimiter) {
-    const bool plain = std::none_of(field.begin(), field.end(), [delimiter](char c) {
-        return c == delimiter || c == '"' || c == '\n' || c == '\r';
-    });
+    bool plain = true;
+    for (const char c : field) {
+        // Quotes and line breaks, like both delimiters, are below "<" in ASCII.
+        if ((static_cast<unsigned char>(c) < '<' || c == delimiter) &&
+            (c == delimiter || c == '"' || c == '\n' || c == '\r')) {
+            plain = false;
+            break;
+        }
+    }
     if (plain) {
         out.append(field);
         return;

@@ -1,6 +1,7 @@
 #include "batch/encoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace peskomer::batch {
 
@@ -82,6 +83,15 @@ void AppendUtf8(std::string& out, char16_t code) {
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
+        // Eight ASCII bytes at a time: none has its top bit set.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;
@@ -111,16 +121,14 @@ std::string Windows1251ToUtf8(std::string_view bytes) {
 
 TDecodedText DecodeText(std::string bytes) {
     TDecodedText decoded;
-    bool bom = false;
-    if (std::string_view(bytes).starts_with(Utf8Bom)) {
-        bytes.erase(0, Utf8Bom.size());
-        bom = true;
-    }
-    if (IsValidUtf8(bytes)) {
-        decoded.Text = std::move(bytes);
+    const bool bom = std::string_view(bytes).starts_with(Utf8Bom);
+    const std::string_view text = std::string_view(bytes).substr(bom ? Utf8Bom.size() : 0);
+    if (IsValidUtf8(text)) {
+        decoded.Start = bom ? Utf8Bom.size() : 0;
+        decoded.Storage = std::move(bytes);
         decoded.Encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
     } else {
-        decoded.Text = Windows1251ToUtf8(bytes);
+        decoded.Storage = Windows1251ToUtf8(text);
         decoded.Encoding = TextEncoding::Windows1251;
     }
     return decoded;

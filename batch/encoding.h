@@ -17,8 +17,11 @@ bool IsValidUtf8(std::string_view bytes);
 // The text of a file as UTF-8 and the encoding it was found in: a leading byte-order mark is
 // dropped; what then is not valid UTF-8 is read as Windows-1251.
 struct TDecodedText {
-    std::string Text;
+    std::string Storage;
+    std::size_t Start = 0;  // past the byte-order mark
     TextEncoding Encoding = TextEncoding::Utf8;
+
+    std::string_view Text() const { return std::string_view(Storage).substr(Start); }
 };
 TDecodedText DecodeText(std::string bytes);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,10 +27,16 @@ bool SameFile(const struct stat& a, const TInput& input) {
            static_cast<unsigned long long>(a.st_ino) == input.Inode;
 }
 
+// Reads straight into the string, growing it as the data comes: a file's size is known
+// beforehand, a pipe's is not.
 void ReadAll(int fd, std::string& bytes, const std::string& path) {
-    char buffer[1 << 16];
+    constexpr std::size_t Step = std::size_t{1} << 20;
+    std::size_t size = 0;
     while (true) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (bytes.size() - size < Step / 2) {
+            bytes.resize(std::max(bytes.size() * 2, size + Step));
+        }
+        const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -37,9 +44,10 @@ void ReadAll(int fd, std::string& bytes, const std::string& path) {
             Raise("не удаётся прочитать", path);
         }
         if (got == 0) {
+            bytes.resize(size);
             return;
         }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        size += static_cast<std::size_t>(got);
     }
 }
 
@@ -60,7 +68,7 @@ TInput ReadInput(const std::string& path) {
         input.IsFile = true;
         input.Device = static_cast<unsigned long long>(status.st_dev);
         input.Inode = static_cast<unsigned long long>(status.st_ino);
-        input.Bytes.reserve(static_cast<std::size_t>(status.st_size));
+        input.Bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
     }
     try {
         ReadAll(fd, input.Bytes, path);

@@ -46,17 +46,17 @@ void ReportProblems(const std::string& input, const TTableSummary& summary) {
 }
 
 int Run(const TOptions& options) {
-    const TInput input = ReadInput(options.Input);
+    TInput input = ReadInput(options.Input);
     TOutputFile output(options.Output, NameOf(options.Input), input);
-    TDecodedText decoded = DecodeText(input.Bytes);
+    const TDecodedText decoded = DecodeText(std::move(input.Bytes));
 
     TTableOptions table;
     table.Jobs =
         options.Jobs != 0 ? options.Jobs : std::max(1U, std::thread::hardware_concurrency());
     table.WriteBom = decoded.Encoding != TextEncoding::Utf8;
-    TProgress progress(stderr, isatty(2) == 1 && decoded.Text.size() >= ProgressFromBytes,
-                       decoded.Text.size());
-    const TTableSummary summary = RunTable(decoded.Text, table, output, progress);
+    TProgress progress(stderr, isatty(2) == 1 && decoded.Text().size() >= ProgressFromBytes,
+                       decoded.Text().size());
+    const TTableSummary summary = RunTable(decoded.Text(), table, output, progress);
     if (!summary.HeaderError.empty()) {
         std::fprintf(stderr, "peskomer-batch: %s: %s\n", NameOf(options.Input).c_str(),
                      summary.HeaderError.c_str());

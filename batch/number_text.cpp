@@ -1,6 +1,7 @@
 #include "batch/number_text.h"
 
 #include <charconv>
+#include <cstdint>
 #include <system_error>
 
 namespace peskomer::batch {
@@ -11,23 +12,36 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The number between the blanks rewritten for std::from_chars: "." for the separator and no
-// leading "+". False when it does not follow the grammar. `tiny` receives whether the
-// power of ten of the first significant digit is negative, which tells an out-of-range result
-// that is too small from one that is too large.
-bool Normalize(std::string_view core, char separator, char* out, std::size_t& length, bool& tiny) {
+// What the grammar found in a number's text, besides the text rewritten for std::from_chars
+// ("." for the separator, no leading "+").
+struct TNumberParts {
+    std::size_t Length = 0;
+    bool Negative = false;
+    bool Tiny = false;  // the first significant digit's power of ten is negative
+    // The digits without the separator as an integer M, and the power P with value = M 10^P;
+    // Exact when M has at most 15 digits, which makes M an exact double.
+    std::uint64_t Mantissa = 0;
+    long Power = 0;
+    bool Exact = true;
+};
+
+// Rewrites the number between the blanks into `out`; false when it does not follow the
+// grammar.
+bool Normalize(std::string_view core, char separator, char* out, TNumberParts& parts) {
     std::size_t i = 0;
     const std::size_t n = core.size();
-    length = 0;
+    std::size_t& length = parts.Length;
     if (i < n && (core[i] == '+' || core[i] == '-')) {
-        if (core[i] == '-') {
+        parts.Negative = core[i] == '-';
+        if (parts.Negative) {
             out[length++] = '-';
         }
         ++i;
     }
     int digits = 0;
+    int mantissaDigits = 0;  // from the first significant digit on
+    long fractionDigits = 0;
     bool separatorSeen = false;
-    bool significant = false;
     long integerDigits = 0;    // significant digits before the separator
     long leadingFraction = 0;  // zeros after the separator before the first significant digit
     for (; i < n; ++i) {
@@ -35,10 +49,15 @@ bool Normalize(std::string_view core, char separator, char* out, std::size_t& le
         if (IsDigit(c)) {
             out[length++] = c;
             ++digits;
-            significant = significant || c != '0';
-            if (!separatorSeen && significant) {
+            if (c != '0' || mantissaDigits > 0) {
+                ++mantissaDigits;
+                parts.Mantissa = parts.Mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+                parts.Exact = parts.Exact && mantissaDigits <= 15;
+            }
+            fractionDigits += separatorSeen ? 1 : 0;
+            if (!separatorSeen && mantissaDigits > 0) {
                 ++integerDigits;
-            } else if (separatorSeen && !significant) {
+            } else if (separatorSeen && mantissaDigits == 0) {
                 ++leadingFraction;
             }
         } else if (c == separator && !separatorSeen) {
@@ -75,9 +94,16 @@ bool Normalize(std::string_view core, char separator, char* out, std::size_t& le
         }
         exponent = negative ? -exponent : exponent;
     }
-    tiny = exponent + (integerDigits > 0 ? integerDigits - 1 : -leadingFraction - 1) < 0;
+    parts.Tiny = exponent + (integerDigits > 0 ? integerDigits - 1 : -leadingFraction - 1) < 0;
+    parts.Power = exponent - fractionDigits;
     return i == n;
 }
+
+// Powers of ten that are exact doubles.
+constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long LargestExactPower = 22;
 
 }  // namespace
 
@@ -96,17 +122,24 @@ std::optional<double> ParseNumber(std::string_view text, char separator) {
         heap.resize(text.size() + 1);
         out = heap.data();
     }
-    std::size_t length = 0;
-    bool tiny = false;
-    if (!Normalize(text, separator, out, length, tiny)) {
+    TNumberParts parts;
+    if (!Normalize(text, separator, out, parts)) {
         return std::nullopt;
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(out, out + length, value);
-    if (error == std::errc::result_out_of_range && tiny) {
-        return out[0] == '-' ? -0.0 : 0.0;
+    // M and 10^|P| exact: one IEEE multiplication or division rounds the exact quotient
+    // once, to the same double that the full conversion gives.
+    if (parts.Exact && parts.Power >= -LargestExactPower && parts.Power <= LargestExactPower) {
+        const auto mantissa = static_cast<double>(parts.Mantissa);
+        const double power = ExactPowers[parts.Power < 0 ? -parts.Power : parts.Power];
+        const double magnitude = parts.Power < 0 ? mantissa / power : mantissa * power;
+        return parts.Negative ? -magnitude : magnitude;
     }
-    if (error != std::errc() || end != out + length) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(out, out + parts.Length, value);
+    if (error == std::errc::result_out_of_range && parts.Tiny) {
+        return parts.Negative ? -0.0 : 0.0;
+    }
+    if (error != std::errc() || end != out + parts.Length) {
         return std::nullopt;
     }
     return value;

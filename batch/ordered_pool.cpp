@@ -24,10 +24,27 @@ TOrderedPool::~TOrderedPool() {
     }
 }
 
+std::unique_ptr<TBatch> TOrderedPool::Fresh() {
+    std::lock_guard lock(mutex_);
+    if (spare_.empty()) {
+        return std::make_unique<TBatch>();
+    }
+    std::unique_ptr<TBatch> batch = std::move(spare_.back());
+    spare_.pop_back();
+    return batch;
+}
+
+void TOrderedPool::Recycle(std::unique_ptr<TBatch> batch) {
+    batch->Clear();
+    spare_.push_back(std::move(batch));
+}
+
 void TOrderedPool::Submit(std::unique_ptr<TBatch> batch) {
     if (workers_.empty()) {
         compute_(*batch);
         write_(*batch);
+        std::lock_guard lock(mutex_);
+        Recycle(std::move(batch));
         return;
     }
     std::unique_lock lock(mutex_);
@@ -110,8 +127,8 @@ void TOrderedPool::WriteReady(std::unique_lock<std::mutex>& lock) {
                 failure = std::current_exception();
             }
         }
-        batch.reset();
         lock.lock();
+        Recycle(std::move(batch));
         if (failure) {
             Fail(failure);
         }

@@ -27,6 +27,9 @@ public:
     TOrderedPool(const TOrderedPool&) = delete;
     TOrderedPool& operator=(const TOrderedPool&) = delete;
 
+    // An empty batch, reusing one already written: its buffers keep their capacity, so that a
+    // long table does not allocate and free megabytes for every batch.
+    std::unique_ptr<TBatch> Fresh();
     // Waits while too many batches are in flight. Rethrows a failure of an earlier batch.
     void Submit(std::unique_ptr<TBatch> batch);
     // Waits until every batch is written and the workers have ended; rethrows the first
@@ -37,6 +40,7 @@ private:
     void Work();
     void WriteReady(std::unique_lock<std::mutex>& lock);
     void Fail(std::exception_ptr failure);
+    void Recycle(std::unique_ptr<TBatch> batch);
 
     TStep compute_;
     TStep write_;
@@ -49,6 +53,7 @@ private:
     std::condition_variable space_;  // a batch written, or a failure
     std::queue<std::unique_ptr<TBatch>> todo_;
     std::map<std::size_t, std::unique_ptr<TBatch>> computed_;  // by Index, awaiting their turn
+    std::vector<std::unique_ptr<TBatch>> spare_;               // written, to be reused
     bool writing_ = false;  // one thread is writing; the others leave their batch to it
     bool closing_ = false;
     std::exception_ptr failure_;

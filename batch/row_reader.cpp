@@ -2,6 +2,7 @@
 
 #include "batch/names.h"
 #include "batch/number_text.h"
+#include "batch/viscosity_memo.h"
 #include "engine/arithmetic.h"
 #include "engine/input_conversion.h"
 
@@ -84,7 +85,7 @@ bool TRowReading::ReadViscosity() {
         return false;
     }
     try {
-        sample.Viscosity = ViscosityFromTemperature(sample.WaterTemperature);
+        sample.Viscosity = ViscosityForTemperature(sample.WaterTemperature);
     } catch (const ArithmeticFault& fault) {
         return Fail(layout_.Names[static_cast<std::size_t>(layout_.WaterTemperature)] +
                     ": вязкость по температуре: " + fault.what());

@@ -4,13 +4,25 @@
 
 namespace peskomer::batch {
 
-void TBatch::Add(std::size_t line, std::span<const std::string_view> fields,
-                 TRecordProblem problem) {
-    Records.push_back({FieldEnds.size(), fields.size(), line, problem});
-    for (const std::string_view field : fields) {
-        Bytes.append(field);
-        FieldEnds.push_back(Bytes.size());
-    }
+void TBatch::EndRecord(std::size_t line, TRecordProblem problem) {
+    const std::size_t first = ClosedFields();
+    Records.push_back({first, FieldEnds.size() - first, line, problem});
+}
+
+void TBatch::DropOpen() {
+    const std::size_t closed = ClosedFields();
+    FieldEnds.resize(closed);
+    Bytes.resize(closed == 0 ? 0 : FieldEnds.back());
+}
+
+void TBatch::Clear() {
+    Index = 0;
+    InputOffset = 0;
+    Bytes.clear();
+    FieldEnds.clear();
+    Records.clear();
+    Output.clear();
+    Failed = 0;
 }
 
 std::string ProblemMessage(const TBatch::TRecord& record, std::size_t headerFields) {

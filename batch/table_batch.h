@@ -36,7 +36,23 @@ struct TBatch {
     std::string Output;      // the computed lines
     std::size_t Failed = 0;  // rows whose Status is not ok
 
-    void Add(std::size_t line, std::span<const std::string_view> fields, TRecordProblem problem);
+    // A field of the record in progress, then the end of that record.
+    void AddField(std::string_view text) {
+        Bytes.append(text);
+        FieldEnds.push_back(Bytes.size());
+    }
+    void EndRecord(std::size_t line, TRecordProblem problem);
+    // Fields of the record in progress: those since the last end of a record.
+    std::size_t OpenFields() const { return FieldEnds.size() - ClosedFields(); }
+    // Forgets the record in progress.
+    void DropOpen();
+    // Empties the batch and keeps its buffers' capacity.
+    void Clear();
+
+private:
+    std::size_t ClosedFields() const {
+        return Records.empty() ? 0 : Records.back().FirstField + Records.back().FieldCount;
+    }
 };
 
 // The message of a row that cannot be read, naming its line.

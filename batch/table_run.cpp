@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "batch/csv_reader.h"
 #include "batch/encoding.h"
@@ -31,15 +33,45 @@ public:
 
     // Called from inside the C parser, which no exception may cross: a failure waits in
     // failure_ until the parser has returned.
-    void Record(std::size_t line, std::span<const std::string_view> fields) override {
+    void Field(std::string_view text) override {
         if (Stopped()) {
             return;
         }
         try {
-            Take(line, fields);
+            if (!pool_) {
+                header_.emplace_back(text);
+                return;
+            }
+            if (!batch_) {
+                batch_ = pool_->Fresh();
+            }
+            batch_->AddField(text);
         } catch (...) {
             failure_ = std::current_exception();
         }
+    }
+
+    void EndRecord(std::size_t line) override {
+        if (Stopped()) {
+            return;
+        }
+        try {
+            if (!pool_) {
+                Header();
+                return;
+            }
+            const bool length = batch_->OpenFields() == layout_.FieldCount();
+            End(line, length ? TRecordProblem::None : TRecordProblem::FieldCount);
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+    }
+
+    void DropRecord() override {
+        if (batch_) {
+            batch_->DropOpen();
+        }
+        header_.clear();
     }
 
     void RethrowFailure() const {
@@ -50,7 +82,10 @@ public:
 
     void OpenQuote(std::size_t line) {
         if (pool_) {
-            Add(line, {}, TRecordProblem::OpenQuote);
+            if (!batch_) {
+                batch_ = pool_->Fresh();
+            }
+            End(line, TRecordProblem::OpenQuote);
         } else {
             summary_.HeaderError = "кавычка, открытая в строке " + std::to_string(line) +
                                    ", не закрыта до конца файла";
@@ -70,20 +105,9 @@ public:
     void Progress(std::size_t inputOffset) { inputOffset_ = inputOffset; }
 
 private:
-    void Take(std::size_t line, std::span<const std::string_view> fields) {
-        if (!pool_) {
-            Header(fields);
-            return;
-        }
-        TRecordProblem problem = TRecordProblem::None;
-        if (fields.size() != layout_.FieldCount()) {
-            problem = TRecordProblem::FieldCount;
-        }
-        Add(line, fields, problem);
-    }
-
-    void Header(std::span<const std::string_view> fields) {
-        THeaderResult header = ReadHeader(fields);
+    void Header() {
+        const std::vector<std::string_view> names(header_.begin(), header_.end());
+        THeaderResult header = ReadHeader(names);
         if (!header.Error.empty()) {
             summary_.HeaderError = header.Error;
             return;
@@ -101,11 +125,8 @@ private:
             });
     }
 
-    void Add(std::size_t line, std::span<const std::string_view> fields, TRecordProblem problem) {
-        if (!batch_) {
-            batch_ = std::make_unique<TBatch>();
-        }
-        batch_->Add(line, fields, problem);
+    void End(std::size_t line, TRecordProblem problem) {
+        batch_->EndRecord(line, problem);
         ++summary_.Rows;
         if (problem != TRecordProblem::None) {
             summary_.Problems.push_back(
@@ -129,6 +150,7 @@ private:
     TInputLayout layout_;
     std::unique_ptr<TOrderedPool> pool_;
     std::unique_ptr<TBatch> batch_;
+    std::vector<std::string> header_;  // the first record's fields, as they come
     std::size_t inputOffset_ = 0;
     std::exception_ptr failure_;
 };
