@@ -91,7 +91,26 @@ TOutputFile::TOutputFile(const std::string& path, const std::string& inputName, 
     if (path_.empty()) {
         return;
     }
-    temporary_ = path_ + ".XXXXXX";
+    if (exists && !S_ISREG(status.st_mode)) {
+        // A device or a pipe is written as it is: nothing to rename into place.
+        fd_ = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0) {
+            Raise("не удаётся открыть", path_);
+        }
+        direct_ = true;
+        return;
+    }
+    if (exists) {
+        // Through a symbolic link: the file it names is replaced, not the link.
+        if (char* real = realpath(path_.c_str(), nullptr)) {
+            target_ = real;
+            std::free(real);
+        }
+    }
+    if (target_.empty()) {
+        target_ = path_;
+    }
+    temporary_ = target_ + ".XXXXXX";
     fd_ = mkstemp(temporary_.data());
     if (fd_ < 0) {
         temporary_.clear();
@@ -107,6 +126,8 @@ TOutputFile::~TOutputFile() {
     if (!temporary_.empty()) {
         close(fd_);
         unlink(temporary_.c_str());
+    } else if (direct_) {
+        close(fd_);
     }
 }
 
@@ -124,6 +145,13 @@ void TOutputFile::Write(std::string_view bytes) {
 }
 
 void TOutputFile::Commit() {
+    if (direct_) {
+        direct_ = false;
+        if (close(fd_) != 0) {
+            Raise("не удаётся записать", path_);
+        }
+        return;
+    }
     if (temporary_.empty()) {
         return;
     }
@@ -132,7 +160,7 @@ void TOutputFile::Commit() {
         Raise("не удаётся записать", path_);
     }
     fd_ = -1;
-    if (rename(temporary_.c_str(), path_.c_str()) != 0) {
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) {
         Raise("не удаётся записать", path_);
     }
     temporary_.clear();

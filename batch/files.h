@@ -29,7 +29,8 @@ struct TInput {
 TInput ReadInput(const std::string& path);
 
 // Standard output, or a temporary file beside `path` that Commit renames to `path`; without
-// Commit the temporary file is removed. Refuses (TFileError) an output that is the input.
+// Commit the temporary file is removed. A `path` that names a device or a pipe is written
+// directly. Refuses (TFileError) an output that is the input.
 class TOutputFile final : public TOutputSink {
 public:
     TOutputFile(const std::string& path, const std::string& inputName, const TInput& input);
@@ -41,8 +42,10 @@ public:
     void Commit();
 
 private:
-    std::string path_;  // empty for standard output
-    std::string temporary_;
+    std::string path_;       // empty for standard output
+    std::string target_;     // the file that Commit replaces: path_, or what its link names
+    std::string temporary_;  // beside target_, while it is being written
+    bool direct_ = false;    // a device or a pipe, opened by name
     int fd_ = 1;
 };
 
