@@ -22,7 +22,7 @@ constexpr int ExitSomeRowFailed = 1;
 constexpr int ExitNoTable = 2;
 
 // A table this large shows a progress bar on a terminal.
-constexpr std::size_t ProgressFromBytes = std::size_t{4} << 20;
+constexpr std::size_t ProgressFromBytes = std::size_t{8} << 20;
 // Rows that could not be read are listed on the terminal up to this many.
 constexpr std::size_t ProblemsListed = 20;
 

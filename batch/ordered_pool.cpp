@@ -80,6 +80,9 @@ void TOrderedPool::Fail(std::exception_ptr failure) {
 
 void TOrderedPool::Work() {
     std::unique_lock lock(mutex_);
+    // A copy of its own, with whatever the step captured: read for every row, it must not
+    // share a cache line with what other threads write.
+    const TStep compute = compute_;
     while (true) {
         work_.wait(lock, [this] { return closing_ || !todo_.empty(); });
         if (todo_.empty()) {
@@ -92,7 +95,7 @@ void TOrderedPool::Work() {
         std::exception_ptr failure;
         if (!failed) {
             try {
-                compute_(*batch);
+                compute(*batch);
             } catch (...) {
                 failure = std::current_exception();
             }

@@ -20,8 +20,9 @@ class TOrderedPool {
 public:
     using TStep = std::function<void(TBatch&)>;
 
-    // `compute` runs on any worker, for several batches at once; `write` runs for one batch at
-    // a time, in submission order. With one job there are no threads: Submit does both.
+    // `compute` runs on any worker, for several batches at once, each worker calling a copy
+    // of its own; `write` runs for one batch at a time, in submission order. With one job
+    // there are no threads: Submit does both.
     TOrderedPool(unsigned jobs, TStep compute, TStep write);
     ~TOrderedPool();
     TOrderedPool(const TOrderedPool&) = delete;

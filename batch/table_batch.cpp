@@ -35,6 +35,12 @@ std::string ProblemMessage(const TBatch::TRecord& record, std::size_t headerFiel
 }
 
 void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat& format) {
+    // The lines go into a string of this thread's own, not through the batch's members: a
+    // batch's neighbour in memory may be another thread's batch, and a cache line written
+    // for every cell by two threads at once halves the speed of both.
+    std::string output;
+    output.swap(batch.Output);
+    std::size_t failed = 0;
     std::vector<std::string_view> fields;
     for (const TBatch::TRecord& record : batch.Records) {
         fields.clear();
@@ -48,9 +54,11 @@ void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat&
         } else {
             row.Status = ProblemMessage(record, layout.FieldCount());
         }
-        batch.Failed += row.Ok ? 0 : 1;
-        AppendRecord(batch.Output, layout, fields, row, format);
+        failed += row.Ok ? 0 : 1;
+        AppendRecord(output, layout, fields, row, format);
     }
+    batch.Output.swap(output);
+    batch.Failed = failed;
 }
 
 }  // namespace peskomer::batch

@@ -20,7 +20,8 @@ enum class TRecordProblem {
     OpenQuote,   // a quoted field still open at the end of the file
 };
 
-struct TBatch {
+// Aligned to a cache line, so that two batches never share one.
+struct alignas(64) TBatch {
     struct TRecord {
         std::size_t FirstField = 0;
         std::size_t FieldCount = 0;

@@ -117,7 +117,12 @@ private:
         AppendHeader(out, layout_, format_);
         sink_.Write(out);
         pool_ = std::make_unique<TOrderedPool>(
-            options_.Jobs, [this](TBatch& batch) { ComputeBatch(batch, layout_, format_); },
+            // The layout and format by value: each worker's copy then has its own, away from
+            // the reader's fields that change with every cell.
+            options_.Jobs,
+            [layout = layout_, format = format_](TBatch& batch) {
+                ComputeBatch(batch, layout, format);
+            },
             [this](TBatch& batch) {
                 sink_.Write(batch.Output);
                 summary_.Failed += batch.Failed;
