@@ -12,10 +12,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// What the grammar found in a number's text, besides the text rewritten for std::from_chars
-// ("." for the separator, no leading "+").
+// What the grammar found in a number's text.
 struct TNumberParts {
-    std::size_t Length = 0;
     bool Negative = false;
     bool Tiny = false;  // the first significant digit's power of ten is negative
     // The digits without the separator as an integer M, and the power P with value = M 10^P;
@@ -25,17 +23,13 @@ struct TNumberParts {
     bool Exact = true;
 };
 
-// Rewrites the number between the blanks into `out`; false when it does not follow the
+// Reads the number between the blanks into `parts`; false when it does not follow the
 // grammar.
-bool Normalize(std::string_view core, char separator, char* out, TNumberParts& parts) {
+bool Scan(std::string_view core, char separator, TNumberParts& parts) {
     std::size_t i = 0;
     const std::size_t n = core.size();
-    std::size_t& length = parts.Length;
     if (i < n && (core[i] == '+' || core[i] == '-')) {
         parts.Negative = core[i] == '-';
-        if (parts.Negative) {
-            out[length++] = '-';
-        }
         ++i;
     }
     int digits = 0;
@@ -47,7 +41,6 @@ bool Normalize(std::string_view core, char separator, char* out, TNumberParts& p
     for (; i < n; ++i) {
         const char c = core[i];
         if (IsDigit(c)) {
-            out[length++] = c;
             ++digits;
             if (c != '0' || mantissaDigits > 0) {
                 ++mantissaDigits;
@@ -61,7 +54,6 @@ bool Normalize(std::string_view core, char separator, char* out, TNumberParts& p
                 ++leadingFraction;
             }
         } else if (c == separator && !separatorSeen) {
-            out[length++] = '.';
             separatorSeen = true;
         } else {
             break;
@@ -72,19 +64,14 @@ bool Normalize(std::string_view core, char separator, char* out, TNumberParts& p
     }
     long exponent = 0;
     if (i < n && (core[i] == 'e' || core[i] == 'E')) {
-        out[length++] = 'e';
         ++i;
         bool negative = false;
         if (i < n && (core[i] == '+' || core[i] == '-')) {
             negative = core[i] == '-';
-            if (negative) {
-                out[length++] = '-';
-            }
             ++i;
         }
         int exponentDigits = 0;
         for (; i < n && IsDigit(core[i]); ++i, ++exponentDigits) {
-            out[length++] = core[i];
             if (exponent < 100000) {
                 exponent = exponent * 10 + (core[i] - '0');
             }
@@ -114,16 +101,8 @@ std::optional<double> ParseNumber(std::string_view text, char separator) {
     while (!text.empty() && text.back() == ' ') {
         text.remove_suffix(1);
     }
-    // A cell's number is short; a longer text goes through a heap buffer.
-    char local[128];
-    std::string heap;
-    char* out = local;
-    if (text.size() >= sizeof local) {
-        heap.resize(text.size() + 1);
-        out = heap.data();
-    }
     TNumberParts parts;
-    if (!Normalize(text, separator, out, parts)) {
+    if (!Scan(text, separator, parts)) {
         return std::nullopt;
     }
     // M and 10^|P| exact: one IEEE multiplication or division rounds the exact quotient
@@ -134,12 +113,21 @@ std::optional<double> ParseNumber(std::string_view text, char separator) {
         const double magnitude = parts.Power < 0 ? mantissa / power : mantissa * power;
         return parts.Negative ? -magnitude : magnitude;
     }
+    // Otherwise std::from_chars, on the text with "." for the separator and no "+".
+    std::string normalized;
+    normalized.reserve(text.size());
+    for (const char c : text) {
+        if (c != '+') {
+            normalized += c == separator ? '.' : c;
+        }
+    }
     double value = 0;
-    const auto [end, error] = std::from_chars(out, out + parts.Length, value);
+    const char* end = normalized.data() + normalized.size();
+    const auto [last, error] = std::from_chars(normalized.data(), end, value);
     if (error == std::errc::result_out_of_range && parts.Tiny) {
         return parts.Negative ? -0.0 : 0.0;
     }
-    if (error != std::errc() || end != out + parts.Length) {
+    if (error != std::errc() || last != end) {
         return std::nullopt;
     }
     return value;
