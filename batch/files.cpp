@@ -55,14 +55,13 @@ void ReadAll(int fd, std::string& bytes, const std::string& path) {
 
 TInput ReadInput(const std::string& path) {
     TInput input;
-    if (path == "-") {
-        ReadAll(0, input.Bytes, "стандартный ввод");
-        return input;
-    }
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool standard = path == "-";
+    const int fd = standard ? 0 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         Raise("не удаётся открыть", path);
     }
+    // A file given on standard input is recognised as well, so that `< a.csv >> a.csv` is
+    // refused.
     struct stat status {};
     if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
         input.IsFile = true;
@@ -70,13 +69,18 @@ TInput ReadInput(const std::string& path) {
         input.Inode = static_cast<unsigned long long>(status.st_ino);
         input.Bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
     }
+    const std::string name = standard ? std::string("стандартный ввод") : path;
     try {
-        ReadAll(fd, input.Bytes, path);
+        ReadAll(fd, input.Bytes, name);
     } catch (...) {
-        close(fd);
+        if (!standard) {
+            close(fd);
+        }
         throw;
     }
-    close(fd);
+    if (!standard) {
+        close(fd);
+    }
     return input;
 }
 

@@ -13,8 +13,10 @@ TOrderedPool::TOrderedPool(unsigned jobs, TStep compute, TStep write)
 
 TOrderedPool::~TOrderedPool() {
     {
+        // Without Finish the table is being abandoned: what is not computed yet is dropped.
         std::lock_guard lock(mutex_);
         closing_ = true;
+        todo_ = {};
     }
     work_.notify_all();
     for (std::thread& worker : workers_) {

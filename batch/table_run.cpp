@@ -160,10 +160,8 @@ private:
     std::exception_ptr failure_;
 };
 
-}  // namespace
-
-TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
-                       TProgress& progress) {
+TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutputSink& sink,
+                      TProgress& progress) {
     TTableSummary summary;
     TTableFormat format;
     format.Delimiter = DetectDelimiter(text);
@@ -188,8 +186,21 @@ TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOut
         return summary;
     }
     feeder.Finish(text.size());
-    progress.Finish();
     return summary;
+}
+
+}  // namespace
+
+TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
+                       TProgress& progress) {
+    try {
+        TTableSummary summary = Compute(text, options, sink, progress);
+        progress.Finish();
+        return summary;
+    } catch (...) {
+        progress.Finish();  // the error message then starts on a clean line
+        throw;
+    }
 }
 
 }  // namespace peskomer::batch

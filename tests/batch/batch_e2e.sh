@@ -78,6 +78,7 @@ expect_status 2 "$tool" "$dir/input.csv" -o "$dir/input.csv"
 grep -q "input.csv.*input.csv" "$dir/err" || fail "the refusal does not name both files"
 expect_status 2 "$tool" "$dir/input.csv" -o "$dir/link.csv"
 expect_status 2 sh -c "'$tool' '$dir/input.csv' >>'$dir/input.csv'"
+expect_status 2 sh -c "'$tool' <'$dir/input.csv' >>'$dir/input.csv'"
 cmp -s "$dir/input.csv" "$dir/good.csv" || fail "the input file was changed"
 
 # Encodings: a Windows-1251 file and one with a BOM both give UTF-8 with a BOM.
