@@ -1,29 +1,6 @@
 #include "batch/csv_reader.h"
 
-#include <new>
-#include <stdexcept>
-
 namespace peskomer::batch {
-
-namespace {
-
-// Blanks are part of a field: a cell of blanks is not an empty cell.
-int NoBlanks(unsigned char) {
-    return 0;
-}
-
-// Line breaks inside a field's text: CR LF, LF and a lone CR each count once.
-std::size_t LineBreaks(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-}  // namespace
 
 char DetectDelimiter(std::string_view text) {
     std::size_t semicolons = 0;
@@ -43,67 +20,119 @@ char DetectDelimiter(std::string_view text) {
     return semicolons > commas ? ';' : ',';
 }
 
-TCsvReader::TCsvReader(char delimiter) {
-    // Every line break is reported, so that blank lines count in the line numbers. The parser
-    // is lenient: a stray quote inside a field is kept as a character.
-    if (csv_init(&parser_, CSV_REPALL_NL) != 0) {
-        throw std::bad_alloc();
-    }
-    csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
-    csv_set_space_func(&parser_, NoBlanks);
+TCsvReader::TCsvReader(std::string_view text, char delimiter)
+    : text_(text), delimiter_(delimiter) {}
+
+bool TCsvReader::AtLineBreak() const {
+    return position_ < text_.size() && (text_[position_] == '\n' || text_[position_] == '\r');
 }
 
-TCsvReader::~TCsvReader() {
-    csv_free(&parser_);
+void TCsvReader::SkipLineBreak() {
+    if (text_[position_] == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n') {
+        ++position_;
+    }
+    ++position_;
+    ++line_;
 }
 
-void TCsvReader::OnField(void* data, std::size_t length, void* self) {
-    auto& reader = *static_cast<TCsvReader*>(self);
-    const std::string_view text(static_cast<const char*>(data), data ? length : 0);
-    reader.line_ += LineBreaks(text);
-    reader.afterCarriageReturn_ = false;
-    if (!reader.dropping_) {
-        ++reader.fields_;
-        reader.sink_->Field(text);
+// Up to the next delimiter, line break or end of the text.
+std::string_view TCsvReader::Unquoted() {
+    const std::size_t start = position_;
+    const char* const data = text_.data();
+    std::size_t i = position_;
+    const std::size_t end = text_.size();
+    while (i < end && data[i] != delimiter_ && data[i] != '\n' && data[i] != '\r') {
+        ++i;
     }
+    position_ = i;
+    return text_.substr(start, i - start);
 }
 
-void TCsvReader::OnRecordEnd(int terminator, void* self) {
-    auto& reader = *static_cast<TCsvReader*>(self);
-    ++reader.recordEnds_;
-    if (reader.fields_ > 0 && !reader.dropping_) {
-        reader.sink_->EndRecord(reader.recordLine_);
+// From the opening quote at position_; false when the text ends inside the quotes.
+bool TCsvReader::Quoted(std::string_view& field) {
+    const std::size_t openLine = line_;
+    const std::size_t start = ++position_;
+    std::string* copy = nullptr;  // once a doubled quote is met: the field's text so far
+    std::size_t piece = start;    // start of the text not yet in `copy`
+    while (true) {
+        if (position_ >= text_.size()) {
+            openQuoteLine_ = openLine;
+            return false;
+        }
+        const char c = text_[position_];
+        if (c == '\n' ||
+            (c == '\r' && (position_ + 1 == text_.size() || text_[position_ + 1] != '\n'))) {
+            ++line_;
+        }
+        if (c != '"') {
+            ++position_;
+            continue;
+        }
+        if (position_ + 1 < text_.size() && text_[position_ + 1] == '"') {
+            if (copy == nullptr) {
+                copy = &unescaped_.emplace_back();
+            }
+            copy->append(text_.substr(piece, position_ + 1 - piece));  // one quote kept
+            position_ += 2;
+            piece = position_;
+            continue;
+        }
+        break;  // the closing quote
     }
-    reader.fields_ = 0;
-    // The LF of a CR LF arrives as a record of its own, after the CR that ended the line.
-    if (terminator == '\r' || (terminator == '\n' && !reader.afterCarriageReturn_)) {
-        ++reader.line_;
+    const std::string_view inside = text_.substr(piece, position_ - piece);
+    ++position_;
+    // Text after the closing quote, up to the delimiter, belongs to the field as it is.
+    const std::string_view after = Unquoted();
+    if (copy == nullptr && after.empty()) {
+        field = text_.substr(start, position_ - 1 - start);
+        return true;
     }
-    reader.afterCarriageReturn_ = terminator == '\r';
-    reader.recordLine_ = reader.line_;
+    if (copy == nullptr) {
+        copy = &unescaped_.emplace_back(text_.substr(start, piece - start));
+    }
+    copy->append(inside);
+    copy->append(after);
+    field = *copy;
+    return true;
 }
 
-void TCsvReader::Feed(std::string_view bytes, TRecordSink& sink) {
-    sink_ = &sink;
-    if (csv_parse(&parser_, bytes.data(), bytes.size(), OnField, OnRecordEnd, this) !=
-        bytes.size()) {
-        throw std::bad_alloc();  // the lenient parser stops early only when out of memory
+bool TCsvReader::Next(std::vector<std::string_view>& fields, std::size_t& line) {
+    fields.clear();
+    unescaped_.clear();
+    if (openQuoteLine_) {
+        return false;
     }
-}
-
-std::optional<std::size_t> TCsvReader::Finish(TRecordSink& sink) {
-    // One more line break ends the last record, unless a quoted field is still open and
-    // takes it in: then no record ends. That field opened right after the last event.
-    const std::size_t quoteLine = line_;
-    const std::size_t endsBefore = recordEnds_;
-    Feed("\n", sink);
-    const bool open = recordEnds_ == endsBefore;
-    if (open) {
-        dropping_ = true;
-        sink.DropRecord();
+    while (AtLineBreak()) {
+        SkipLineBreak();  // blank lines
     }
-    csv_fini(&parser_, OnField, OnRecordEnd, this);
-    return open ? std::optional<std::size_t>(quoteLine) : std::nullopt;
+    if (position_ >= text_.size()) {
+        return false;
+    }
+    line = line_;
+    while (true) {
+        std::string_view field;
+        if (text_[position_] == '"') {
+            if (!Quoted(field)) {
+                fields.clear();
+                return false;
+            }
+        } else {
+            field = Unquoted();
+        }
+        fields.push_back(field);
+        if (position_ >= text_.size()) {
+            return true;
+        }
+        if (text_[position_] != delimiter_) {
+            SkipLineBreak();
+            return true;
+        }
+        ++position_;
+        if (position_ >= text_.size()) {
+            fields.emplace_back();  // a delimiter at the very end: one more, empty field
+            return true;
+        }
+    }
 }
 
 }  // namespace peskomer::batch

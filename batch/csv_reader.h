@@ -1,12 +1,15 @@
 // Reading a CSV table record by record (RFC 4180: a quoted field may hold the delimiter,
-// doubled quotes and line breaks) over libcsv, with the line on which each record starts.
+// doubled quotes and line breaks), with the line on which each record starts. Works on the
+// whole text in memory: a field is a view into it, or, when it held doubled quotes, into the
+// reader's own storage.
 #pragma once
 
-#include <csv.h>
-
 #include <cstddef>
+#include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace peskomer::batch {
 
@@ -14,46 +17,38 @@ namespace peskomer::batch {
 // than commas outside quotes, otherwise ','.
 char DetectDelimiter(std::string_view text);
 
-// Receives the records field by field, as they are parsed: the text of each field (valid
-// during the call), then the end of its record with the line (1 = first line of the text)
-// where the record started. Blank lines are not records.
-class TRecordSink {
-public:
-    virtual void Field(std::string_view text) = 0;
-    virtual void EndRecord(std::size_t line) = 0;
-    // The fields since the last end of a record are not a record: a quote left open.
-    virtual void DropRecord() = 0;
-
-protected:
-    ~TRecordSink() = default;
-};
-
 class TCsvReader {
 public:
-    explicit TCsvReader(char delimiter);
-    ~TCsvReader();
-    TCsvReader(const TCsvReader&) = delete;
-    TCsvReader& operator=(const TCsvReader&) = delete;
+    TCsvReader(std::string_view text, char delimiter);
 
-    // Parses the next piece of the text; records may span pieces.
-    void Feed(std::string_view bytes, TRecordSink& sink);
-    // Ends the text: a last record without a line break is delivered. When a quoted field is
-    // still open, its record is dropped and the line where its quote opened is returned.
-    // The reader takes no text after it.
-    std::optional<std::size_t> Finish(TRecordSink& sink);
+    // The next record into `fields`, and the line (1 = the text's first) where it starts;
+    // false at the end of the text. Blank lines are not records. Line breaks count as one
+    // each, whether CR LF, LF or a lone CR. A quote inside an unquoted field is a plain
+    // character, and so is text after a closing quote up to the next delimiter. A quoted
+    // field still open at the end of the text ends the reading: its record is not returned,
+    // and OpenQuoteLine tells where the quote opened.
+    bool Next(std::vector<std::string_view>& fields, std::size_t& line);
+
+    std::optional<std::size_t> OpenQuoteLine() const { return openQuoteLine_; }
+    // Bytes of the text read so far.
+    std::size_t Offset() const { return position_; }
+    // Whether `field` lies in the text; otherwise it is valid until the next call of Next.
+    bool InText(std::string_view field) const {
+        return field.data() >= text_.data() && field.data() <= text_.data() + text_.size();
+    }
 
 private:
-    static void OnField(void* data, std::size_t length, void* self);
-    static void OnRecordEnd(int terminator, void* self);
+    bool AtLineBreak() const;
+    void SkipLineBreak();
+    std::string_view Unquoted();
+    bool Quoted(std::string_view& field);
 
-    csv_parser parser_{};
-    TRecordSink* sink_ = nullptr;
-    bool dropping_ = false;       // after an open quote: what the parser still reports is dropped
-    std::size_t fields_ = 0;      // fields of the record in progress
-    std::size_t line_ = 1;        // line of the next byte the parser reports
-    std::size_t recordLine_ = 1;  // line where the current record started
-    std::size_t recordEnds_ = 0;  // record ends reported, blank lines included
-    bool afterCarriageReturn_ = false;  // the last event was a record ended by CR
+    std::string_view text_;
+    char delimiter_;
+    std::size_t position_ = 0;
+    std::size_t line_ = 1;
+    std::optional<std::size_t> openQuoteLine_;
+    std::deque<std::string> unescaped_;  // fields that held doubled quotes, for one record
 };
 
 }  // namespace peskomer::batch

@@ -1,5 +1,5 @@
-// Writing a CSV field: quoted (RFC 4180, by libcsv) only when it holds the delimiter, a quote
-// or a line break, so that a field read back is the same text.
+// Writing a CSV field: quoted (RFC 4180: in quotes, each quote doubled) only when it holds the
+// delimiter, a quote or a line break, so that a field read back is the same text.
 #pragma once
 
 #include <string>

@@ -4,22 +4,20 @@
 
 namespace peskomer::batch {
 
-void TBatch::EndRecord(std::size_t line, TRecordProblem problem) {
-    const std::size_t first = ClosedFields();
-    Records.push_back({first, FieldEnds.size() - first, line, problem});
-}
-
-void TBatch::DropOpen() {
-    const std::size_t closed = ClosedFields();
-    FieldEnds.resize(closed);
-    Bytes.resize(closed == 0 ? 0 : FieldEnds.back());
+void TBatch::Add(std::size_t line, std::span<const std::string_view> fields, TRecordProblem problem,
+                 const TCsvReader& reader) {
+    Records.push_back({Fields.size(), fields.size(), line, problem});
+    for (const std::string_view field : fields) {
+        Fields.push_back(reader.InText(field) ? field
+                                              : std::string_view(Owned.emplace_back(field)));
+    }
 }
 
 void TBatch::Clear() {
     Index = 0;
     InputOffset = 0;
-    Bytes.clear();
-    FieldEnds.clear();
+    Fields.clear();
+    Owned.clear();
     Records.clear();
     Output.clear();
     Failed = 0;
@@ -41,13 +39,8 @@ void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat&
     std::string output;
     output.swap(batch.Output);
     std::size_t failed = 0;
-    std::vector<std::string_view> fields;
     for (const TBatch::TRecord& record : batch.Records) {
-        fields.clear();
-        for (std::size_t i = record.FirstField; i < record.FirstField + record.FieldCount; ++i) {
-            const std::size_t begin = i == 0 ? 0 : batch.FieldEnds[i - 1];
-            fields.emplace_back(batch.Bytes.data() + begin, batch.FieldEnds[i] - begin);
-        }
+        const std::span<const std::string_view> fields = batch.FieldsOf(record);
         TRowOutcome row;
         if (record.Problem == TRecordProblem::None) {
             row = CalculateRow(layout, fields, format.Separator);

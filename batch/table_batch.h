@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/csv_reader.h"
 #include "batch/input_layout.h"
 #include "batch/record_format.h"
 
@@ -31,29 +33,21 @@ struct alignas(64) TBatch {
 
     std::size_t Index = 0;        // position among the batches, from 0
     std::size_t InputOffset = 0;  // bytes of the text read when the batch was closed
-    std::string Bytes;            // every field's text, one after another
-    std::vector<std::size_t> FieldEnds;
+    // Every record's fields: views into the table's text, which outlives the batches, or
+    // into Owned for a field the reader had to rewrite (doubled quotes).
+    std::vector<std::string_view> Fields;
+    std::deque<std::string> Owned;
     std::vector<TRecord> Records;
     std::string Output;      // the computed lines
     std::size_t Failed = 0;  // rows whose Status is not ok
 
-    // A field of the record in progress, then the end of that record.
-    void AddField(std::string_view text) {
-        Bytes.append(text);
-        FieldEnds.push_back(Bytes.size());
+    void Add(std::size_t line, std::span<const std::string_view> fields, TRecordProblem problem,
+             const TCsvReader& reader);
+    std::span<const std::string_view> FieldsOf(const TRecord& record) const {
+        return std::span(Fields).subspan(record.FirstField, record.FieldCount);
     }
-    void EndRecord(std::size_t line, TRecordProblem problem);
-    // Fields of the record in progress: those since the last end of a record.
-    std::size_t OpenFields() const { return FieldEnds.size() - ClosedFields(); }
-    // Forgets the record in progress.
-    void DropOpen();
     // Empties the batch and keeps its buffers' capacity.
     void Clear();
-
-private:
-    std::size_t ClosedFields() const {
-        return Records.empty() ? 0 : Records.back().FirstField + Records.back().FieldCount;
-    }
 };
 
 // The message of a row that cannot be read, naming its line.

@@ -1,7 +1,6 @@
 #include "batch/table_run.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,99 +17,20 @@ namespace peskomer::batch {
 namespace {
 
 constexpr std::size_t RowsPerBatch = 2048;
-constexpr std::size_t FeedBytes = std::size_t{1} << 20;
 
 // Takes the records from the reader: the first is the header, the rest go into batches.
-class TTableFeeder final : public TRecordSink {
+class TTableFeeder {
 public:
     TTableFeeder(const TTableOptions& options, TTableFormat format, TOutputSink& sink,
                  TProgress& progress, TTableSummary& summary)
         : options_(options), format_(format), sink_(sink), progress_(progress), summary_(summary) {}
 
-    bool HeaderFailed() const { return !summary_.HeaderError.empty(); }
-    bool HeaderSeen() const { return pool_ != nullptr || HeaderFailed(); }
-    bool Stopped() const { return HeaderFailed() || failure_ != nullptr; }
-
-    // Called from inside the C parser, which no exception may cross: a failure waits in
-    // failure_ until the parser has returned.
-    void Field(std::string_view text) override {
-        if (Stopped()) {
-            return;
-        }
-        try {
-            if (!pool_) {
-                header_.emplace_back(text);
-                return;
-            }
-            if (!batch_) {
-                batch_ = pool_->Fresh();
-            }
-            batch_->AddField(text);
-        } catch (...) {
-            failure_ = std::current_exception();
-        }
-    }
-
-    void EndRecord(std::size_t line) override {
-        if (Stopped()) {
-            return;
-        }
-        try {
-            if (!pool_) {
-                Header();
-                return;
-            }
-            const bool length = batch_->OpenFields() == layout_.FieldCount();
-            End(line, length ? TRecordProblem::None : TRecordProblem::FieldCount);
-        } catch (...) {
-            failure_ = std::current_exception();
-        }
-    }
-
-    void DropRecord() override {
-        if (batch_) {
-            batch_->DropOpen();
-        }
-        header_.clear();
-    }
-
-    void RethrowFailure() const {
-        if (failure_) {
-            std::rethrow_exception(failure_);
-        }
-    }
-
-    void OpenQuote(std::size_t line) {
-        if (pool_) {
-            if (!batch_) {
-                batch_ = pool_->Fresh();
-            }
-            End(line, TRecordProblem::OpenQuote);
-        } else {
-            summary_.HeaderError = "кавычка, открытая в строке " + std::to_string(line) +
-                                   ", не закрыта до конца файла";
-        }
-    }
-
-    void Finish(std::size_t inputOffset) {
-        if (!pool_) {
-            return;
-        }
-        if (batch_) {
-            Submit(inputOffset);
-        }
-        pool_->Finish();
-    }
-
-    void Progress(std::size_t inputOffset) { inputOffset_ = inputOffset; }
-
-private:
-    void Header() {
-        const std::vector<std::string_view> names(header_.begin(), header_.end());
+    // Reads the header: false when the table cannot be computed (HeaderError).
+    bool Header(std::span<const std::string_view> names) {
         THeaderResult header = ReadHeader(names);
         if (!header.Error.empty()) {
             summary_.HeaderError = header.Error;
-            return;
+            return false;
         }
         layout_ = std::move(header.Layout);
         std::string out(options_.WriteBom ? Utf8Bom : std::string_view());
@@ -128,17 +48,39 @@ private:
                 summary_.Failed += batch.Failed;
                 progress_.Update(batch.InputOffset);
             });
+        return true;
     }
 
-    void End(std::size_t line, TRecordProblem problem) {
-        batch_->EndRecord(line, problem);
+    void Row(std::size_t line, std::span<const std::string_view> fields, const TCsvReader& reader) {
+        const bool length = fields.size() == layout_.FieldCount();
+        Add(line, fields, length ? TRecordProblem::None : TRecordProblem::FieldCount, reader);
+    }
+
+    void OpenQuote(std::size_t line, const TCsvReader& reader) {
+        Add(line, {}, TRecordProblem::OpenQuote, reader);
+    }
+
+    void Finish(std::size_t inputOffset) {
+        if (batch_) {
+            Submit(inputOffset);
+        }
+        pool_->Finish();
+    }
+
+private:
+    void Add(std::size_t line, std::span<const std::string_view> fields, TRecordProblem problem,
+             const TCsvReader& reader) {
+        if (!batch_) {
+            batch_ = pool_->Fresh();
+        }
+        batch_->Add(line, fields, problem, reader);
         ++summary_.Rows;
         if (problem != TRecordProblem::None) {
             summary_.Problems.push_back(
                 ProblemMessage(batch_->Records.back(), layout_.FieldCount()));
         }
         if (batch_->Records.size() == RowsPerBatch) {
-            Submit(inputOffset_);
+            Submit(reader.Offset());
         }
     }
 
@@ -155,9 +97,6 @@ private:
     TInputLayout layout_;
     std::unique_ptr<TOrderedPool> pool_;
     std::unique_ptr<TBatch> batch_;
-    std::vector<std::string> header_;  // the first record's fields, as they come
-    std::size_t inputOffset_ = 0;
-    std::exception_ptr failure_;
 };
 
 TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutputSink& sink,
@@ -167,23 +106,26 @@ TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutp
     format.Delimiter = DetectDelimiter(text);
     format.Separator = format.Delimiter == ';' ? ',' : '.';
     TTableFeeder feeder(options, format, sink, progress, summary);
-    TCsvReader reader(format.Delimiter);
-    for (std::size_t offset = 0; offset < text.size() && !feeder.Stopped(); offset += FeedBytes) {
-        reader.Feed(text.substr(offset, FeedBytes), feeder);
-        feeder.Progress(std::min(text.size(), offset + FeedBytes));
-    }
-    if (!feeder.Stopped()) {
-        if (const std::optional<std::size_t> quoteLine = reader.Finish(feeder)) {
-            feeder.OpenQuote(*quoteLine);
+    TCsvReader reader(text, format.Delimiter);
+    std::vector<std::string_view> fields;
+    std::size_t line = 0;
+    if (!reader.Next(fields, line)) {
+        if (const std::optional<std::size_t> quote = reader.OpenQuoteLine()) {
+            summary.HeaderError = "кавычка, открытая в строке " + std::to_string(*quote) +
+                                  ", не закрыта до конца файла";
+        } else {
+            summary.HeaderError = "в файле нет строки заголовка";
         }
-    }
-    feeder.RethrowFailure();
-    if (feeder.HeaderFailed()) {
         return summary;
     }
-    if (!feeder.HeaderSeen()) {
-        summary.HeaderError = "в файле нет строки заголовка";
+    if (!feeder.Header(fields)) {
         return summary;
+    }
+    while (reader.Next(fields, line)) {
+        feeder.Row(line, fields, reader);
+    }
+    if (const std::optional<std::size_t> quote = reader.OpenQuoteLine()) {
+        feeder.OpenQuote(*quote, reader);
     }
     feeder.Finish(text.size());
     return summary;

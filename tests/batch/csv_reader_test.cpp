@@ -33,9 +33,10 @@ TEST(CsvReader, QuoteOpenAtTheEndIsReportedWhereItOpened) {
     EXPECT_EQ(*records.OpenQuoteLine, 4U);
 }
 
-TEST(CsvReader, StrayQuoteInsideAFieldIsAPlainCharacter) {
-    const testing::TRecords records = ReadRecords("5\"2;x\n", ';');
-    EXPECT_EQ(records.Fields, (Fields{{"5\"2", "x"}}));
+TEST(CsvReader, StrayQuotesAreKeptAsCharacters) {
+    const testing::TRecords records = ReadRecords("5\"2;\"ab\"c;\"x\"\"\"y;z\n\"\";a;", ';');
+    EXPECT_EQ(records.Fields, (Fields{{"5\"2", "abc", "x\"y", "z"}, {"", "a", ""}}));
+    EXPECT_FALSE(records.OpenQuoteLine.has_value());
 }
 
 struct DelimiterCase {

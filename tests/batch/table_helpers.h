@@ -29,24 +29,16 @@ struct TRecords {
 };
 
 inline TRecords ReadRecords(std::string_view text, char delimiter) {
-    struct TCollector final : TRecordSink {
-        TRecords Records;
-        std::vector<std::string> Open;
-        void Field(std::string_view field) override { Open.emplace_back(field); }
-        void EndRecord(std::size_t line) override {
-            Records.Fields.push_back(std::move(Open));
-            Records.Lines.push_back(line);
-            Open.clear();
-        }
-        void DropRecord() override { Open.clear(); }
-    } collector;
-    TCsvReader reader(delimiter);
-    // Fed in small pieces, so that records and fields cross the pieces' edges.
-    for (std::size_t offset = 0; offset < text.size(); offset += 7) {
-        reader.Feed(text.substr(offset, 7), collector);
+    TRecords records;
+    TCsvReader reader(text, delimiter);
+    std::vector<std::string_view> fields;
+    std::size_t line = 0;
+    while (reader.Next(fields, line)) {
+        records.Fields.emplace_back(fields.begin(), fields.end());
+        records.Lines.push_back(line);
     }
-    collector.Records.OpenQuoteLine = reader.Finish(collector);
-    return collector.Records;
+    records.OpenQuoteLine = reader.OpenQuoteLine();
+    return records;
 }
 
 // An output table read back: cells by column name.
