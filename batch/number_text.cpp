@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace peskomer::batch {
@@ -92,9 +93,40 @@ constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr long LargestExactPower = 22;
 
+// The common cell, "123" or "12,34": at most 15 digits, one separator, no sign, blank or
+// exponent. Its value M / 10^F is exact in M and 10^F, and the one division rounds it
+// correctly. False for anything else, which then takes the full road.
+bool PlainDecimal(std::string_view text, char separator, double& value) {
+    if (text.empty() || text.size() > 16) {
+        return false;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = -1;  // digits after the separator, once it is seen
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            fraction += fraction >= 0 ? 1 : 0;
+        } else if (c == separator && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15) {
+        return false;
+    }
+    value = static_cast<double>(mantissa) / ExactPowers[fraction < 0 ? 0 : fraction];
+    return true;
+}
+
 }  // namespace
 
 std::optional<double> ParseNumber(std::string_view text, char separator) {
+    if (double value = 0; PlainDecimal(text, separator, value)) {
+        return value;
+    }
     while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
     }
@@ -135,12 +167,11 @@ std::optional<double> ParseNumber(std::string_view text, char separator) {
 
 void AppendNumber(std::string& out, double value, char separator) {
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     if (separator != '.') {
-        for (char* c = buffer; c != end; ++c) {
-            if (*c == '.') {
-                *c = separator;
-            }
+        if (auto* point = static_cast<char*>(
+                std::memchr(buffer, '.', static_cast<std::size_t>(end - buffer)))) {
+            *point = separator;
         }
     }
     out.append(buffer, end);
