@@ -1,4 +1,5 @@
-// Timings of the engine on the worked example: one calculation run, and the inverse search for
+// Timings of the engine on the worked example: one calculation run, the same with its numbers
+// written as peskomer-batch writes them, and the inverse search for
 // small and large velocities, one beyond the search limit (also on several threads at once, as
 // a batch of rows runs), one reached in the last pass, and two samples changed after the run:
 // one whose gradient overflows part-way, and one whose subnormal velocities put the answer far
@@ -7,13 +8,15 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
+#include "batch/number_text.h"
+#include "batch/result_fields.h"
 #include "engine/engine.h"
 #include "engine/example_sample.h"
 
 namespace peskomer {
 namespace {
-
 
 void BM_RunCalculation(benchmark::State& state) {
     const TSoilSample sample = ExampleSample();
@@ -24,6 +27,28 @@ void BM_RunCalculation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunCalculation);
+
+// The least a row of peskomer-batch costs: the run, and every result field and verdict written
+// as text with the decimal comma and ';' between the cells.
+void BM_RunCalculationAndFormat(benchmark::State& state) {
+    const TSoilSample sample = ExampleSample();
+    TSoilResults results;
+    std::string line;
+    for (auto _ : state) {
+        line.clear();
+        RunCalculation(sample, results);
+        for (const batch::TResultField& field : batch::ResultFields) {
+            batch::AppendNumber(line, field.Get(results), ',');
+            line += ';';
+        }
+        line += VerdictText(ClassifyHomogeneity(results.NonUniformity));
+        line += VerdictText(ClassifySuffosionDanger(results.NonUniformity));
+        line += VerdictText(ClassifyFrostHeave(results.Dispersity));
+        benchmark::DoNotOptimize(line.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RunCalculationAndFormat);
 
 // The velocity stored after a search beyond the limit: that of its last pass.
 double LastPassVelocity(const TSoilSample& sample, TSoilResults results) {

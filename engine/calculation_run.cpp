@@ -43,4 +43,16 @@ FractionCheck RunCalculation(const TSoilSample& sample, TSoilResults& results) {
     return check;
 }
 
+const char* FractionCheckMessage(FractionCheck check) {
+    switch (check) {
+        case FractionCheck::Above100:
+            return "Сумма по классам больше 100%!";
+        case FractionCheck::Below100:
+            return "Сумма по классам меньше 100%!";
+        case FractionCheck::Balanced:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace peskomer

@@ -18,4 +18,8 @@ FractionCheck CheckFractionTotal(const TSoilSample& sample, TSoilResults& result
 // ArithmeticFault ends the run there, leaving every later field as it was.
 FractionCheck RunCalculation(const TSoilSample& sample, TSoilResults& results);
 
+// The message the window shows for a refused total: "Сумма по классам больше 100%!" for
+// Above100, "Сумма по классам меньше 100%!" for Below100 (UTF-8); nullptr for Balanced.
+const char* FractionCheckMessage(FractionCheck check);
+
 }  // namespace peskomer

@@ -92,6 +92,12 @@ TEST_P(FractionTotals, DecideWhetherTheRunGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Totals, FractionTotals, ::testing::ValuesIn(TotalCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(CalculationRun, RefusedTotalsHaveTheWindowsMessages) {
+    EXPECT_STREQ(FractionCheckMessage(FractionCheck::Above100), "Сумма по классам больше 100%!");
+    EXPECT_STREQ(FractionCheckMessage(FractionCheck::Below100), "Сумма по классам меньше 100%!");
+    EXPECT_EQ(FractionCheckMessage(FractionCheck::Balanced), nullptr);
+}
+
 TEST(CalculationRun, RefusedRunKeepsTheEarlierResults) {
     TSoilResults results = testing::ExampleResults();
     const TSoilResults first = results;

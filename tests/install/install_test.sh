@@ -2,7 +2,7 @@
 # Installs the built program under a fresh prefix, as `cmake --install BUILD --prefix DIR`
 # does for a user, and checks what lands there: the program, a freedesktop menu entry that
 # desktop-file-validate accepts without a remark and that starts the installed program with
-# its icon, the icon in the hicolor theme, and nothing else.
+# its icon, the icon in the hicolor theme, the batch tool, and nothing else.
 # Usage: install_test.sh BUILD_DIR [CMAKE]
 set -u
 build=$1
@@ -19,6 +19,7 @@ trap 'rm -rf "$prefix"' EXIT
 log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install failed: $log"
 
 expected="bin/peskomer
+bin/peskomer-batch
 share/applications/peskomer.desktop
 share/icons/hicolor/32x32/apps/peskomer.png
 share/icons/hicolor/scalable/apps/peskomer.svg"
@@ -26,6 +27,9 @@ installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files (>) differ from the expected ones (<):" \
     "$(diff <(echo "$expected") <(echo "$installed"))"
 [ -x "$prefix/bin/peskomer" ] || fail "bin/peskomer is not executable"
+[ -x "$prefix/bin/peskomer-batch" ] || fail "bin/peskomer-batch is not executable"
+"$prefix/bin/peskomer-batch" --help | grep -q Fraction1 ||
+    fail "the installed peskomer-batch does not answer --help"
 
 # Every remark counts, hints included: a hint such as "more than one main category" means
 # the program shows up twice in a desktop's menu.

@@ -1,0 +1,90 @@
+// peskomer-batch: every row of a laboratory table computed as the main window computes one.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <span>
+#include <thread>
+
+#include "batch/encoding.h"
+#include "batch/files.h"
+#include "batch/options.h"
+#include "batch/progress.h"
+#include "batch/table_run.h"
+
+namespace {
+
+using namespace peskomer::batch;
+
+constexpr int ExitAllOk = 0;
+constexpr int ExitSomeRowFailed = 1;
+constexpr int ExitNoTable = 2;
+
+// A table this large shows a progress bar on a terminal.
+constexpr std::size_t ProgressFromBytes = std::size_t{8} << 20;
+// Rows that could not be read are listed on the terminal up to this many.
+constexpr std::size_t ProblemsListed = 20;
+
+std::string NameOf(const std::string& path) {
+    return path == "-" ? "стандартный ввод" : path;
+}
+
+void ReportProblems(const std::string& input, const TTableSummary& summary) {
+    for (std::size_t i = 0; i < summary.Problems.size() && i < ProblemsListed; ++i) {
+        std::fprintf(stderr, "peskomer-batch: %s: %s\n", NameOf(input).c_str(),
+                     summary.Problems[i].c_str());
+    }
+    if (summary.Problems.size() > ProblemsListed) {
+        std::fprintf(stderr, "peskomer-batch: %s: и ещё %zu таких строк\n", NameOf(input).c_str(),
+                     summary.Problems.size() - ProblemsListed);
+    }
+    if (summary.Failed > 0) {
+        std::fprintf(stderr, "peskomer-batch: %s: не рассчитано строк: %zu из %zu (см. Status)\n",
+                     NameOf(input).c_str(), summary.Failed, summary.Rows);
+    }
+}
+
+int Run(const TOptions& options) {
+    TInput input = ReadInput(options.Input);
+    TOutputFile output(options.Output, NameOf(options.Input), input);
+    const TDecodedText decoded = DecodeText(std::move(input.Bytes));
+
+    TTableOptions table;
+    table.Jobs =
+        options.Jobs != 0 ? options.Jobs : std::max(1U, std::thread::hardware_concurrency());
+    table.WriteBom = decoded.Encoding != TextEncoding::Utf8;
+    TProgress progress(stderr, isatty(2) == 1 && decoded.Text().size() >= ProgressFromBytes,
+                       decoded.Text().size());
+    const TTableSummary summary = RunTable(decoded.Text(), table, output, progress);
+    if (!summary.HeaderError.empty()) {
+        std::fprintf(stderr, "peskomer-batch: %s: %s\n", NameOf(options.Input).c_str(),
+                     summary.HeaderError.c_str());
+        return ExitNoTable;
+    }
+    output.Commit();
+    ReportProblems(options.Input, summary);
+    return summary.Failed == 0 ? ExitAllOk : ExitSomeRowFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const TOptionsResult parsed =
+        ParseOptions(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+    if (!parsed.Error.empty()) {
+        std::fprintf(stderr, "peskomer-batch: %s\nСправка: peskomer-batch --help\n",
+                     parsed.Error.c_str());
+        return ExitNoTable;
+    }
+    if (parsed.Options.Help) {
+        std::fputs(UsageText(), stdout);
+        return ExitAllOk;
+    }
+    try {
+        return Run(parsed.Options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "peskomer-batch: %s\n", error.what());
+    }
+    return ExitNoTable;
+}

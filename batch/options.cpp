@@ -1,0 +1,83 @@
+#include "batch/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace peskomer::batch {
+
+namespace {
+
+bool ParseJobs(std::string_view text, unsigned& jobs) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    return error == std::errc() && end == text.data() + text.size() && jobs > 0;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return R"(Использование: peskomer-batch [ПАРАМЕТРЫ] [ВХОД.csv] [-o ВЫХОД.csv]
+
+Рассчитывает каждую строку лабораторной таблицы так же, как окно программы:
+гранулометрический состав, параметры грунта и воды; при столбце TargetVelocity
+ещё и обратную задачу. Без ВХОД.csv (или с "-") читается стандартный ввод,
+без -o результат пишется в стандартный вывод.
+
+Вход: CSV с заголовком, UTF-8 (с меткой BOM или без) или Windows-1251,
+разделитель ";" (десятичная запятая) или "," (десятичная точка).
+Столбцы по имени, в любом порядке, без учёта регистра:
+  Fraction1 ... Fraction11   содержание классов, % (пустая ячейка — 0)
+  Porosity, FlowAngle, RockUnitWeight, WaterUnitWeight, FiltrationCoef
+  Viscosity, WaterTemperature (одно из двух может быть пустым)
+  Mode                       percent (по умолчанию) или cumulative
+  TargetVelocity             скорость для обратной задачи, м/сут (необязательно)
+Прочие столбцы переносятся в результат без изменений.
+
+Параметры:
+  -o, --output ФАЙЛ   записать результат в ФАЙЛ (через временный файл рядом)
+  -j, --jobs N        число потоков расчёта (по умолчанию — по числу ядер)
+  -h, --help          показать эту справку
+
+Код выхода: 0 — все строки рассчитаны (Status = ok), 1 — есть строки с ошибкой,
+2 — файл не прочитан или записан, в заголовке нет нужного столбца.
+)";
+}
+
+TOptionsResult ParseOptions(std::span<const char* const> arguments) {
+    TOptionsResult result;
+    TOptions& options = result.Options;
+    bool inputSeen = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (!optionsEnded && (argument == "-h" || argument == "--help")) {
+            options.Help = true;
+        } else if (!optionsEnded && (argument == "-o" || argument == "--output")) {
+            if (!hasValue) {
+                result.Error = "после " + std::string(argument) + " нужно имя файла";
+                return result;
+            }
+            options.Output = arguments[++i];
+        } else if (!optionsEnded && (argument == "-j" || argument == "--jobs")) {
+            if (!hasValue || !ParseJobs(arguments[i + 1], options.Jobs)) {
+                result.Error = "после " + std::string(argument) + " нужно целое число больше 0";
+                return result;
+            }
+            ++i;
+        } else if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
+            result.Error = "неизвестный параметр " + std::string(argument);
+            return result;
+        } else if (inputSeen) {
+            result.Error = "указано больше одного входного файла";
+            return result;
+        } else {
+            options.Input = argument;
+            inputSeen = true;
+        }
+    }
+    return result;
+}
+
+}  // namespace peskomer::batch

@@ -1,0 +1,21 @@
+// What one row of the table came to: its results or the reason it has none.
+#pragma once
+
+#include <string>
+
+#include "engine/inverse_problem.h"
+#include "engine/soil_model.h"
+
+namespace peskomer::batch {
+
+struct TRowOutcome {
+    bool Ok = false;
+    std::string Status;      // "ok", or the row's message
+    TSoilResults Results;    // as the run stored them, when Ok
+    bool HasTarget = false;  // the row asked for the inverse problem
+    TInverseSolution Inverse;
+};
+
+inline constexpr const char* OkStatus = "ok";
+
+}  // namespace peskomer::batch

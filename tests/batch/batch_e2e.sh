@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The built peskomer-batch on files in a temporary folder: encodings in and out, standard
+# input and output, exit statuses, error messages naming the file, and the output file that
+# is never the input and never left half written.
+# Usage: batch_e2e.sh PESKOMER_BATCH MAKE_TABLE
+set -u
+tool=$1
+make_table=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# expect_status WANTED COMMAND...: runs the command, stderr into $dir/err.
+expect_status() {
+    local wanted=$1
+    shift
+    "$@" 2>"$dir/err"
+    local got=$?
+    [ "$got" -eq "$wanted" ] || fail "$* exited with $got, not $wanted: $(cat "$dir/err")"
+}
+
+header='Sample;Fraction1;Fraction2;Fraction3;Fraction4;Fraction5;Fraction6;Fraction7;Fraction8;Fraction9;Fraction10;Fraction11;Porosity;FlowAngle;RockUnitWeight;WaterUnitWeight;FiltrationCoef;Viscosity;WaterTemperature'
+good='0;12,2;3,6;14,1;36,2;24,8;9,1;0;0;0;0;0,42;90;2,6;0,9807;1,3;0,0176;'
+printf '%s\n%s\n%s\n' "$header" "A;$good" "B;$good" >"$dir/good.csv"
+printf '%s\n%s\n%s\n' "$header" "A;$good" "B;${good/0,42/}" >"$dir/bad_row.csv"
+printf '%s\n%s\n' "${header/;Porosity/}" "A;$good" >"$dir/no_porosity.csv"
+
+expect_status 0 "$tool" --help >/dev/null
+"$tool" --help | grep -q Fraction11 || fail "--help does not list the columns"
+expect_status 2 "$tool" --frobnicate "$dir/good.csv"
+
+# Standard output, and the same from standard input.
+expect_status 0 "$tool" "$dir/good.csv" >"$dir/good.out"
+[ -s "$dir/err" ] && fail "a good table printed on stderr: $(cat "$dir/err")"
+[ "$(wc -l <"$dir/good.out")" -eq 3 ] || fail "the output has not one line per row and a header"
+head -c 3 "$dir/good.out" | od -An -tx1 | grep -q 'ef bb bf' && fail "UTF-8 input gave a BOM"
+grep -q ';ok$' "$dir/good.out" || fail "the good rows are not ok"
+"$tool" <"$dir/good.csv" | cmp -s - "$dir/good.out" || fail "standard input differs from a file"
+"$tool" - <"$dir/good.csv" | cmp -s - "$dir/good.out" || fail "\"-\" differs from a file"
+
+# Exit statuses: 1 for a row that is not ok, 2 for a table that cannot be computed.
+expect_status 1 "$tool" "$dir/bad_row.csv" -o "$dir/bad_row.out"
+grep -q 'Заполните поле пористости! (Porosity)$' "$dir/bad_row.out" ||
+    fail "the bad row's Status is missing"
+grep -q 'не рассчитано строк: 1 из 2' "$dir/err" || fail "no count of failed rows on stderr"
+echo "earlier output" >"$dir/kept.out"
+expect_status 2 "$tool" "$dir/no_porosity.csv" -o "$dir/kept.out"
+grep -q "no_porosity.csv: в заголовке нет столбца Porosity" "$dir/err" ||
+    fail "the missing column is not named with its file: $(cat "$dir/err")"
+[ "$(cat "$dir/kept.out")" = "earlier output" ] || fail "a failed run touched the old output"
+expect_status 2 "$tool" "$dir/missing.csv"
+grep -q "missing.csv.*No such file or directory" "$dir/err" ||
+    fail "an unreadable input is not named with the reason: $(cat "$dir/err")"
+expect_status 2 "$tool" "$dir/good.csv" -o "$dir/no/such/folder/out.csv"
+grep -q "no/such/folder/out.csv.*No such file or directory" "$dir/err" ||
+    fail "an unwritable output is not named with the reason: $(cat "$dir/err")"
+mkfifo "$dir/pipe"
+cat "$dir/pipe" >"$dir/piped.out" &
+expect_status 0 "$tool" "$dir/good.csv" -o "$dir/pipe"
+wait
+cmp -s "$dir/piped.out" "$dir/good.out" || fail "a named pipe as output did not get the table"
+expect_status 2 sh -c "'$tool' '$dir/good.csv' >/dev/full"
+grep -q "No space left on device" "$dir/err" || fail "a full disk is not reported: $(cat "$dir/err")"
+ln -s "$dir/kept.out" "$dir/link.out"
+expect_status 0 "$tool" "$dir/good.csv" -o "$dir/link.out"
+[ -L "$dir/link.out" ] || fail "writing through a symbolic link replaced the link"
+cmp -s "$dir/kept.out" "$dir/good.out" || fail "the file behind a symbolic link was not written"
+leftovers=$(find "$dir" -name '*.out.*')
+[ -z "$leftovers" ] || fail "temporary files left behind: $leftovers"
+
+# The input is never written over: by name, through a hard link, or as standard output.
+cp "$dir/good.csv" "$dir/input.csv"
+ln "$dir/input.csv" "$dir/link.csv"
+expect_status 2 "$tool" "$dir/input.csv" -o "$dir/input.csv"
+grep -q "input.csv.*input.csv" "$dir/err" || fail "the refusal does not name both files"
+expect_status 2 "$tool" "$dir/input.csv" -o "$dir/link.csv"
+expect_status 2 sh -c "'$tool' '$dir/input.csv' >>'$dir/input.csv'"
+expect_status 2 sh -c "'$tool' <'$dir/input.csv' >>'$dir/input.csv'"
+cmp -s "$dir/input.csv" "$dir/good.csv" || fail "the input file was changed"
+
+# Encodings: a Windows-1251 file and one with a BOM both give UTF-8 with a BOM.
+printf '%s\n%s\n' "$header" "$(printf '\xce\xe1\xf0-1');$good" >"$dir/cp1251.csv"
+expect_status 0 "$tool" "$dir/cp1251.csv" -o "$dir/cp1251.out"
+head -c 3 "$dir/cp1251.out" | od -An -tx1 | grep -q 'ef bb bf' || fail "no BOM after Windows-1251"
+grep -q '^Обр-1;' "$dir/cp1251.out" || fail "the Windows-1251 name is not read as Cyrillic"
+printf '\xef\xbb\xbf' | cat - "$dir/good.csv" >"$dir/bom.csv"
+expect_status 0 "$tool" "$dir/bom.csv" -o "$dir/bom.out"
+head -c 3 "$dir/bom.out" | od -An -tx1 | grep -q 'ef bb bf' || fail "a BOM input gave no BOM"
+tail -c +4 "$dir/bom.out" | cmp -s - "$dir/good.out" || fail "a BOM changed the table"
+
+# A generated table on four threads and on one: the same bytes.
+"$make_table" 20000 >"$dir/big.csv"
+expect_status 0 "$tool" -j 4 "$dir/big.csv" -o "$dir/big4.out"
+expect_status 0 "$tool" --jobs 1 "$dir/big.csv" -o "$dir/big1.out"
+cmp -s "$dir/big4.out" "$dir/big1.out" || fail "four threads wrote another table than one"
+[ "$(wc -l <"$dir/big4.out")" -eq 20001 ] || fail "rows were lost on four threads"
+"$make_table" 300 --comma >"$dir/comma.csv"
+expect_status 0 "$tool" "$dir/comma.csv" -o "$dir/comma.out"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "batch e2e: all checks passed"
