@@ -5,6 +5,7 @@
 #include "batch/csv_writer.h"
 #include "batch/names.h"
 #include "batch/number_text.h"
+#include "engine/assessment.h"
 #include "engine/effective_diameters.h"
 #include "engine/grain_diameters.h"
 
@@ -30,6 +31,15 @@ const char* OutcomeText(InverseOutcome outcome) {
             break;
     }
     return "BeyondSearchLimit";
+}
+
+// The codes of the run's remarks in their fixed order, joined by "|"; empty without remarks.
+std::string RemarkCodes(const TRowOutcome& row) {
+    std::string codes;
+    for (const TRemark& remark : AssessSample(row.Sample, row.Results, row.Reading)) {
+        codes += (codes.empty() ? "" : "|") + remark.Code;
+    }
+    return codes;
 }
 
 bool Found(const TRowOutcome& row) {
@@ -66,6 +76,16 @@ const TOutputColumn LaterColumns[] = {
      [](const TRowOutcome& row, TCellWriter& cell) {
          cell.Text(OutcomeText(row.Inverse.Outcome));
      }},
+    {"SandName", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         cell.Text(SandNameText(ClassifySand(row.Sample.Fraction)));
+     }},
+    {"PermeabilityClass", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         cell.Text(PermeabilityClassText(ClassifyPermeability(row.Sample.FiltrationCoef)));
+     }},
+    {"Remarks", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) { cell.Text(RemarkCodes(row)); }},
     {"Status", TColumnGroup::Status, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) { cell.Text(row.Status); }},
 };

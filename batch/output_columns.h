@@ -1,5 +1,6 @@
 // The columns that follow the input ones, as one table: every result field, the verdicts, the
-// inverse problem's answer (only for a table with TargetVelocity) and, last, Status.
+// inverse problem's answer (only for a table with TargetVelocity), the sand's name, the
+// permeability class and the remarks' codes (separated by "|") and, last, Status.
 #pragma once
 
 #include <span>

@@ -43,6 +43,8 @@ TRowOutcome CalculateRow(const TInputLayout& layout, std::span<const std::string
         row.Status = read.Message;
         return row;
     }
+    row.Sample = read.Input.Sample;
+    row.Reading = read.Input.Reading;
     row.Results = Unwritten();
     row.HasTarget = read.Input.TargetVelocity.has_value();
     try {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assessment.h"
 #include "engine/inverse_problem.h"
 #include "engine/soil_model.h"
 
@@ -11,6 +12,8 @@ namespace peskomer::batch {
 struct TRowOutcome {
     bool Ok = false;
     std::string Status;      // "ok", or the row's message
+    TSoilSample Sample;      // as the row was read, when Ok
+    TRunReading Reading;     // what the reading read besides the sample, when Ok
     TSoilResults Results;    // as the run stored them, when Ok
     bool HasTarget = false;  // the row asked for the inverse problem
     TInverseSolution Inverse;

@@ -72,7 +72,13 @@ bool TRowReading::ReadFractions(CompositionMode mode) {
             return false;
         }
     }
-    outcome_.Input.Sample.Fraction = ConvertComposition(values, mode);
+    try {
+        outcome_.Input.Sample.Fraction = ConvertComposition(values, mode);
+    } catch (const ArithmeticFault& fault) {
+        return Fail(std::string(fault.what()) + " (Fraction1 … Fraction11)");
+    }
+    outcome_.Input.Reading.Mode = mode;
+    outcome_.Input.Reading.TypedValues = values;
     return true;
 }
 
@@ -81,6 +87,7 @@ bool TRowReading::ReadViscosity() {
     if (!Empty(layout_.Viscosity)) {
         return Number(layout_.Viscosity, sample.Viscosity);
     }
+    outcome_.Input.Reading.ViscosityFromTemperature = true;
     if (!Number(layout_.WaterTemperature, sample.WaterTemperature)) {
         return false;
     }

@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "batch/input_layout.h"
+#include "engine/assessment.h"
 #include "engine/soil_model.h"
 
 namespace peskomer::batch {
 
 struct TRowInput {
     TSoilSample Sample;
+    TRunReading Reading;  // the mode, the class cells as numbers, the viscosity's origin
     std::optional<double> TargetVelocity;  // m/day; none when the cell is empty or absent
 };
 
@@ -28,8 +30,9 @@ struct TReadOutcome {
 // percent); then the class cells, the five parameters, WaterTemperature when Viscosity is
 // empty (the viscosity then comes from ViscosityFromTemperature) and Viscosity are converted
 // in this order with `separator`, the first text that is not a number stopping the row;
-// TargetVelocity last. A cell of blanks is not empty, and not a number. `fields` has the
-// header's count.
+// TargetVelocity last. A cell of blanks is not empty, and not a number. A cumulative curve
+// whose step is beyond the largest double stops the row with the overflow fault's text.
+// `fields` has the header's count.
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
                      char separator);
 

@@ -222,5 +222,93 @@ TEST_P(InverseRows, AnswerBesideTheRunsOwnFigures) {
 INSTANTIATE_TEST_SUITE_P(Targets, InverseRows, ::testing::ValuesIn(InverseCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+struct AssessedCase {
+    const char* Name;
+    Cells Changes;
+    const char* SandName;
+    const char* Permeability;
+    const char* Remarks;
+};
+
+const AssessedCase AssessedCases[] = {
+    // Coarser than 0.1 mm: 36.2 + 24.8 + 9.1 = 70.1 % < 75: silty; Kf 1.3 m/day.
+    {"Example", {}, "песок пылеватый", "водопроницаемый", ""},
+    {"AlmostAllAboveTenMillimetres",
+     {{"Fraction2", "0"},
+      {"Fraction3", "0"},
+      {"Fraction4", "0"},
+      {"Fraction5", "0"},
+      {"Fraction6", "0"},
+      {"Fraction7", "0"},
+      {"Fraction10", "0,0001"},
+      {"Fraction11", "99,9999"}},
+     "крупнообломочный грунт",
+     "водопроницаемый",
+     "d10-extrapolated|d17-extrapolated|d60-extrapolated|coarse-grained|kf-below-computed|"
+     "carried-beyond-bounds"},
+    // The curve falls from 15,8 to 12 and back up: contents 0, 12.2, 3.6, -3.8, 54.1, 24.8, 9.1,
+    // so 88 % is coarser than 0.1 mm, a fine sand; the viscosity comes from 45 degrees.
+    {"FallingCurveAndHotWater",
+     {{"Mode", "cumulative"},
+      {"Fraction3", "15,8"},
+      {"Fraction4", "12"},
+      {"Fraction5", "66,1"},
+      {"Fraction6", "90,9"},
+      {"Fraction7", "100"},
+      {"Fraction8", "100"},
+      {"Fraction9", "100"},
+      {"Fraction10", "100"},
+      {"Fraction11", "100"},
+      {"Viscosity", ""},
+      {"WaterTemperature", "45"},
+      {"FiltrationCoef", "35"}},
+     "песок мелкий",
+     "очень сильноводопроницаемый",
+     "negative-content|falling-curve|temperature-range|kf-above-computed"},
+    // A typed viscosity makes the temperature no input of the run, however far off it is.
+    {"TemperatureNotRead",
+     {{"WaterTemperature", "-300"}},
+     "песок пылеватый",
+     "водопроницаемый",
+     ""},
+};
+
+class AssessedRows : public ::testing::TestWithParam<AssessedCase> {};
+
+TEST_P(AssessedRows, GetTheSandNameThePermeabilityAndTheRemarks) {
+    const AssessedCase& row = GetParam();
+    const testing::TTableRun run =
+        testing::RunText(testing::FullHeader(';') + "\n" + Row(row.Changes) + "\n");
+    ASSERT_EQ(run.Table.Rows.size(), 1U);
+    ASSERT_EQ(run.Table.Cell(0, "Status"), "ok");
+    EXPECT_EQ(run.Table.Cell(0, "SandName"), row.SandName);
+    EXPECT_EQ(run.Table.Cell(0, "PermeabilityClass"), row.Permeability);
+    EXPECT_EQ(run.Table.Cell(0, "Remarks"), row.Remarks);
+    // The three come just before Status.
+    const std::vector<std::string>& header = run.Table.Header;
+    ASSERT_GE(header.size(), 4U);
+    EXPECT_EQ((std::vector<std::string>(header.end() - 4, header.end())),
+              (std::vector<std::string>{"SandName", "PermeabilityClass", "Remarks", "Status"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AssessedRows, ::testing::ValuesIn(AssessedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A row that is not computed has none of them; a cumulative step beyond the largest double is
+// such a row, with the overflow's text.
+TEST(AssessedRows, AreEmptyForARowThatIsNotComputed) {
+    const testing::TTableRun run = testing::RunText(
+        testing::FullHeader(';') + "\n" +
+        Row({{"Mode", "cumulative"}, {"Fraction10", "-1e308"}, {"Fraction11", "1e308"}}) + "\n" +
+        Row({{"Porosity", ""}}) + "\n");
+    ASSERT_EQ(run.Table.Rows.size(), 2U);
+    EXPECT_EQ(run.Table.Cell(0, "Status"), "Floating point overflow (Fraction1 … Fraction11)");
+    for (const std::size_t r : {0U, 1U}) {
+        for (const char* column : {"SandName", "PermeabilityClass", "Remarks"}) {
+            EXPECT_EQ(run.Table.Cell(r, column), "") << column;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace peskomer::batch
