@@ -34,12 +34,9 @@ const char* OutcomeText(InverseOutcome outcome) {
 }
 
 // The codes of the run's remarks in their fixed order, joined by "|"; empty without remarks.
-std::string RemarkCodes(const TRowOutcome& row) {
-    std::string codes;
-    for (const TRemark& remark : AssessSample(row.Sample, row.Results, row.Reading)) {
-        codes += (codes.empty() ? "" : "|") + remark.Code;
-    }
-    return codes;
+// Codes hold neither the delimiter nor a quote.
+void WriteRemarkCodes(const TRowOutcome& row, TCellWriter& cell) {
+    AppendRemarkCodes(row.Sample, row.Results, row.Reading, cell.Out);
 }
 
 bool Found(const TRowOutcome& row) {
@@ -84,8 +81,7 @@ const TOutputColumn LaterColumns[] = {
      [](const TRowOutcome& row, TCellWriter& cell) {
          cell.Text(PermeabilityClassText(ClassifyPermeability(row.Sample.FiltrationCoef)));
      }},
-    {"Remarks", TColumnGroup::Result, nullptr,
-     [](const TRowOutcome& row, TCellWriter& cell) { cell.Text(RemarkCodes(row)); }},
+    {"Remarks", TColumnGroup::Result, nullptr, WriteRemarkCodes},
     {"Status", TColumnGroup::Status, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) { cell.Text(row.Status); }},
 };

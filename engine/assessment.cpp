@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace peskomer {
 
@@ -24,162 +25,197 @@ struct TRunView {
     const TRunReading& Reading;
 };
 
-// A check gives the remark's text when it holds, nothing otherwise.
-using TCheck = std::optional<std::string> (*)(const TRunView&);
+// A check: whether its remark holds for a run, and the remark's text when it does. The two are
+// apart so that the codes of a run's remarks can be had without building their texts.
+struct TCheckRow {
+    const char* Code;
+    TRemarkSeverity Severity;
+    bool (*Holds)(const TRunView&);
+    std::string (*Text)(const TRunView&);
+};
 
 std::string Caption(int k) {
     return std::string("«") + GrainClasses[k].GridCaption + "»";
 }
 
-std::optional<std::string> NegativeContent(const TRunView& run) {
-    std::vector<int> negative;
-    for (int k = 1; k <= ClassCount; ++k) {
-        if (run.Sample.Fraction[k] < 0) {
-            negative.push_back(k);
-        }
-    }
-    if (negative.empty()) {
-        return std::nullopt;
-    }
-    std::string text = negative.size() == 1 ? "Отрицательное содержание частиц в классе "
-                                            : "Отрицательное содержание частиц в классах ";
-    for (std::size_t i = 0; i < negative.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + Caption(negative[i]);
-    }
-    return text + ": такой состав физически невозможен, результаты по нему условны.";
+bool Negative(const TRunView& run, int k) {
+    return run.Sample.Fraction[k] < 0;
 }
 
-std::optional<std::string> FallingCurve(const TRunView& run) {
-    if (run.Reading.Mode != CompositionMode::Cumulative) {
-        return std::nullopt;
-    }
-    std::string falls;
-    for (int k = 2; k <= ClassCount; ++k) {
-        if (run.Reading.TypedValues[k] < run.Reading.TypedValues[k - 1]) {
-            falls += (falls.empty() ? "от " : ", от ") + Caption(k - 1) + " к " + Caption(k);
+bool NegativeContent(const TRunView& run) {
+    for (int k = 1; k <= ClassCount; ++k) {
+        if (Negative(run, k)) {
+            return true;
         }
     }
-    if (falls.empty()) {
-        return std::nullopt;
+    return false;
+}
+
+std::string NegativeContentText(const TRunView& run) {
+    std::string classes;
+    int count = 0;
+    for (int k = 1; k <= ClassCount; ++k) {
+        if (Negative(run, k)) {
+            classes += (count++ == 0 ? "" : ", ") + Caption(k);
+        }
+    }
+    return (count == 1 ? "Отрицательное содержание частиц в классе "
+                       : "Отрицательное содержание частиц в классах ") +
+           classes + ": такой состав физически невозможен, результаты по нему условны.";
+}
+
+// The typed cumulative value of class k is below that of class k - 1.
+bool FallsAt(const TRunView& run, int k) {
+    return run.Reading.TypedValues[k] < run.Reading.TypedValues[k - 1];
+}
+
+bool FallingCurve(const TRunView& run) {
+    if (run.Reading.Mode != CompositionMode::Cumulative) {
+        return false;
+    }
+    for (int k = 2; k <= ClassCount; ++k) {
+        if (FallsAt(run, k)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string FallingCurveText(const TRunView& run) {
+    std::string falls;
+    for (int k = 2; k <= ClassCount; ++k) {
+        if (FallsAt(run, k)) {
+            falls += (falls.empty() ? "от " : ", от ") + Caption(k - 1) + " к " + Caption(k);
+        }
     }
     return "Интегральная кривая убывает: " + falls + ".";
 }
 
-std::optional<std::string> PorosityRange(const TRunView& run) {
+bool PorosityRange(const TRunView& run) {
     const double n = run.Sample.Porosity;
-    if (n >= LowestPorosity && n <= HighestPorosity) {
-        return std::nullopt;
-    }
+    return !(n >= LowestPorosity && n <= HighestPorosity);
+}
+
+std::string PorosityRangeText(const TRunView&) {
     return "Пористость вне пределов 0,20–0,60, обычных для песка.";
 }
 
-std::optional<std::string> TemperatureRange(const TRunView& run) {
+bool TemperatureRange(const TRunView& run) {
     const double t = run.Sample.WaterTemperature;
-    if (!run.Reading.ViscosityFromTemperature ||
-        (t >= LowestTemperature && t <= HighestTemperature)) {
-        return std::nullopt;
-    }
+    return run.Reading.ViscosityFromTemperature &&
+           !(t >= LowestTemperature && t <= HighestTemperature);
+}
+
+std::string TemperatureRangeText(const TRunView&) {
     return "Температура воды вне пределов 0–40 °C: вязкость, вычисленная по ней, может быть "
            "неточной.";
 }
 
 // The sentence on a diameter read off the curve extended beyond the largest measured bound.
-std::optional<std::string> Extrapolated(double d, const char* name, const char* dependents) {
-    if (!(d > LargestBound)) {
-        return std::nullopt;
-    }
+std::string ExtrapolatedText(const char* name, const char* dependents) {
     return std::string(name) +
            " больше 10 мм: он получен продолжением кривой за наибольшую измеренную границу "
            "классов, 10 мм. На нём основаны " +
            dependents + ".";
 }
 
-std::optional<std::string> D10Extrapolated(const TRunView& run) {
-    return Extrapolated(run.Results.D10, "Диаметр d10",
-                        "коэффициент неоднородности, диаметр пор и всё, что из них следует, "
-                        "а также коэффициенты фильтрации по Слихтеру, Козени и Терцаги");
+bool D10Extrapolated(const TRunView& run) {
+    return run.Results.D10 > LargestBound;
 }
 
-std::optional<std::string> D17Extrapolated(const TRunView& run) {
-    return Extrapolated(run.Results.D17, "Диаметр d17",
-                        "диаметр пор и всё, что из него следует: максимальный выносимый "
-                        "диаметр, процент выноса, критические градиент и скорость");
+std::string D10ExtrapolatedText(const TRunView&) {
+    return ExtrapolatedText("Диаметр d10",
+                            "коэффициент неоднородности, диаметр пор и всё, что из них следует, "
+                            "а также коэффициенты фильтрации по Слихтеру, Козени и Терцаги");
 }
 
-std::optional<std::string> D60Extrapolated(const TRunView& run) {
-    return Extrapolated(run.Results.D60, "Диаметр d60",
-                        "коэффициент неоднородности, диаметр пор и всё, что из них следует");
+bool D17Extrapolated(const TRunView& run) {
+    return run.Results.D17 > LargestBound;
 }
 
-std::optional<std::string> CoarseGrained(const TRunView& run) {
-    if (ClassifySand(run.Sample.Fraction) != SandName::CoarseGrained) {
-        return std::nullopt;
-    }
+std::string D17ExtrapolatedText(const TRunView&) {
+    return ExtrapolatedText("Диаметр d17",
+                            "диаметр пор и всё, что из него следует: максимальный выносимый "
+                            "диаметр, процент выноса, критические градиент и скорость");
+}
+
+bool D60Extrapolated(const TRunView& run) {
+    return run.Results.D60 > LargestBound;
+}
+
+std::string D60ExtrapolatedText(const TRunView&) {
+    return ExtrapolatedText("Диаметр d60",
+                            "коэффициент неоднородности, диаметр пор и всё, что из них следует");
+}
+
+bool CoarseGrained(const TRunView& run) {
+    return ClassifySand(run.Sample.Fraction) == SandName::CoarseGrained;
+}
+
+std::string CoarseGrainedText(const TRunView&) {
     return "Более 50 % образца крупнее 2 мм: это крупнообломочный грунт, а не песок, и формулы "
            "программы для него не предназначены.";
 }
 
-// The computed coefficients above zero, m/day.
-std::vector<double> PositiveEstimates(const TSoilResults& results) {
-    const std::array<double, 5> all{results.KSlichter, results.KKozeny, results.KTerzaghiLow,
-                                    results.KTerzaghiHigh, results.KKrueger};
-    std::vector<double> positive;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(positive),
-                 [](double k) { return k > 0; });
-    return positive;
+// The smallest and the largest of the computed coefficients above zero, m/day; none when no
+// coefficient is above zero.
+std::optional<std::pair<double, double>> PositiveEstimates(const TSoilResults& results) {
+    std::optional<std::pair<double, double>> range;
+    for (const double k : {results.KSlichter, results.KKozeny, results.KTerzaghiLow,
+                           results.KTerzaghiHigh, results.KKrueger}) {
+        if (k > 0) {
+            range = range ? std::pair{std::min(range->first, k), std::max(range->second, k)}
+                          : std::pair{k, k};
+        }
+    }
+    return range;
 }
 
-std::optional<std::string> KfAboveComputed(const TRunView& run) {
-    const std::vector<double> estimates = PositiveEstimates(run.Results);
-    if (estimates.empty() ||
-        !(run.Sample.FiltrationCoef >
-          KfAboveFactor * *std::max_element(estimates.begin(), estimates.end()))) {
-        return std::nullopt;
-    }
+bool KfAboveComputed(const TRunView& run) {
+    const auto estimates = PositiveEstimates(run.Results);
+    return estimates && run.Sample.FiltrationCoef > KfAboveFactor * estimates->second;
+}
+
+std::string KfAboveComputedText(const TRunView&) {
     return "Введённый коэффициент фильтрации более чем в 10 раз больше наибольшего из "
            "расчётных (по Слихтеру, Козени, Терцаги и Крюгеру).";
 }
 
-std::optional<std::string> KfBelowComputed(const TRunView& run) {
-    const std::vector<double> estimates = PositiveEstimates(run.Results);
-    if (estimates.empty() || !(KfAboveFactor * run.Sample.FiltrationCoef <
-                               *std::min_element(estimates.begin(), estimates.end()))) {
-        return std::nullopt;
-    }
+bool KfBelowComputed(const TRunView& run) {
+    const auto estimates = PositiveEstimates(run.Results);
+    return estimates && KfAboveFactor * run.Sample.FiltrationCoef < estimates->first;
+}
+
+std::string KfBelowComputedText(const TRunView&) {
     return "Введённый коэффициент фильтрации более чем в 10 раз меньше наименьшего из "
            "расчётных (по Слихтеру, Козени, Терцаги и Крюгеру).";
 }
 
-std::optional<std::string> CarriedBeyondBounds(const TRunView& run) {
-    if (!(run.Results.MaxCarriedDiameter > LargestBound)) {
-        return std::nullopt;
-    }
+bool CarriedBeyondBounds(const TRunView& run) {
+    return run.Results.MaxCarriedDiameter > LargestBound;
+}
+
+std::string CarriedBeyondBoundsText(const TRunView&) {
     return "Максимальный выносимый диаметр частиц больше 10 мм, наибольшей измеренной границы "
            "классов: процент выноса получен продолжением кривой.";
 }
-
-struct TCheckRow {
-    const char* Code;
-    TRemarkSeverity Severity;
-    TCheck Check;
-};
 
 constexpr TRemarkSeverity Remark = TRemarkSeverity::Remark;
 constexpr TRemarkSeverity Warning = TRemarkSeverity::Warning;
 
 // The checks in the order of the remarks.
 constexpr TCheckRow Checks[] = {
-    {"negative-content", Warning, NegativeContent},
-    {"falling-curve", Warning, FallingCurve},
-    {"porosity-range", Remark, PorosityRange},
-    {"temperature-range", Remark, TemperatureRange},
-    {"d10-extrapolated", Warning, D10Extrapolated},
-    {"d17-extrapolated", Warning, D17Extrapolated},
-    {"d60-extrapolated", Warning, D60Extrapolated},
-    {"coarse-grained", Warning, CoarseGrained},
-    {"kf-above-computed", Remark, KfAboveComputed},
-    {"kf-below-computed", Remark, KfBelowComputed},
-    {"carried-beyond-bounds", Warning, CarriedBeyondBounds},
+    {"negative-content", Warning, NegativeContent, NegativeContentText},
+    {"falling-curve", Warning, FallingCurve, FallingCurveText},
+    {"porosity-range", Remark, PorosityRange, PorosityRangeText},
+    {"temperature-range", Remark, TemperatureRange, TemperatureRangeText},
+    {"d10-extrapolated", Warning, D10Extrapolated, D10ExtrapolatedText},
+    {"d17-extrapolated", Warning, D17Extrapolated, D17ExtrapolatedText},
+    {"d60-extrapolated", Warning, D60Extrapolated, D60ExtrapolatedText},
+    {"coarse-grained", Warning, CoarseGrained, CoarseGrainedText},
+    {"kf-above-computed", Remark, KfAboveComputed, KfAboveComputedText},
+    {"kf-below-computed", Remark, KfBelowComputed, KfBelowComputedText},
+    {"carried-beyond-bounds", Warning, CarriedBeyondBounds, CarriedBeyondBoundsText},
 };
 
 struct TSandRule {
@@ -217,11 +253,24 @@ std::vector<TRemark> AssessSample(const TSoilSample& sample, const TSoilResults&
     const TRunView run{sample, results, reading};
     std::vector<TRemark> remarks;
     for (const TCheckRow& row : Checks) {
-        if (std::optional<std::string> text = row.Check(run)) {
-            remarks.push_back({row.Code, row.Severity, std::move(*text)});
+        if (row.Holds(run)) {
+            remarks.push_back({row.Code, row.Severity, row.Text(run)});
         }
     }
     return remarks;
+}
+
+void AppendRemarkCodes(const TSoilSample& sample, const TSoilResults& results,
+                       const TRunReading& reading, std::string& codes) {
+    const TRunView run{sample, results, reading};
+    bool first = true;
+    for (const TCheckRow& row : Checks) {
+        if (row.Holds(run)) {
+            codes += first ? "" : "|";
+            codes += row.Code;
+            first = false;
+        }
+    }
 }
 
 double ShareCoarserThan(const TClassValues& fraction, int k) {

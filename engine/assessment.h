@@ -57,6 +57,11 @@ struct TRemark {
 std::vector<TRemark> AssessSample(const TSoilSample& sample, const TSoilResults& results,
                                   const TRunReading& reading);
 
+// The codes of AssessSample's remarks, in the same order, joined by "|" and appended to
+// `codes`, without building their texts (the batch tool asks for them on every row).
+void AppendRemarkCodes(const TSoilSample& sample, const TSoilResults& results,
+                       const TRunReading& reading, std::string& codes);
+
 // The share of the sample coarser than the lower bound of class k, %:
 // F[11] + F[10] + ... + F[k], added in double from the coarsest class down.
 double ShareCoarserThan(const TClassValues& fraction, int k);
