@@ -7,26 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/sample_fields.h"
 #include "engine/soil_model.h"
 
 namespace peskomer::batch {
-
-// The five parameters that must be filled, in the order the window checks them, with the
-// window's message for an empty one; Viscosity and WaterTemperature follow.
-struct TParameterColumn {
-    const char* Name;
-    double TSoilSample::*Member;
-    const char* EmptyMessage;
-};
-inline constexpr TParameterColumn RequiredParameters[] = {
-    {"Porosity", &TSoilSample::Porosity, "Заполните поле пористости!"},
-    {"FlowAngle", &TSoilSample::FlowAngle, "Заполните поле направления фильтрации!"},
-    {"RockUnitWeight", &TSoilSample::RockUnitWeight, "Заполните поле плотности пород!"},
-    {"WaterUnitWeight", &TSoilSample::WaterUnitWeight, "Заполните поле плотности воды!"},
-    {"FiltrationCoef", &TSoilSample::FiltrationCoef,
-     "Заполните поле коэффициента фильтрации, хотябы приблизительно!"},
-};
-inline constexpr const char* TemperatureEmptyMessage = "Заполните поле температуры грунта!";
 
 inline constexpr int NoColumn = -1;
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "engine/sample_fields.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/string_grid.h"
 
@@ -46,45 +47,21 @@ void TForm1::SpeedButton4Click() {
 
 namespace {
 
-// The fields in the order Read looks at them, with the message for an empty one. The sixth
-// check, of Edit7, counts only when Edit6 is empty too.
-struct TRequiredField {
-    int Edit;
-    const char* Message;
-};
-
-constexpr TRequiredField RequiredFields[] = {
-    {1, "Заполните поле пористости!"},
-    {2, "Заполните поле направления фильтрации!"},
-    {3, "Заполните поле плотности пород!"},
-    {4, "Заполните поле плотности воды!"},
-    {5, "Заполните поле коэффициента фильтрации, хотябы приблизительно!"},
-};
-constexpr char TemperatureMessage[] = "Заполните поле температуры грунта!";
-
-// Which field holds which value of the sample.
-struct TSampleField {
-    int Edit;
-    double TSoilSample::*Field;
-};
-
-constexpr TSampleField SampleFields[] = {
-    {1, &TSoilSample::Porosity},         {2, &TSoilSample::FlowAngle},
-    {3, &TSoilSample::RockUnitWeight},   {4, &TSoilSample::WaterUnitWeight},
-    {5, &TSoilSample::FiltrationCoef},   {6, &TSoilSample::Viscosity},
-    {7, &TSoilSample::WaterTemperature},
-};
+// The window's fields Edit1 to Edit7 hold SampleParameters in their order.
+int EditOf(double TSoilSample::*member) {
+    for (int i = 0; i < SampleParameterCount; ++i) {
+        if (SampleParameters[i].Member == member) {
+            return i + 1;
+        }
+    }
+    Q_ASSERT(false);
+    return 0;
+}
 
 }  // namespace
 
 QLineEdit* TForm1::FieldOf(double TSoilSample::*field) const {
-    for (const TSampleField& row : SampleFields) {
-        if (row.Field == field) {
-            return Edit(row.Edit);
-        }
-    }
-    Q_ASSERT(false);
-    return nullptr;
+    return Edit(EditOf(field));
 }
 
 bool TForm1::Read() {
@@ -96,14 +73,15 @@ bool TForm1::Read() {
             grid_->SetCell(col, 1, numbers_.General(sample_.Fraction[col]));
         }
     }
-    for (const TRequiredField& field : RequiredFields) {
-        if (Edit(field.Edit)->text().isEmpty()) {
-            ShowErrorBox(QString::fromUtf8(field.Message));
+    for (const TSampleParameter& parameter : RequiredParameters) {
+        if (FieldOf(parameter.Member)->text().isEmpty()) {
+            ShowErrorBox(QString::fromUtf8(parameter.EmptyMessage));
             return false;
         }
     }
-    if (Edit(6)->text().isEmpty() && Edit(7)->text().isEmpty()) {
-        ShowErrorBox(QString::fromUtf8(TemperatureMessage));
+    if (FieldOf(ViscosityParameter.Member)->text().isEmpty() &&
+        FieldOf(TemperatureParameter.Member)->text().isEmpty()) {
+        ShowErrorBox(QString::fromUtf8(TemperatureEmptyMessage));
         return false;
     }
 
@@ -117,10 +95,8 @@ bool TForm1::Read() {
     reading_.Mode = mode;
     reading_.TypedValues = gridValues;
 
-    for (const auto field :
-         {&TSoilSample::Porosity, &TSoilSample::FlowAngle, &TSoilSample::RockUnitWeight,
-          &TSoilSample::WaterUnitWeight, &TSoilSample::FiltrationCoef}) {
-        sample_.*field = Number(FieldOf(field)->text());
+    for (const TSampleParameter& parameter : RequiredParameters) {
+        sample_.*parameter.Member = Number(FieldOf(parameter.Member)->text());
     }
     QLineEdit* viscosity = FieldOf(&TSoilSample::Viscosity);
     reading_.ViscosityFromTemperature = viscosity->text().isEmpty();
@@ -137,15 +113,10 @@ void TForm1::Schet1() {
     if (!Read()) {
         return;
     }
-    switch (RunCalculation(sample_, results_)) {
-        case FractionCheck::Above100:
-            ShowErrorBox(QStringLiteral("Сумма по классам больше 100%!"));
-            return;
-        case FractionCheck::Below100:
-            ShowErrorBox(QStringLiteral("Сумма по классам меньше 100%!"));
-            return;
-        case FractionCheck::Balanced:
-            break;
+    const FractionCheck check = RunCalculation(sample_, results_);
+    if (check != FractionCheck::Balanced) {
+        ShowErrorBox(QString::fromUtf8(FractionCheckMessage(check)));
+        return;
     }
     ShowResults();
 }
