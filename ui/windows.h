@@ -26,9 +26,12 @@
 #include "ui/platform/startup_hold.h"
 #include "ui/report/report_header.h"
 #include "ui/run_snapshot.h"
+#include "ui/sample_file_commands.h"
 #include "ui/vvod1.h"
 
 namespace peskomer {
+
+class TMainMenu;
 
 class TProgramWindows : public QObject {
 public:
@@ -41,6 +44,8 @@ public:
     TGradingCurveWindow& Curve() { return curve_; }
     const TLastRun& LastRun() const { return lastRun_; }
     TReportHeader& ReportHeader() { return reportHeader_; }
+    // The sample-file commands of the "Файл" menu, over the main window and the header.
+    TSampleCommands& Samples() { return samples_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
@@ -56,6 +61,8 @@ private:
     TForm2 form2_;
     TForm3 form3_;
     TGradingCurveWindow curve_;
+    TSampleCommands samples_;
+    TMainMenu* menu_ = nullptr;  // owned by the main window
 };
 
 }  // namespace peskomer
