@@ -312,15 +312,21 @@ TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
 
 QString WriteSampleFile(const QString& path, const TSampleTexts& texts) {
     const QString failed = QStringLiteral("Не удалось сохранить пробу в %1: ").arg(Quoted(path));
+    // Unbuffered, and written piece by piece: a buffered QSaveFile takes a short write (a full
+    // disk, a file size limit) for a complete one and commits the cut-off file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return failed + file.errorString();
     }
     const QByteArray bytes = ToJson(texts);
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();  // the temporary file goes, the old one stays
-        return failed + reason;
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 piece = file.write(bytes.constData() + written, bytes.size() - written);
+        if (piece <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();  // the temporary file goes, the old one stays
+            return failed + reason;
+        }
+        written += piece;
     }
     if (!file.commit()) {
         return failed + file.errorString();

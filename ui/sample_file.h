@@ -47,8 +47,6 @@ struct TSampleTexts {
     std::array<QString, SampleFieldCount> Fields;     // Edit1..Edit7
     QString DecimalSeparator;                         // the one the texts were typed with
     std::optional<TReportHeader> Report;              // the report's header lines, when given
-
-    friend bool operator==(const TSampleTexts&, const TSampleTexts&) = default;
 };
 
 // A sample read from bytes or from a file: the texts, or why there are none.
