@@ -207,10 +207,11 @@ QJsonObject HeaderJson(const TReportHeader& header) {
 QString Swapped(const QString& text, const QString& a, const QString& b) {
     QString out;
     for (qsizetype at = 0; at < text.size();) {
-        if (text.mid(at).startsWith(a)) {
+        const QStringView rest = QStringView(text).mid(at);
+        if (rest.startsWith(a)) {
             out += b;
             at += a.size();
-        } else if (text.mid(at).startsWith(b)) {
+        } else if (rest.startsWith(b)) {
             out += a;
             at += b.size();
         } else {

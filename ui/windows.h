@@ -13,7 +13,9 @@
 //
 // The windows are made in the order main, About, inverse problem, grading curve (the main
 // window's creation holds start-up while the splash is on view) and destroyed in the reverse
-// order. Closing the main window closes the grading-curve window too.
+// order. Closing the main window closes the grading-curve window too. The "Файл" menu's sample
+// commands (Samples()) read and write only the files the user names, and list the recent ones
+// in the menu after every open or save.
 #pragma once
 
 #include <QObject>
