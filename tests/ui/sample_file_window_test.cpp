@@ -180,6 +180,8 @@ private slots:
     void failedSaveChangesNothing();
     void openingComputesNothing();
     void reportHeaderGoesOutAndComesBack();
+    void fileDialogsAskAndCancel_data();
+    void fileDialogsAskAndCancel();
 };
 
 void SampleFileWindowTest::exampleSurvivesSaveClearAndOpen_data() {
@@ -487,6 +489,35 @@ void SampleFileWindowTest::reportHeaderGoesOutAndComesBack() {
     OpenFile(f);
     QCOMPARE(HeaderLines(f.windows.ReportHeader()), HeaderLines(other));
     QCOMPARE(f.watchdog.Texts(), QStringList());
+}
+
+void SampleFileWindowTest::fileDialogsAskAndCancel_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("title");
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+O") << ctrl << int(Qt::Key_O) << "Открыть пробу";
+    QTest::newRow("Ctrl+S") << ctrl << int(Qt::Key_S) << "Сохранить пробу";
+    QTest::newRow("Ctrl+Shift+S") << int(ctrl | Qt::ShiftModifier) << int(Qt::Key_S)
+                                  << "Сохранить пробу";
+}
+
+// Without askers of the test the commands show the file dialogs, modally; cancelled (by the
+// watchdog), they change nothing and write nothing.
+void SampleFileWindowTest::fileDialogsAskAndCancel() {
+    QFETCH(int, modifiers);
+    QFETCH(int, key);
+    QFETCH(QString, title);
+    TProgramFixture f;
+    f.Example();
+    const QStringList before = State(f);
+    const QStringList files = QDir::current().entryList(QDir::Files);
+    Press(f, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.watchdog.Boxes().size(), 1);
+    QCOMPARE(f.watchdog.Boxes().front().ClassName, QStringLiteral("QFileDialog"));
+    QCOMPARE(f.watchdog.Boxes().front().Title, title);
+    QCOMPARE(State(f), before);
+    QCOMPARE(QDir::current().entryList(QDir::Files), files);
 }
 
 QTEST_MAIN(SampleFileWindowTest)
