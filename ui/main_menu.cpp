@@ -100,8 +100,9 @@ void TMainMenu::SetRecentFiles(const QStringList& paths,
         return;
     }
     for (QAction* old : recent_) {
+        // Later, not now: the list is replaced from within a recent entry's own command.
         file->removeAction(old);
-        delete old;
+        old->deleteLater();
     }
     recent_.clear();
     // After the place: the next action of the menu is where the list goes before.
@@ -123,6 +124,16 @@ void TMainMenu::SetRecentFiles(const QStringList& paths,
     if (!recent_.empty()) {
         recent_.push_back(file->insertSeparator(before));
     }
+}
+
+void TMainMenu::SetCurrentSample(const QString& path) {
+    auto* save = findChild<QAction*>(QStringLiteral("ActionSaveSample"));
+    if (save == nullptr) {
+        return;
+    }
+    // An ampersand of the name is shown as itself, not taken for a mnemonic.
+    const QString name = QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"));
+    save->setText(QStringLiteral("&Сохранить пробу «%1»").arg(name));
 }
 
 }  // namespace peskomer

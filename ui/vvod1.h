@@ -50,6 +50,7 @@ namespace peskomer {
 class TKeyFilter;
 class TStringGrid;
 struct TForm1ControlRow;
+struct TSampleTexts;
 
 struct TForm1Dialogs {
     std::function<void()> ShowAbout;    // shows the About window modally
@@ -79,6 +80,12 @@ public:
     void Schet1();
     // Writes every result and verdict into the labels, then shows "Обратная задача".
     void ShowResults();
+
+    // The grid's row 1, the seven fields and the mode as they stand, with this window's
+    // decimal separator; and putting such texts back (ui/vvod1_texts_io.cpp). The report
+    // header is not the window's: Texts leaves it out and PutTexts ignores it.
+    TSampleTexts Texts() const;
+    void PutTexts(const TSampleTexts& texts);
 
     // The command handlers; each click runs its handler through RunCommand.
     void SpeedButton1Click();  // "Закрыть"

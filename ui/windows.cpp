@@ -14,10 +14,16 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       form2_(&form1_),
       form3_(sample, results, lastRun_, numbers, &form1_),
       curve_(lastRun_, numbers),
-      remarks_(lastRun_, &form1_) {
+      remarks_(lastRun_, &form1_),
+      samples_({[this] { return form1_.Texts(); },
+                [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
+               reportHeader_, numbers.DecimalSeparator(), SampleFileDialogs(&form1_)) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 
     TMenuCommands commands;
+    commands.OpenSample = [this] { samples_.Open(); };
+    commands.SaveSample = [this] { samples_.Save(); };
+    commands.SaveSampleAs = [this] { samples_.SaveAs(); };
     commands.Exit = [this] { form1_.SpeedButton1Click(); };
     commands.Example = [this] { form1_.SpeedButton6Click(); };
     commands.Compute = [this] { form1_.SpeedButton3Click(); };
@@ -26,7 +32,13 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.Curve = [this] { curve_.ShowBeside(form1_); };
     commands.Remarks = [this] { remarks_.ShowRemarks(); };
     commands.About = [this] { form1_.SpeedButton2Click(); };
-    form1_.SetMenuBar(new TMainMenu(commands, lastRun_));
+    menu_ = new TMainMenu(commands, lastRun_);
+    form1_.SetMenuBar(menu_);
+    samples_.SetOnChange([this] {
+        menu_->SetRecentFiles(samples_.RecentFiles(),
+                              [this](const QString& path) { samples_.OpenPath(path); });
+        menu_->SetCurrentSample(samples_.CurrentFile());
+    });
     form1_.installEventFilter(this);
     auto* status = new TStatusLine(lastRun_, form1_.StatusArea());
     connect(status, &TStatusLine::Clicked, this,

@@ -14,9 +14,11 @@
 // The main window's status line tells the sand's name and the first remark on the run; a click
 // on it, like "Расчёт" → "Замечания…", opens the remarks window.
 //
-// The windows are made in the order main, About, inverse problem, grading curve, remarks (the main
-// window's creation holds start-up while the splash is on view) and destroyed in the reverse
-// order. Closing the main window closes the grading-curve window too.
+// The windows are made in the order main, About, inverse problem, grading curve, remarks (the
+// main window's creation holds start-up while the splash is on view) and destroyed in the
+// reverse order. Closing the main window closes the grading-curve window too. The "Файл" menu's
+// sample commands (Samples()) read and write only the files the user names, and list the recent
+// ones in the menu after every open or save.
 #pragma once
 
 #include <QObject>
@@ -30,9 +32,12 @@
 #include "ui/remarks_window.h"
 #include "ui/report/report_header.h"
 #include "ui/run_snapshot.h"
+#include "ui/sample_file_commands.h"
 #include "ui/vvod1.h"
 
 namespace peskomer {
+
+class TMainMenu;
 
 class TProgramWindows : public QObject {
 public:
@@ -46,6 +51,8 @@ public:
     TRemarksWindow& Remarks() { return remarks_; }
     const TLastRun& LastRun() const { return lastRun_; }
     TReportHeader& ReportHeader() { return reportHeader_; }
+    // The sample-file commands of the "Файл" menu, over the main window and the header.
+    TSampleCommands& Samples() { return samples_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
@@ -62,6 +69,8 @@ private:
     TForm3 form3_;
     TGradingCurveWindow curve_;
     TRemarksWindow remarks_;
+    TSampleCommands samples_;
+    TMainMenu* menu_ = nullptr;  // owned by the main window
 };
 
 }  // namespace peskomer

@@ -1,0 +1,243 @@
+// The sample file on its own: every text back as saved under one decimal separator and
+// swapped under another; the layout of the JSON as other programs read it; what reading lets
+// pass; and saving that leaves an existing file whole when it fails: under a path through a
+// regular file, and when the new bytes cannot all be written (a file size limit, which holds
+// for root too).
+#include <sys/resource.h>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+#include "sample_texts.h"
+#include "ui/sample_file.h"
+
+using namespace peskomer;
+using namespace peskomer::testing;
+
+Q_DECLARE_METATYPE(peskomer::TSampleTexts)
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(path));
+    }
+    return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+TSampleTexts WithHeader(TSampleTexts texts) {
+    texts.Report = FilledHeader();
+    return texts;
+}
+
+// While it lives, no file of this process may grow beyond `bytes`; a write past it fails
+// with EFBIG instead of raising SIGXFSZ.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, old_.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            qFatal("cannot limit the file size");
+        }
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+}  // namespace
+
+class SampleFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void layout_data();
+    void layout();
+    void readingLetsPass_data();
+    void readingLetsPass();
+    void saveUnderARegularFileFails();
+    void failedReplacementLeavesTheOldFileWhole();
+    void saveReplacesTheWholeFile();
+};
+
+void SampleFileTest::roundTrip_data() {
+    QTest::addColumn<TSampleTexts>("saved");
+    QTest::addColumn<QString>("openedUnder");
+    QTest::addColumn<TSampleTexts>("opened");
+    const QString arabic = QStringLiteral("٫");
+    const auto comma = [](CompositionMode mode) {
+        return PatternTexts(CommaSign, PointSign, mode);
+    };
+    const auto point = [](CompositionMode mode) {
+        return PatternTexts(PointSign, CommaSign, mode);
+    };
+    const CompositionMode percent = CompositionMode::Percent;
+    const CompositionMode cumulative = CompositionMode::Cumulative;
+    QTest::newRow("comma, percent") << comma(percent) << CommaSign << comma(percent);
+    QTest::newRow("comma, cumulative, report")
+        << WithHeader(comma(cumulative)) << CommaSign << WithHeader(comma(cumulative));
+    QTest::newRow("point, percent, report")
+        << WithHeader(point(percent)) << PointSign << WithHeader(point(percent));
+    QTest::newRow("point, cumulative") << point(cumulative) << PointSign << point(cumulative);
+    // The report's lines are no numbers: their commas and points stay.
+    QTest::newRow("comma to point")
+        << WithHeader(comma(percent)) << PointSign << WithHeader(point(percent));
+    QTest::newRow("point to comma") << point(cumulative) << CommaSign << comma(cumulative);
+    QTest::newRow("comma to another separator")
+        << comma(percent) << arabic << PatternTexts(arabic, PointSign, percent);
+}
+
+void SampleFileTest::roundTrip() {
+    QFETCH(TSampleTexts, saved);
+    QFETCH(QString, openedUnder);
+    QFETCH(TSampleTexts, opened);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("проба.peskomer"));
+    QCOMPARE(WriteSampleFile(path, saved), QString());
+    const TSampleReading reading = ReadSampleFile(path, openedUnder);
+    QCOMPARE(reading.Fault, QString());
+    QVERIFY(reading.Texts.has_value());
+    QCOMPARE(Flattened(*reading.Texts), Flattened(opened));
+}
+
+void SampleFileTest::layout_data() {
+    QTest::addColumn<TSampleTexts>("texts");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("comma, percent, no report")
+        << PatternTexts(CommaSign, PointSign, CompositionMode::Percent)
+        << QByteArray(R"({"format": "peskomer-sample", "version": 1, "decimalSeparator": ",",
+            "mode": "percent",
+            "cells": ["0", "12,2", "3,6", "14,1", "36,2", "24,8", "9,1", "0,5", "", "abc", "1.5,2"],
+            "fields": {"Porosity": "0,42", "FlowAngle": "90", "RockUnitWeight": "2,6",
+                       "WaterUnitWeight": "0,9807", "FiltrationCoef": "", "Viscosity": "0,0176",
+                       "WaterTemperature": "-6,5E-1"}})");
+    QTest::newRow("point, cumulative, report")
+        << WithHeader(PatternTexts(PointSign, CommaSign, CompositionMode::Cumulative))
+        << QByteArray(R"({"format": "peskomer-sample", "version": 1, "decimalSeparator": ".",
+            "mode": "cumulative",
+            "cells": ["0", "12.2", "3.6", "14.1", "36.2", "24.8", "9.1", "0.5", "", "abc", "1,5.2"],
+            "fields": {"Porosity": "0.42", "FlowAngle": "90", "RockUnitWeight": "2.6",
+                       "WaterUnitWeight": "0.9807", "FiltrationCoef": "", "Viscosity": "0.0176",
+                       "WaterTemperature": "-6.5E-1"},
+            "report": {"Object": "Объект №7, дамба", "Sample": "Скв. 3, гл. 1.5 м",
+                       "PerformedBy": "Иванова А. П.", "CheckedBy": "",
+                       "Date": "2023-11-05"}})");
+}
+
+// The file as JSON: every key and value, the Cyrillic as UTF-8 bytes, not escaped.
+void SampleFileTest::layout() {
+    QFETCH(TSampleTexts, texts);
+    QFETCH(QByteArray, expected);
+    const QByteArray bytes = ToJson(texts);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(document.object(), QJsonDocument::fromJson(expected).object());
+    if (texts.Report) {
+        QVERIFY(bytes.contains(texts.Report->Object.toUtf8()));
+    }
+}
+
+void SampleFileTest::readingLetsPass_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("line");  // a line of Flattened that the reading must give
+    const QByteArray head = R"({"format": "peskomer-sample", "version": 1, "mode": "percent",
+        "cells": ["0", "1,5", "0", "0", "0", "0", "0", "0", "0", "0", "98,5"])";
+    const QByteArray fields = R"(, "fields": {"Porosity": "0,42"})";
+    // clang-format off
+    QTest::newRow("no separator: the locale's, texts as they are") << head + fields + "}" << "fields.Porosity=0,42";
+    QTest::newRow("no separator: the separator") << head + fields + "}" << "separator=.";
+    QTest::newRow("a field left out reads empty") << head + fields + "}" << "fields.Viscosity=";
+    QTest::newRow("no report") << head + fields + "}" << "report=none";
+    QTest::newRow("unknown keys skipped") << head + R"(, "comment": 5, "fields": {"Porosity": "0,42", "Colour": 1}})" << "fields.Porosity=0,42";
+    QTest::newRow("version written 1.0") << QByteArray(head).replace("\"version\": 1", "\"version\": 1.0") + fields + "}" << "mode=percent";
+    QTest::newRow("report line left out reads empty") << head + fields + R"(, "report": {"Object": "Дамба"}})" << "report.Sample=";
+    QTest::newRow("report date left out is today") << head + fields + R"(, "report": {"Object": "Дамба"}})" << "report.Date=" + QDate::currentDate().toString(Qt::ISODate);
+    QTest::newRow("report date empty is none") << head + fields + R"(, "report": {"Date": ""}})" << "report.Date=";
+    // clang-format on
+}
+
+void SampleFileTest::readingLetsPass() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, line);
+    const TSampleReading reading = FromJson(json, PointSign);
+    QCOMPARE(reading.Fault, QString());
+    QVERIFY(reading.Texts.has_value());
+    const QStringList lines = Flattened(*reading.Texts);
+    QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+// The folder named in the path is a regular file: nothing can be made there, and that file
+// stays as it was.
+void SampleFileTest::saveUnderARegularFileFails() {
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("old.peskomer"));
+    const TSampleTexts texts = PatternTexts(CommaSign, PointSign, CompositionMode::Percent);
+    QCOMPARE(WriteSampleFile(old, texts), QString());
+    const QByteArray before = Bytes(old);
+    const QString path = old + QStringLiteral("/new.peskomer");
+    QCOMPARE(WriteSampleFile(path, texts),
+             QStringLiteral("Не удалось сохранить пробу в «%1»: Not a directory").arg(path));
+    QCOMPARE(Bytes(old), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.peskomer"});
+}
+
+// The new sample is longer than the limit lets a file grow: its writing fails halfway, and the
+// file it was to replace keeps every old byte, with no temporary file left beside it.
+void SampleFileTest::failedReplacementLeavesTheOldFileWhole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.peskomer"));
+    const TSampleTexts old = PatternTexts(CommaSign, PointSign, CompositionMode::Percent);
+    QCOMPARE(WriteSampleFile(path, old), QString());
+    const QByteArray before = Bytes(path);
+    TSampleTexts longer = old;
+    longer.Cells[9] = QString(4000, QLatin1Char('7'));  // a long pasted text
+    QVERIFY(ToJson(longer).size() > 2 * before.size());
+
+    QString fault;
+    {
+        const TFileSizeLimit limit(static_cast<rlim_t>(before.size()) + 100);
+        fault = WriteSampleFile(path, longer);
+    }
+    QCOMPARE(fault, QStringLiteral("Не удалось сохранить пробу в «%1»: File too large").arg(path));
+    QCOMPARE(Bytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.peskomer"});
+    // Without the limit the same save goes through.
+    QCOMPARE(WriteSampleFile(path, longer), QString());
+    QCOMPARE(Bytes(path), ToJson(longer));
+}
+
+// A shorter sample over a longer file: the file holds the new bytes and nothing of the old.
+void SampleFileTest::saveReplacesTheWholeFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.peskomer"));
+    Write(path, QByteArray(20000, 'z'));
+    const TSampleTexts texts = PatternTexts(PointSign, CommaSign, CompositionMode::Cumulative);
+    QCOMPARE(WriteSampleFile(path, texts), QString());
+    QCOMPARE(Bytes(path), ToJson(texts));
+}
+
+QTEST_MAIN(SampleFileTest)
+#include "sample_file_test.moc"
