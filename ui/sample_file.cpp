@@ -173,8 +173,8 @@ QString ReadBody(const QJsonObject& root, TSampleTexts& texts) {
         return fault;
     }
     const QJsonObject fields = value.toObject();
-    for (std::size_t i = 0; i < SampleFieldNames.size(); ++i) {
-        const QString key = Latin(SampleFieldNames[i]);
+    for (std::size_t i = 0; i < std::size(SampleParameters); ++i) {
+        const QString key = Latin(SampleParameters[i].Name);
         if (QString fault = Look(fields, key, QStringLiteral("fields.") + key, QJsonValue::String,
                                  TNeed::Optional, value);
             !fault.isEmpty()) {
@@ -239,8 +239,8 @@ QByteArray ToJson(const TSampleTexts& texts) {
     }
     root.insert(Latin("cells"), cells);
     QJsonObject fields;
-    for (std::size_t i = 0; i < SampleFieldNames.size(); ++i) {
-        fields.insert(Latin(SampleFieldNames[i]), texts.Fields[i]);
+    for (std::size_t i = 0; i < std::size(SampleParameters); ++i) {
+        fields.insert(Latin(SampleParameters[i].Name), texts.Fields[i]);
     }
     root.insert(Latin("fields"), fields);
     if (texts.Report) {

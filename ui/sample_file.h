@@ -26,17 +26,14 @@
 #include <array>
 #include <optional>
 
+#include "engine/sample_fields.h"
 #include "engine/soil_model.h"
 #include "ui/report/report_header.h"
 
 namespace peskomer {
 
-inline constexpr int SampleFieldCount = 7;
-
-// The keys of "fields", for Edit1..Edit7 in that order.
-inline constexpr std::array<const char*, SampleFieldCount> SampleFieldNames = {
-    "Porosity",       "FlowAngle", "RockUnitWeight",  "WaterUnitWeight",
-    "FiltrationCoef", "Viscosity", "WaterTemperature"};
+// The keys of "fields" are the parameters' names, for Edit1..Edit7 in that order.
+inline constexpr int SampleFieldCount = SampleParameterCount;
 
 inline constexpr char SampleFileSuffix[] = ".peskomer";
 

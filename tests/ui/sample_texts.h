@@ -59,7 +59,7 @@ inline QStringList Flattened(const TSampleTexts& texts) {
     }
     for (std::size_t i = 0; i < texts.Fields.size(); ++i) {
         lines << QStringLiteral("fields.%1=%2")
-                     .arg(QLatin1String(SampleFieldNames[i]), texts.Fields[i]);
+                     .arg(QLatin1String(SampleParameters[i].Name), texts.Fields[i]);
     }
     lines << QStringLiteral("separator=%1").arg(texts.DecimalSeparator);
     if (!texts.Report) {
