@@ -11,7 +11,8 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     : form1_(sample, results, lastRun_, numbers, hold),
       form2_(&form1_),
       form3_(sample, results, lastRun_, numbers, &form1_),
-      curve_(lastRun_, numbers) {
+      curve_(lastRun_, numbers),
+      report_(lastRun_, reportHeader_, numbers, form1_) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 
     TMenuCommands commands;
@@ -22,6 +23,11 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.Inverse = [this] { form1_.SpeedButton4Click(); };
     commands.Curve = [this] { curve_.ShowBeside(form1_); };
     commands.About = [this] { form1_.SpeedButton2Click(); };
+    commands.ReportHeader = [this] { report_.EditHeader(); };
+    commands.ExportPdf = [this] { report_.ExportPdf(); };
+    commands.PrintPreview = [this] { report_.PrintPreview(); };
+    commands.Print = [this] { report_.Print(); };
+    commands.CopyResults = [this] { report_.CopyResults(); };
     form1_.SetMenuBar(new TMainMenu(commands, lastRun_));
     form1_.installEventFilter(this);
 }

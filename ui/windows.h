@@ -1,7 +1,8 @@
 // The program's windows, created once at start-up and kept until it ends, and the wiring
 // between them: the main window's commands and menu open the About window and the
-// inverse-problem window (each modally) and the grading-curve window, all over the one sample
-// and results record of the program and the snapshot of its last completed run.
+// inverse-problem window (each modally), the grading-curve window and the report's ways out
+// (header dialog, clipboard, PDF, preview, printer), all over the one sample and results
+// record of the program and the snapshot of its last completed run.
 //
 //     TSoilSample sample;  TSoilResults results;  const TNumberFormat numbers(QLocale());
 //     std::unique_ptr<TProgramWindows> windows;
@@ -25,6 +26,7 @@
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
 #include "ui/report/report_header.h"
+#include "ui/report/report_output.h"
 #include "ui/run_snapshot.h"
 #include "ui/vvod1.h"
 
@@ -41,6 +43,7 @@ public:
     TGradingCurveWindow& Curve() { return curve_; }
     const TLastRun& LastRun() const { return lastRun_; }
     TReportHeader& ReportHeader() { return reportHeader_; }
+    TReportOutput& Report() { return report_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
@@ -56,6 +59,7 @@ private:
     TForm2 form2_;
     TForm3 form3_;
     TGradingCurveWindow curve_;
+    TReportOutput report_;
 };
 
 }  // namespace peskomer
