@@ -1,7 +1,9 @@
 #include "ui/main_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include "ui/platform/message_boxes.h"
@@ -84,6 +86,25 @@ TMainMenu::TMainMenu(const TMenuCommands& commands, const TLastRun& lastRun, QWi
     }
     connect(&lastRun_, &TLastRun::Changed, this, &TMainMenu::FollowRun);
     FollowRun();
+    qApp->installEventFilter(this);
+}
+
+// A ShortcutOverride that a field would accept keeps the key for the field; one that nobody
+// accepts goes to the shortcuts. The filter takes the event, unaccepted, before the field
+// sees it when the key is one of this menu's enabled shortcuts.
+bool TMainMenu::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride || !receiver->isWidgetType() ||
+        static_cast<QWidget*>(receiver)->window() != window()) {
+        return false;
+    }
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const QAction* action : findChildren<QAction*>()) {
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed) {
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TMainMenu::FollowRun() {

@@ -12,6 +12,10 @@
 // "Очистить", "Обратная задача…", "Кривая гранулометрического состава…" (Ctrl+G),
 // "Замечания…". "Справка": "О программе" (F1). Menus and entries have Cyrillic Alt mnemonics.
 //
+// A field of the window claims some keys for its editing under some keyboard schemes (X11's
+// gives Ctrl+E to the line editor as "end of line"); the menu's enabled shortcuts come first
+// everywhere in its window, so that Ctrl+E exports from the grid's cell as from anywhere.
+//
 // The entries that show or export a run (the report's, "Копировать результаты", "Обратная
 // задача…", "Замечания…") are enabled exactly while a completed run is on view, that is while
 // the main window shows its "Обратная задача" button. Each entry is a QAction named after its
@@ -55,6 +59,9 @@ public:
     void SetRecentFiles(const QStringList& paths, const std::function<void(const QString&)>& open);
     // Names the current sample file in "Сохранить пробу": "Сохранить пробу «x.peskomer»".
     void SetCurrentSample(const QString& path);
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
     void FollowRun();

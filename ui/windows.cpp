@@ -17,7 +17,8 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       remarks_(lastRun_, &form1_),
       samples_({[this] { return form1_.Texts(); },
                 [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
-               reportHeader_, numbers.DecimalSeparator(), SampleFileDialogs(&form1_)) {
+               reportHeader_, numbers.DecimalSeparator(), SampleFileDialogs(&form1_)),
+      report_(lastRun_, reportHeader_, numbers, form1_) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 
     TMenuCommands commands;
@@ -32,6 +33,11 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.Curve = [this] { curve_.ShowBeside(form1_); };
     commands.Remarks = [this] { remarks_.ShowRemarks(); };
     commands.About = [this] { form1_.SpeedButton2Click(); };
+    commands.ReportHeader = [this] { report_.EditHeader(); };
+    commands.ExportPdf = [this] { report_.ExportPdf(); };
+    commands.PrintPreview = [this] { report_.PrintPreview(); };
+    commands.Print = [this] { report_.Print(); };
+    commands.CopyResults = [this] { report_.CopyResults(); };
     menu_ = new TMainMenu(commands, lastRun_);
     form1_.SetMenuBar(menu_);
     samples_.SetOnChange([this] {

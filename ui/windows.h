@@ -1,6 +1,7 @@
 // The program's windows, created once at start-up and kept until it ends, and the wiring
 // between them: the main window's commands and menu open the About window and the
-// inverse-problem window (each modally) and the grading-curve window, all over the one sample
+// inverse-problem window (each modally), the grading-curve window, the remarks window and the
+// report's ways out (header dialog, clipboard, PDF, preview, printer), all over the one sample
 // and results record of the program and the snapshot of its last completed run.
 //
 //     TSoilSample sample;  TSoilResults results;  const TNumberFormat numbers(QLocale());
@@ -31,6 +32,7 @@
 #include "ui/platform/startup_hold.h"
 #include "ui/remarks_window.h"
 #include "ui/report/report_header.h"
+#include "ui/report/report_output.h"
 #include "ui/run_snapshot.h"
 #include "ui/sample_file_commands.h"
 #include "ui/vvod1.h"
@@ -53,6 +55,8 @@ public:
     TReportHeader& ReportHeader() { return reportHeader_; }
     // The sample-file commands of the "Файл" menu, over the main window and the header.
     TSampleCommands& Samples() { return samples_; }
+    // The report's ways out: header dialog, clipboard, PDF, preview, printer.
+    TReportOutput& Report() { return report_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
@@ -70,6 +74,7 @@ private:
     TGradingCurveWindow curve_;
     TRemarksWindow remarks_;
     TSampleCommands samples_;
+    TReportOutput report_;
     TMainMenu* menu_ = nullptr;  // owned by the main window
 };
 

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real program on its own Xvfb display with the xcb platform, driven as a user does:
+# "Пример", "Вычислить", then Ctrl+E while the grid's cell editor has the keyboard focus (as
+# it has from the start; X11's key scheme gives Ctrl+E to a line editor unless the menu's
+# shortcut comes first), the path typed into the program's own file dialog, Enter. The PDF
+# must appear whole: A4, one or two pages, the example's figures in its text.
+# Usage: report_e2e.sh PATH_TO_PESKOMER
+set -u
+program=$1
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+for tool in Xvfb xdotool pdftotext pdfinfo; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is not installed (Debian packages xvfb, xdotool, poppler-utils)"
+done
+[ -x "$program" ] || fail "no program at $program"
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+. "$(dirname "$0")/../../scripts/xvfb-display.sh"
+start_virtual_display "$work" || fail "no virtual display"
+xvfb_pid=$XVFB_PID
+
+QT_QPA_PLATFORM=xcb "$program" &
+program_pid=$!
+
+windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort; }
+main_window=""
+for _ in $(seq 400); do
+    main_window=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name \
+        '^   Фильтрационная и морозная прочность песчаного грунта$' 2>/dev/null | head -n 1)
+    [ -n "$main_window" ] && break
+    sleep 0.05
+done
+[ -n "$main_window" ] || fail "no main window within 20 s"
+height=$(xdotool getwindowgeometry "$main_window" | sed -n 's/.*Geometry: 847x//p')
+top=$((height - 628 - 22))  # the menu bar above the 847 x 628 client area
+xdotool windowfocus --sync "$main_window"
+sleep 0.5
+# "Пример" and "Вычислить" in the bottom panel, which starts at 551 in the client area.
+for x_y in "356 589" "552 587"; do
+    set -- $x_y
+    xdotool mousemove --window "$main_window" "$1" $(($2 + top)) click 1
+    sleep 0.3
+done
+
+before=$(windows)
+xdotool key ctrl+e
+dialog=""
+for _ in $(seq 100); do
+    dialog=$(comm -13 <(echo "$before") <(windows) | head -n 1)
+    [ -n "$dialog" ] && break
+    sleep 0.05
+done
+[ -n "$dialog" ] || fail "Ctrl+E in the grid's cell opened no window"
+sleep 0.5
+xdotool windowfocus --sync "$dialog"
+xdotool key ctrl+a
+xdotool type --delay 20 "$work/report"
+sleep 0.3
+xdotool key Return
+
+pdf=$work/report.pdf  # ".pdf" added to the name typed
+for _ in $(seq 100); do
+    [ -s "$pdf" ] && break
+    sleep 0.05
+done
+[ -s "$pdf" ] || fail "no $pdf after the file dialog"
+info=$(pdfinfo "$pdf") || fail "pdfinfo cannot read the file"
+echo "$info" | grep -q '(A4)' || fail "not A4: $info"
+echo "$info" | grep -Eq '^Pages: +[12]$' || fail "not one or two pages: $info"
+text=$(pdftotext "$pdf" -) || fail "pdftotext cannot read the file"
+for figure in '0[,.]00910' '24[,.]69937' '0[,.]08434 – 0[,.]14623' 'Страница 1 из'; do
+    echo "$text" | grep -Eq "$figure" || fail "the report's text has no $figure"
+done
+echo "report written by Ctrl+E: $(echo "$info" | grep -E '^(Pages|Page size)' | tr -s ' ' | paste -sd ';')"

@@ -1,0 +1,74 @@
+// The main window's captions as its controls show them, and a label's text split into its
+// caption and its number.
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include "ui/platform/string_grid.h"
+#include "ui/report/report_document.h"
+
+namespace peskomer {
+
+namespace {
+
+QString TextOf(const QWidget& window, const char* name) {
+    const QString objectName = QString::fromLatin1(name);
+    if (const auto* box = window.findChild<QGroupBox*>(objectName)) {
+        return box->title();
+    }
+    if (const auto* radio = window.findChild<QRadioButton*>(objectName)) {
+        return radio->text();
+    }
+    return {};
+}
+
+bool NumberCharacter(QChar c) {
+    return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
+           c == QLatin1Char(' ');
+}
+
+}  // namespace
+
+TMainWindowCaptions ReadCaptions(const QWidget& mainWindow) {
+    TMainWindowCaptions captions;
+    // The form's controls stand in its client area; the windows it owns (the inverse window
+    // has labels of the same names) are not searched.
+    const auto* client =
+        mainWindow.findChild<QWidget*>(QStringLiteral("ClientArea"), Qt::FindDirectChildrenOnly);
+    if (client == nullptr) {
+        return captions;
+    }
+    static const QRegularExpression labelName(QStringLiteral("^Label(\\d+)$"));
+    for (const QLabel* label : client->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRegularExpressionMatch match = labelName.match(label->objectName());
+        if (match.hasMatch()) {
+            captions.Labels[match.captured(1).toInt()] = label->text();
+        }
+    }
+    captions.FractionsTitle = TextOf(*client, "GroupBox1");
+    captions.PercentMode = TextOf(*client, "RadioButton1");
+    captions.CumulativeMode = TextOf(*client, "RadioButton2");
+    if (const auto* grid = client->findChild<TStringGrid*>(QStringLiteral("StringGrid1"))) {
+        captions.ContentRow = grid->Cell(0, 1);
+    }
+    return captions;
+}
+
+TCaptionAndNumber SplitNumber(const QString& text) {
+    qsizetype start = text.size();
+    while (start > 0 && NumberCharacter(text[start - 1])) {
+        --start;
+    }
+    // A tail of blanks and signs alone is no number ("d 10% = " has none), nor are digits
+    // that stand against the caption ("h>3" of a verdict).
+    const QString tail = text.mid(start);
+    const bool hasDigit =
+        std::any_of(tail.begin(), tail.end(), [](QChar c) { return c.isDigit(); });
+    if (!hasDigit || (start > 0 && tail.front() != QLatin1Char(' '))) {
+        start = text.size();
+    }
+    return {text.left(start).simplified(), text.mid(start).trimmed()};
+}
+
+}  // namespace peskomer

@@ -1,0 +1,90 @@
+// The report of the last completed run as plain data: a title, tables of rows of texts, the
+// grading curve and a footer line. Everything is taken from the run's snapshot and the
+// session's header lines, with the texts the windows show: the grid's and fields' texts as
+// read, the numbers of the result labels, the captions of the main window's labels, the
+// legend of the curve. Nothing is computed again; the only numbers written here are those of
+// the inverse solution (as the inverse window writes them) and, in cumulative mode, the class
+// contents the run converted the curve into (in the grid's number form, to the decimals of the
+// typed values).
+//
+//     const TReportDocument report = BuildReport(lastRun, header, ReadCaptions(form1), numbers);
+//     QString text = ReportPlainText(report);   // ui/report/report_text.h
+//     PaintReport(report, pdfWriter);           // ui/report/report_painter.h
+//
+// The tables, in order: the header lines that were filled in (none: no table), the class
+// contents, the seven parameters, the results and verdicts, the filtration coefficients, the
+// assessment (sand name, permeability class, remarks) and, while one counts for the run, the
+// inverse solution. Each value row has its caption, its value and its unit as separate cells,
+// so that a pasted table has columns.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "ui/grading_curve_plot.h"
+#include "ui/platform/number_format.h"
+#include "ui/report/report_header.h"
+#include "ui/run_snapshot.h"
+
+class QWidget;
+
+namespace peskomer {
+
+enum class TReportRowKind {
+    Values,  // caption, value, unit (or the cells of the class table)
+    Line,    // one text across the table: a verdict, a remark, a note
+};
+
+struct TReportRow {
+    TReportRowKind Kind = TReportRowKind::Values;
+    QStringList Cells;  // one cell for a Line
+};
+
+struct TReportTable {
+    QString Title;
+    QStringList Columns;  // column headings; empty for a table without a heading row
+    std::vector<TReportRow> Rows;
+};
+
+struct TReportDocument {
+    QString Title;
+    std::vector<TReportTable> Tables;
+    QString CurveTitle;
+    std::optional<TGradingCurvePlot> Curve;
+    QString Program;  // the program's name and version
+    QString RunTime;  // when the run completed, "dd.MM.yyyy hh:mm"
+    QString Sample;   // the header's sample line, for the footer of every page
+};
+
+// The captions of the main window that the report repeats, as its controls show them.
+struct TMainWindowCaptions {
+    std::map<int, QString> Labels;  // LabelN's text, by N
+    QString FractionsTitle;         // the title of the class grid's group
+    QString PercentMode;            // the two radio buttons
+    QString CumulativeMode;
+    QString ContentRow;  // the caption of the grid's content row
+};
+
+// Reads the captions from the main window's controls (Label1..Label44, GroupBox1,
+// RadioButton1, RadioButton2, StringGrid1). Only labels that never show a value are used.
+TMainWindowCaptions ReadCaptions(const QWidget& mainWindow);
+
+// The report of the snapshot of `lastRun`, which must hold one.
+TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header,
+                            const TMainWindowCaptions& captions, const TNumberFormat& numbers);
+
+// A label's text split into its caption and its number: the number is the text's tail made of
+// digits, separators, blanks and minus signs, set off from the caption by a blank; the
+// caption is what stands before it. Both are trimmed, and inner runs of blanks in the caption
+// made single. "h =   24,69937" gives {"h =", "24,69937"}; a value slot's bare number gives
+// an empty caption; a text without such a tail is all caption.
+struct TCaptionAndNumber {
+    QString Caption;
+    QString Number;
+};
+TCaptionAndNumber SplitNumber(const QString& text);
+
+}  // namespace peskomer

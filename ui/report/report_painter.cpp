@@ -1,0 +1,205 @@
+#include "ui/report/report_painter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextDocument>
+#include <memory>
+#include <vector>
+
+#include "ui/report/report_text.h"
+
+namespace peskomer {
+
+namespace {
+
+constexpr double TextPoints = 9;    // tables
+constexpr double FigurePoints = 8;  // the curve's ticks, names and legend
+constexpr double FooterPoints = 7.5;
+constexpr double GapMm = 4;           // between blocks
+constexpr double FooterMm = 8;        // the footer's band at the bottom of the page
+constexpr double CurveAspect = 0.78;  // the figure's height to its width
+
+QFont ReportFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// One block of the layout: a table (or the title) as a text document, or the curve; where it
+// stands once placed.
+struct TBlock {
+    std::unique_ptr<QTextDocument> Text;
+    const TGradingCurvePlot* Curve = nullptr;
+    double Height = 0;
+    int Page = 0;  // the first page it stands on
+    int Pages = 1;
+    double Top = 0;
+};
+
+class TReportLayout {
+public:
+    TReportLayout(const TReportDocument& report, QPagedPaintDevice& device);
+
+    int PageCount() const { return pageCount_; }
+    void Paint(QPainter& painter, QPagedPaintDevice& device) const;
+
+private:
+    double Mm(double mm) const { return mm * dpi_ / 25.4; }
+    TBlock TextBlock(const QString& html, QPagedPaintDevice& device) const;
+    void Place();
+    void PaintBlock(QPainter& painter, const TBlock& block, int page) const;
+    void PaintCurve(QPainter& painter, const TBlock& block) const;
+    void PaintFooter(QPainter& painter, int page) const;
+
+    const TReportDocument& report_;
+    double dpi_;
+    QSizeF page_;  // the printable area
+    QSizeF body_;  // above the footer
+    std::vector<TBlock> blocks_;
+    int pageCount_ = 1;
+};
+
+TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& device)
+    : report_(report), dpi_(device.logicalDpiY()) {
+    page_ = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
+    body_ = QSizeF(page_.width(), page_.height() - Mm(FooterMm));
+    blocks_.push_back(TextBlock(
+        QStringLiteral("<p style=\"margin:0; font-size:14pt; font-weight:bold\">%1</p>"
+                       "<p style=\"margin-top:3px; margin-bottom:0\">Отчёт о расчёте от %2</p>")
+            .arg(report.Title.toHtmlEscaped(), report.RunTime.toHtmlEscaped()),
+        device));
+    for (const TReportTable& table : report.Tables) {
+        blocks_.push_back(TextBlock(TableHtml(table, THtmlFor::Page), device));
+    }
+    if (report.Curve) {
+        TBlock curve;
+        curve.Curve = &*report.Curve;
+        curve.Height = body_.width() * CurveAspect;
+        blocks_.push_back(std::move(curve));
+    }
+    Place();
+}
+
+TBlock TReportLayout::TextBlock(const QString& html, QPagedPaintDevice& device) const {
+    TBlock block;
+    block.Text = std::make_unique<QTextDocument>();
+    QTextDocument& text = *block.Text;
+    text.documentLayout()->setPaintDevice(&device);
+    text.setUseDesignMetrics(true);
+    text.setDefaultFont(ReportFont(TextPoints));
+    text.setDocumentMargin(0);
+    text.setHtml(html);
+    text.setTextWidth(body_.width());
+    block.Height = text.size().height();
+    if (block.Height > body_.height()) {
+        // Taller than a page: the document breaks itself between rows, page by page.
+        text.setPageSize(body_);
+        block.Pages = text.pageCount();
+    }
+    return block;
+}
+
+// Each block below the one before while it fits, else at the top of the next page.
+void TReportLayout::Place() {
+    int page = 0;
+    double y = 0;
+    for (TBlock& block : blocks_) {
+        const bool fits = block.Pages == 1 && y + block.Height <= body_.height();
+        if (y > 0 && !fits) {
+            ++page;
+            y = 0;
+        }
+        block.Page = page;
+        block.Top = y;
+        if (block.Pages > 1) {
+            page += block.Pages;  // the next block starts on a page of its own
+            y = 0;
+        } else {
+            y += block.Height + Mm(GapMm);
+        }
+    }
+    pageCount_ = (y == 0 && page > 0) ? page : page + 1;
+}
+
+void TReportLayout::Paint(QPainter& painter, QPagedPaintDevice& device) const {
+    for (int page = 0; page < pageCount_; ++page) {
+        if (page > 0) {
+            device.newPage();
+        }
+        for (const TBlock& block : blocks_) {
+            if (page >= block.Page && page < block.Page + block.Pages) {
+                PaintBlock(painter, block, page - block.Page);
+            }
+        }
+        PaintFooter(painter, page);
+    }
+}
+
+void TReportLayout::PaintBlock(QPainter& painter, const TBlock& block, int page) const {
+    painter.save();
+    if (block.Curve != nullptr) {
+        painter.translate(0, block.Top);
+        PaintCurve(painter, block);
+    } else {
+        // A page of a long block shows its own slice of the document.
+        const QRectF slice(0, page * body_.height(), body_.width(),
+                           block.Pages > 1 ? body_.height() : block.Height);
+        painter.translate(0, block.Top - slice.top());
+        block.Text->drawContents(&painter, slice);
+    }
+    painter.restore();
+}
+
+void TReportLayout::PaintCurve(QPainter& painter, const TBlock& block) const {
+    painter.setFont(ReportFont(TextPoints + 1.5, true));
+    const QFontMetricsF title(painter.font(), painter.device());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, title.ascent()), report_.CurveTitle);
+    painter.setFont(ReportFont(FigurePoints));
+    const double top = title.height() + Mm(1.5);
+    block.Curve->Paint(painter, QRectF(0, top, body_.width(), block.Height - top));
+}
+
+void TReportLayout::PaintFooter(QPainter& painter, int page) const {
+    painter.save();
+    painter.setFont(ReportFont(FooterPoints));
+    painter.setPen(QPen(Qt::black, Mm(0.2)));
+    const double line = page_.height() - Mm(FooterMm) + Mm(3);
+    painter.drawLine(QPointF(0, line), QPointF(page_.width(), line));
+    const QRectF band(0, line + Mm(1), page_.width(), Mm(FooterMm) - Mm(4));
+    const QString program =
+        QStringLiteral("%1, расчёт от %2").arg(report_.Program, report_.RunTime);
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, program);
+    // The sample in the middle third, shortened where it would run into its neighbours.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop,
+                     metrics.elidedText(report_.Sample, Qt::ElideRight, band.width() / 3));
+    painter.drawText(band, Qt::AlignRight | Qt::AlignTop,
+                     QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pageCount_));
+    painter.restore();
+}
+
+}  // namespace
+
+void SetReportPage(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter));
+}
+
+int ReportPageCount(const TReportDocument& report, QPagedPaintDevice& device) {
+    return TReportLayout(report, device).PageCount();
+}
+
+bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device) {
+    const TReportLayout layout(report, device);
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    layout.Paint(painter, device);
+    return painter.end();
+}
+
+}  // namespace peskomer

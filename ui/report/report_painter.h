@@ -1,0 +1,31 @@
+// The report laid out onto the pages of a paged device and painted there: the one routine for
+// the PDF file, the print preview and the printer.
+//
+//     QPdfWriter writer(&file);  SetReportPage(writer);
+//     if (!PaintReport(report, writer)) ...   // no painter on the device
+//
+// Layout: the title, then each table and the grading curve in the document's order, each one
+// whole on a page: a block that does not fit below the one before starts a new page (a table
+// taller than a page alone goes on over as many pages as it needs, its rows whole). Text is
+// text in the device's fonts (Liberation Sans), the curve is painted as vectors by the plot
+// itself at the device's resolution. Every page ends with a footer: the program and its
+// version with the time of the run, the sample, and "Страница n из N".
+#pragma once
+
+#include <QPagedPaintDevice>
+
+#include "ui/report/report_document.h"
+
+namespace peskomer {
+
+// A4 portrait with the report's margins (20 mm left, 15 mm elsewhere).
+void SetReportPage(QPagedPaintDevice& device);
+
+// The pages the report takes on the device's page as it is set up now.
+int ReportPageCount(const TReportDocument& report, QPagedPaintDevice& device);
+
+// Begins a painter on `device`, paints every page and ends it; false when the painter could
+// not begin (the device says why) or did not end cleanly.
+bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device);
+
+}  // namespace peskomer
