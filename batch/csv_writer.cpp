@@ -6,31 +6,37 @@ namespace peskomer::batch {
 
 namespace {
 
-// For each byte, whether a field holding it needs quotes: bit 0 with ',' as the delimiter,
-// bit 1 with ';', bit 2 with any other delimiter (which is then tested on its own).
-constexpr std::array<unsigned char, 256> QuotedBytes = [] {
-    std::array<unsigned char, 256> table{};
-    for (const unsigned char c : {'"', '\n', '\r'}) {
-        table[c] = 7;
+using TQuoteTable = std::array<bool, 256>;
+
+// For each byte, whether a field holding it needs quotes with `delimiter`.
+constexpr TQuoteTable QuoteTable(char delimiter) {
+    TQuoteTable table{};
+    for (const char c : {'"', '\n', '\r', delimiter}) {
+        table[static_cast<unsigned char>(c)] = true;
     }
-    table[static_cast<unsigned char>(',')] |= 1;
-    table[static_cast<unsigned char>(';')] |= 2;
     return table;
-}();
+}
+
+constexpr TQuoteTable CommaQuotes = QuoteTable(',');
+constexpr TQuoteTable SemicolonQuotes = QuoteTable(';');
+
+bool NeedsQuotes(std::string_view field, const TQuoteTable& table) {
+    for (const char c : field) {
+        if (table[static_cast<unsigned char>(c)]) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 void AppendField(std::string& out, std::string_view field, char delimiter) {
-    const unsigned char bit = delimiter == ',' ? 1 : (delimiter == ';' ? 2 : 4);
-    bool plain = true;
-    for (const char c : field) {
-        if ((QuotedBytes[static_cast<unsigned char>(c)] & bit) != 0 ||
-            (bit == 4 && c == delimiter)) {
-            plain = false;
-            break;
-        }
-    }
-    if (plain) {
+    // The tool's delimiters have their tables ready; any other is built for the field.
+    const bool quoted = delimiter == ','   ? NeedsQuotes(field, CommaQuotes)
+                        : delimiter == ';' ? NeedsQuotes(field, SemicolonQuotes)
+                                           : NeedsQuotes(field, QuoteTable(delimiter));
+    if (!quoted) {
         out.append(field);
         return;
     }
