@@ -25,5 +25,9 @@ start_virtual_display() {
         echo "Xvfb gave no display number within 10 s" >&2
         return 1
     }
+    kill -0 "$XVFB_PID" 2>/dev/null || {
+        echo "Xvfb ended right after it started" >&2
+        return 1
+    }
     export DISPLAY=":$(head -n 1 "$work/display")"
 }

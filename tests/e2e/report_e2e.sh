@@ -57,7 +57,7 @@ done
 before=$(windows)
 xdotool key ctrl+e
 dialog=""
-for _ in $(seq 100); do
+for _ in $(seq 400); do  # 20 s: the dialog is slow to come under the sanitizers
     dialog=$(comm -13 <(echo "$before") <(windows) | head -n 1)
     [ -n "$dialog" ] && break
     sleep 0.05
@@ -71,7 +71,7 @@ sleep 0.3
 xdotool key Return
 
 pdf=$work/report.pdf  # ".pdf" added to the name typed
-for _ in $(seq 100); do
+for _ in $(seq 400); do
     [ -s "$pdf" ] && break
     sleep 0.05
 done
