@@ -35,8 +35,8 @@ TEST(CalculationRun, WorkedExample) {
 TEST(CalculationRun, CumulativeEntryGivesTheSameShownResults) {
     const TSoilResults percent = testing::ExampleResults();
     TSoilResults cumulative;
-    const TSoilSample sample = ExampleParametersWith(
-        ConvertComposition(ExampleCumulative, CompositionMode::Cumulative));
+    const TSoilSample sample =
+        ExampleParametersWith(ConvertComposition(ExampleCumulative, CompositionMode::Cumulative));
     ASSERT_EQ(RunCalculation(sample, cumulative), FractionCheck::Balanced);
     for (const testing::TResultField& field : testing::ScalarResultFields) {
         SCOPED_TRACE(field.Name);
@@ -66,10 +66,8 @@ const TotalCase TotalCases[] = {
     {"JustAboveLowerAccepted", InClass5(99.999991), FractionCheck::Balanced, 99.999991},
     {"Total120", InClass5(120), FractionCheck::Above100, 120},
     {"AllEmpty", InClass5(0), FractionCheck::Below100, 0},
-    {"CumulativeSetReadAsPercent", ExampleCumulative, FractionCheck::Above100,
-     714.9},
-    {"PercentSetReadAsCumulative",
-     ConvertComposition(ExamplePercent, CompositionMode::Cumulative),
+    {"CumulativeSetReadAsPercent", ExampleCumulative, FractionCheck::Above100, 714.9},
+    {"PercentSetReadAsCumulative", ConvertComposition(ExamplePercent, CompositionMode::Cumulative),
      FractionCheck::Below100, 0},
 };
 

@@ -25,9 +25,8 @@ constexpr double Sub2 = 1.0 / 140, Sub3 = 1.0 / 28, Sub4 = 1.0 / 14, Sub5 = 5.0 
                  Sub6 = 5.0 / 14, Sub7 = 5.0 / 7;
 
 const MeanDiameterCase MeanDiameterCases[] = {
-    {"WorkedExample", ExamplePercent,
-     Classes({1, Sub2, 0.014, 0.07, 0.14, 0.35, 0.7, 1, 1, 1, 1}), 0.0398565, 5e-8, 16.0824, 5e-5,
-     FrostHeaveClass::StronglyHeaving},
+    {"WorkedExample", ExamplePercent, Classes({1, Sub2, 0.014, 0.07, 0.14, 0.35, 0.7, 1, 1, 1, 1}),
+     0.0398565, 5e-8, 16.0824, 5e-5, FrostHeaveClass::StronglyHeaving},
     {"WholeSampleInClass2", Classes({0, 100}), Classes({1, Sub2, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
      1.0 / 140, 1e-18, 500.733, 5e-4, FrostHeaveClass::StronglyHeaving},
     {"WholeSampleInClass3", Classes({0, 0, 100}), Classes({1, Sub2, Sub3, 1, 1, 1, 1, 1, 1, 1, 1}),
@@ -76,7 +75,8 @@ TEST(MeanDiameter, SumIsARunningDoubleSum) {
 
 TEST(MeanDiameter, NegativeSumGivesNegativeDiameterAndSquaredDispersity) {
     // Class 1 adds -100/100/1.0 = -1, class 11 adds 700/100/14 = 0.5: S = -0.5.
-    const TSoilSample sample = ExampleParametersWith(Classes({-100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 700}));
+    const TSoilSample sample =
+        ExampleParametersWith(Classes({-100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 700}));
     TSoilResults results;
     ComputeMeanDiameterAndDispersity(sample, results);
     EXPECT_EQ(results.MeanDiameter, -2.0);
@@ -107,12 +107,9 @@ const MeanDiameterFaultCase MeanDiameterFaultCases[] = {
     // -100/100/1.0 + 1400/100/14 = -1 + 1 = 0.
     {"SumOfSharesZero", Classes({-100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1400}), 0.42, 2.6,
      ArithmeticFault::ZeroDivide, "MeanDiameter"},
-    {"RockWeightZero", ExamplePercent, 0.42, 0, ArithmeticFault::InvalidOperation,
-     "VoidRatio"},
-    {"PorosityOne", ExamplePercent, 1, 2.6, ArithmeticFault::ZeroDivide,
-     "VoidRatio"},
-    {"PorosityZero", ExamplePercent, 0, 2.6, ArithmeticFault::ZeroDivide,
-     "Dispersity"},
+    {"RockWeightZero", ExamplePercent, 0.42, 0, ArithmeticFault::InvalidOperation, "VoidRatio"},
+    {"PorosityOne", ExamplePercent, 1, 2.6, ArithmeticFault::ZeroDivide, "VoidRatio"},
+    {"PorosityZero", ExamplePercent, 0, 2.6, ArithmeticFault::ZeroDivide, "Dispersity"},
 };
 
 class MeanDiameterFaults : public ::testing::TestWithParam<MeanDiameterFaultCase> {};

@@ -1,5 +1,6 @@
 // Shared inputs and record helpers of the engine tests: the worked example sample (kept in the
-// engine, where the window's "Пример" takes it too), samples built from a list of class contents, and a way to see which result fields a step wrote.
+// engine, where the window's "Пример" takes it too), samples built from a list of class contents,
+// and a way to see which result fields a step wrote.
 #pragma once
 
 #include <gtest/gtest.h>

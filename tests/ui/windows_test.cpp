@@ -22,9 +22,12 @@ void WindowsTest::eachCommandOpensItsOwnWindow_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
-    QTest::newRow("О программе") << "SpeedButton2" << "Form2" << "  О программе и авторе";
-    QTest::newRow("Обратная задача")
-        << "SpeedButton4" << "Form3" << "   Нахождение диаметра частиц от скорости потока";
+    QTest::newRow("О программе") << "SpeedButton2"
+                                 << "Form2"
+                                 << "  О программе и авторе";
+    QTest::newRow("Обратная задача") << "SpeedButton4"
+                                     << "Form3"
+                                     << "   Нахождение диаметра частиц от скорости потока";
 }
 
 void WindowsTest::eachCommandOpensItsOwnWindow() {

@@ -1,7 +1,7 @@
 #include "ui/platform/message_boxes.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
