@@ -23,16 +23,27 @@ bool Written(const TOutputColumn& column, const TRowOutcome& row) {
     return true;
 }
 
+// Puts the delimiter before every field of a line but its first.
+class TFieldStart {
+public:
+    TFieldStart(std::string& out, char delimiter) : out_(out), delimiter_(delimiter) {}
+    void operator()() {
+        if (!first_) {
+            out_ += delimiter_;
+        }
+        first_ = false;
+    }
+
+private:
+    std::string& out_;
+    char delimiter_;
+    bool first_ = true;
+};
+
 }  // namespace
 
 void AppendHeader(std::string& out, const TInputLayout& layout, const TTableFormat& format) {
-    bool first = true;
-    const auto next = [&] {
-        if (!first) {
-            out += format.Delimiter;
-        }
-        first = false;
-    };
+    TFieldStart next{out, format.Delimiter};
     for (const int column : layout.Carried) {
         next();
         AppendField(out, layout.Names[static_cast<std::size_t>(column)], format.Delimiter);
@@ -50,13 +61,7 @@ void AppendRecord(std::string& out, const TInputLayout& layout,
                   std::span<const std::string_view> fields, const TRowOutcome& row,
                   const TTableFormat& format) {
     TCellWriter cell{out, format.Delimiter, format.Separator};
-    bool first = true;
-    const auto next = [&] {
-        if (!first) {
-            out += format.Delimiter;
-        }
-        first = false;
-    };
+    TFieldStart next{out, format.Delimiter};
     for (const int column : layout.Carried) {
         next();
         const auto index = static_cast<std::size_t>(column);

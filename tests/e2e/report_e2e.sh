@@ -5,31 +5,7 @@
 # shortcut comes first), the path typed into the program's own file dialog, Enter. The PDF
 # must appear whole: A4, one or two pages, the example's figures in its text.
 # Usage: report_e2e.sh PATH_TO_PESKOMER
-set -u
-program=$1
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-for tool in Xvfb xdotool pdftotext pdfinfo; do
-    command -v "$tool" >/dev/null ||
-        fail "$tool is not installed (Debian packages xvfb, xdotool, poppler-utils)"
-done
-[ -x "$program" ] || fail "no program at $program"
-
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$(dirname "$0")/../../scripts/xvfb-display.sh"
-start_virtual_display "$work" || fail "no virtual display"
-xvfb_pid=$XVFB_PID
+. "$(dirname "$0")/prologue.sh" "$1" pdftotext pdfinfo
 
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!

@@ -4,32 +4,8 @@
 # and is gone before the main window (found by its exact caption) shows; a click on "Закрыть"
 # then ends the process with status 0 within a few seconds.
 # Usage: startup_e2e.sh PATH_TO_PESKOMER
-set -u
-program=$1
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+. "$(dirname "$0")/prologue.sh" "$1"
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (Debian packages xvfb, xdotool)"
-done
-[ -x "$program" ] || fail "no program at $program"
-
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$(dirname "$0")/../../scripts/xvfb-display.sh"
-start_virtual_display "$work" || fail "no virtual display"
-xvfb_pid=$XVFB_PID
-xdotool getmouselocation >/dev/null 2>&1 || fail "xdotool cannot reach the display $DISPLAY"
 
 visible() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 splash_title='^Form_Zast$'
