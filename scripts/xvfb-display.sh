@@ -3,15 +3,18 @@
 #   start_virtual_display WORK_DIR [SCREEN]
 #
 # Starts Xvfb on a display it picks itself (-displayfd: runs side by side never share a
-# server), waits until it answers, exports DISPLAY and sets XVFB_PID. Returns non-zero with a
-# message on stderr when Xvfb does not start or gives no display within 10 s; the caller stops.
+# server), waits until it answers, exports DISPLAY and sets XVFB_PID. -noreset: by default
+# the server resets when its last client leaves and drops a client that connects during the
+# reset, as the program did right after the caller's probe had disconnected. Returns non-zero
+# with a message on stderr when Xvfb does not start or gives no display within 10 s; the
+# caller stops.
 start_virtual_display() {
     local work=$1 screen=${2:-1280x1024x24}
     command -v Xvfb >/dev/null || {
         echo "Xvfb is not installed (Debian package xvfb)" >&2
         return 1
     }
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 200); do
         [ -s "$work/display" ] && break
