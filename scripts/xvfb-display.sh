@@ -14,7 +14,8 @@ start_virtual_display() {
         echo "Xvfb is not installed (Debian package xvfb)" >&2
         return 1
     }
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+        3>"$work/display" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 200); do
         [ -s "$work/display" ] && break
