@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/soil_model.h"
-#include "ui/Unit_Zast.h"
+#include "ui/splash/Unit_Zast.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
 #include "ui/platform/window_frame.h"

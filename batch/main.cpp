@@ -7,15 +7,16 @@
 #include <span>
 #include <thread>
 
-#include "batch/encoding.h"
-#include "batch/files.h"
+#include "survey/encoding.h"
+#include "survey/files.h"
 #include "batch/options.h"
-#include "batch/progress.h"
-#include "batch/table_run.h"
+#include "survey/progress.h"
+#include "survey/table_run.h"
 
 namespace {
 
 using namespace peskomer::batch;
+using namespace peskomer::survey;
 
 constexpr int ExitAllOk = 0;
 constexpr int ExitSomeRowFailed = 1;

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "batch/number_text.h"
-#include "batch/result_fields.h"
+#include "survey/number_text.h"
+#include "survey/result_fields.h"
 #include "engine/engine.h"
 #include "engine/example_sample.h"
 

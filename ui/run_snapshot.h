@@ -26,7 +26,7 @@
 #include "engine/assessment.h"
 #include "engine/inverse_problem.h"
 #include "engine/soil_model.h"
-#include "ui/result_texts.h"
+#include "ui/main_window/result_texts.h"
 
 namespace peskomer {
 

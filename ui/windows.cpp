@@ -2,9 +2,9 @@
 
 #include <QEvent>
 
-#include "ui/main_menu.h"
+#include "ui/main_window/main_menu.h"
 #include "ui/platform/message_boxes.h"
-#include "ui/status_line.h"
+#include "ui/main_window/status_line.h"
 
 namespace peskomer {
 

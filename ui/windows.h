@@ -25,17 +25,17 @@
 #include <QObject>
 
 #include "engine/soil_model.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/grading_curve_window.h"
+#include "ui/about/Unit2.h"
+#include "ui/inverse/Unit3.h"
+#include "ui/curve/grading_curve_window.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
-#include "ui/remarks_window.h"
+#include "ui/remarks/remarks_window.h"
 #include "ui/report/report_header.h"
 #include "ui/report/report_output.h"
 #include "ui/run_snapshot.h"
-#include "ui/sample_file_commands.h"
-#include "ui/vvod1.h"
+#include "ui/sample_file/sample_file_commands.h"
+#include "ui/main_window/vvod1.h"
 
 namespace peskomer {
 

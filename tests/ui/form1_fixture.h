@@ -19,7 +19,7 @@
 #include "modal_watchdog.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
-#include "ui/vvod1.h"
+#include "ui/main_window/vvod1.h"
 #include "ui/windows.h"
 
 namespace peskomer::testing {

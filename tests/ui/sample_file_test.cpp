@@ -12,7 +12,7 @@
 #include <csignal>
 
 #include "sample_texts.h"
-#include "ui/sample_file.h"
+#include "ui/sample_file/sample_file.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

@@ -16,8 +16,8 @@
 
 #include "form1_fixture.h"
 #include "sample_texts.h"
-#include "ui/main_menu.h"
-#include "ui/vvod1_texts.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/main_window/vvod1_texts.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "form1_fixture.h"
-#include "ui/status_line.h"
+#include "ui/main_window/status_line.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/assessment.h"
-#include "ui/grading_curve_window.h"
-#include "ui/vvod1_texts.h"
+#include "ui/curve/grading_curve_window.h"
+#include "ui/main_window/vvod1_texts.h"
 
 #ifndef PESKOMER_VERSION
 #error "the build names the program's version"

@@ -24,7 +24,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/grading_curve_plot.h"
+#include "ui/curve/grading_curve_plot.h"
 #include "ui/platform/number_format.h"
 #include "ui/report/report_header.h"
 #include "ui/run_snapshot.h"

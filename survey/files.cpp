@@ -1,0 +1,173 @@
+#include "survey/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace peskomer::survey {
+
+namespace {
+
+std::string Quoted(const std::string& path) {
+    return "«" + (path == "-" || path.empty() ? std::string("стандартный вывод") : path) + "»";
+}
+
+[[noreturn]] void Raise(const std::string& what, const std::string& path) {
+    throw TFileError(what + " " + Quoted(path) + ": " + std::strerror(errno));
+}
+
+bool SameFile(const struct stat& a, const TInput& input) {
+    return input.IsFile && static_cast<unsigned long long>(a.st_dev) == input.Device &&
+           static_cast<unsigned long long>(a.st_ino) == input.Inode;
+}
+
+// Reads straight into the string, growing it as the data comes: a file's size is known
+// beforehand, a pipe's is not.
+void ReadAll(int fd, std::string& bytes, const std::string& path) {
+    constexpr std::size_t Step = std::size_t{1} << 20;
+    std::size_t size = 0;
+    while (true) {
+        if (bytes.size() - size < Step / 2) {
+            bytes.resize(std::max(bytes.size() * 2, size + Step));
+        }
+        const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            Raise("не удаётся прочитать", path);
+        }
+        if (got == 0) {
+            bytes.resize(size);
+            return;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+}
+
+}  // namespace
+
+TInput ReadInput(const std::string& path) {
+    TInput input;
+    const bool standard = path == "-";
+    const int fd = standard ? 0 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Raise("не удаётся открыть", path);
+    }
+    // A file given on standard input is recognised as well, so that `< a.csv >> a.csv` is
+    // refused.
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        input.IsFile = true;
+        input.Device = static_cast<unsigned long long>(status.st_dev);
+        input.Inode = static_cast<unsigned long long>(status.st_ino);
+        input.Bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    }
+    const std::string name = standard ? std::string("стандартный ввод") : path;
+    try {
+        ReadAll(fd, input.Bytes, name);
+    } catch (...) {
+        if (!standard) {
+            close(fd);
+        }
+        throw;
+    }
+    if (!standard) {
+        close(fd);
+    }
+    return input;
+}
+
+TOutputFile::TOutputFile(const std::string& path, const std::string& inputName, const TInput& input)
+    : path_(path == "-" ? std::string() : path) {
+    struct stat status {};
+    const bool exists = path_.empty() ? fstat(1, &status) == 0 : stat(path_.c_str(), &status) == 0;
+    if (exists && SameFile(status, input)) {
+        throw TFileError("вывод " + Quoted(path_) + " — это входной файл " + Quoted(inputName) +
+                         ": он не перезаписывается");
+    }
+    if (path_.empty()) {
+        return;
+    }
+    if (exists && !S_ISREG(status.st_mode)) {
+        // A device or a pipe is written as it is: nothing to rename into place.
+        fd_ = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0) {
+            Raise("не удаётся открыть", path_);
+        }
+        direct_ = true;
+        return;
+    }
+    if (exists) {
+        // Through a symbolic link: the file it names is replaced, not the link.
+        if (char* real = realpath(path_.c_str(), nullptr)) {
+            target_ = real;
+            std::free(real);
+        }
+    }
+    if (target_.empty()) {
+        target_ = path_;
+    }
+    temporary_ = target_ + ".XXXXXX";
+    fd_ = mkstemp(temporary_.data());
+    if (fd_ < 0) {
+        temporary_.clear();
+        Raise("не удаётся создать временный файл рядом с", path_);
+    }
+    // mkstemp makes the file private; an output gets the usual permissions.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd_, 0666 & ~mask);
+}
+
+TOutputFile::~TOutputFile() {
+    if (!temporary_.empty()) {
+        close(fd_);
+        unlink(temporary_.c_str());
+    } else if (direct_) {
+        close(fd_);
+    }
+}
+
+void TOutputFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = write(fd_, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            Raise("не удаётся записать", path_);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+void TOutputFile::Commit() {
+    if (direct_) {
+        direct_ = false;
+        if (close(fd_) != 0) {
+            Raise("не удаётся записать", path_);
+        }
+        return;
+    }
+    if (temporary_.empty()) {
+        return;
+    }
+    if (close(fd_) != 0) {
+        fd_ = -1;
+        Raise("не удаётся записать", path_);
+    }
+    fd_ = -1;
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Raise("не удаётся записать", path_);
+    }
+    temporary_.clear();
+}
+
+}  // namespace peskomer::survey

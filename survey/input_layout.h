@@ -1,0 +1,41 @@
+// Which input column holds which value, found by name in the header row.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/sample_fields.h"
+#include "engine/soil_model.h"
+
+namespace peskomer::survey {
+
+inline constexpr int NoColumn = -1;
+
+struct TInputLayout {
+    std::vector<std::string> Names;  // the header's fields as written
+    ByClass<int> Fraction{};         // column of Fraction1..Fraction11
+    std::array<int, std::size(RequiredParameters)> Parameter{};
+    int Viscosity = NoColumn;
+    int WaterTemperature = NoColumn;
+    int Mode = NoColumn;
+    int TargetVelocity = NoColumn;
+    std::vector<int> Carried;  // columns written out again, in their order
+
+    std::size_t FieldCount() const { return Names.size(); }
+    bool HasInverse() const { return TargetVelocity != NoColumn; }
+};
+
+// The layout of a header row, or an error: a required column missing (every FractionN and
+// parameter, and Viscosity or WaterTemperature), or a column named twice. Names are compared
+// without regard to ASCII case and to blanks around them. A column named like an output
+// column is not carried: the new result takes its place.
+struct THeaderResult {
+    TInputLayout Layout;
+    std::string Error;  // empty when the header is good
+};
+THeaderResult ReadHeader(std::span<const std::string_view> names);
+
+}  // namespace peskomer::survey

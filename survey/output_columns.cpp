@@ -1,0 +1,114 @@
+#include "survey/output_columns.h"
+
+#include <vector>
+
+#include "survey/csv_writer.h"
+#include "survey/names.h"
+#include "survey/number_text.h"
+#include "engine/assessment.h"
+#include "engine/effective_diameters.h"
+#include "engine/grain_diameters.h"
+
+namespace peskomer::survey {
+
+void TCellWriter::Number(double value) {
+    AppendNumber(Out, value, Separator);
+}
+
+void TCellWriter::Text(std::string_view text) {
+    AppendField(Out, text, Delimiter);
+}
+
+namespace {
+
+const char* OutcomeText(InverseOutcome outcome) {
+    switch (outcome) {
+        case InverseOutcome::Found:
+            return "Found";
+        case InverseOutcome::VelocityNeverReached:
+            return "VelocityNeverReached";
+        case InverseOutcome::BeyondSearchLimit:
+            break;
+    }
+    return "BeyondSearchLimit";
+}
+
+// The codes of the run's remarks in their fixed order, joined by "|"; empty without remarks.
+// Codes hold neither the delimiter nor a quote.
+void WriteRemarkCodes(const TRowOutcome& row, TCellWriter& cell) {
+    AppendRemarkCodes(row.Sample, row.Results, row.Reading, cell.Out);
+}
+
+bool Found(const TRowOutcome& row) {
+    return row.Inverse.Outcome == InverseOutcome::Found;
+}
+
+// The columns after the result fields. A new column of the output is one more row here.
+const TOutputColumn LaterColumns[] = {
+    {"HomogeneityVerdict", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         cell.Text(VerdictText(ClassifyHomogeneity(row.Results.NonUniformity)));
+     }},
+    {"SuffosionVerdict", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         cell.Text(VerdictText(ClassifySuffosionDanger(row.Results.NonUniformity)));
+     }},
+    {"FrostHeaveClass", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         cell.Text(VerdictText(ClassifyFrostHeave(row.Results.Dispersity)));
+     }},
+    {"InverseDiameter", TColumnGroup::Inverse, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         if (Found(row)) {
+             cell.Number(row.Inverse.Diameter);
+         }
+     }},
+    {"InverseWashoutPercent", TColumnGroup::Inverse, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         if (Found(row)) {
+             cell.Number(row.Inverse.WashoutPercent);
+         }
+     }},
+    {"InverseOutcome", TColumnGroup::Inverse, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         cell.Text(OutcomeText(row.Inverse.Outcome));
+     }},
+    {"SandName", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         cell.Text(SandNameText(ClassifySand(row.Sample.Fraction)));
+     }},
+    {"PermeabilityClass", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) {
+         cell.Text(PermeabilityClassText(ClassifyPermeability(row.Sample.FiltrationCoef)));
+     }},
+    {"Remarks", TColumnGroup::Result, nullptr, WriteRemarkCodes},
+    {"Status", TColumnGroup::Status, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) { cell.Text(row.Status); }},
+};
+
+std::vector<TOutputColumn> MakeColumns() {
+    std::vector<TOutputColumn> columns;
+    for (const TResultField& field : ResultFields) {
+        columns.push_back({field.Name, TColumnGroup::Result, &field, nullptr});
+    }
+    columns.insert(columns.end(), std::begin(LaterColumns), std::end(LaterColumns));
+    return columns;
+}
+
+}  // namespace
+
+std::span<const TOutputColumn> OutputColumns() {
+    static const std::vector<TOutputColumn> columns = MakeColumns();
+    return columns;
+}
+
+bool IsOutputColumnName(std::string_view name) {
+    for (const TOutputColumn& column : OutputColumns()) {
+        if (SameName(name, column.Name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace peskomer::survey

@@ -1,0 +1,45 @@
+// The columns that follow the input ones, as one table: every result field, the verdicts, the
+// inverse problem's answer (only for a table with TargetVelocity), the sand's name, the
+// permeability class and the remarks' codes (separated by "|") and, last, Status.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "survey/result_fields.h"
+#include "survey/row_outcome.h"
+
+namespace peskomer::survey {
+
+// Where a cell's text goes: numbers with the table's decimal separator, texts quoted as the
+// delimiter needs.
+struct TCellWriter {
+    std::string& Out;
+    char Delimiter;
+    char Separator;
+
+    void Number(double value);
+    void Text(std::string_view text);
+};
+
+enum class TColumnGroup {
+    Result,   // written for a row that is ok
+    Inverse,  // present with TargetVelocity; written for an ok row that has a target
+    Status,   // written for every row
+};
+
+struct TOutputColumn {
+    const char* Name;
+    TColumnGroup Group;
+    const TResultField* Field;  // a result field's column; otherwise Write fills the cell
+    void (*Write)(const TRowOutcome& row, TCellWriter& cell);
+};
+
+// Every output column in order.
+std::span<const TOutputColumn> OutputColumns();
+
+// Whether an input column of this name (ASCII case aside) would be an output column.
+bool IsOutputColumnName(std::string_view name);
+
+}  // namespace peskomer::survey

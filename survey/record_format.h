@@ -1,0 +1,28 @@
+// The output table's lines: the carried input columns, then the output columns.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "survey/input_layout.h"
+#include "survey/row_outcome.h"
+
+namespace peskomer::survey {
+
+struct TTableFormat {
+    char Delimiter = ',';
+    char Separator = '.';  // decimal separator: ',' with ';' as delimiter, '.' with ','
+};
+
+// The header line, ending with "\n".
+void AppendHeader(std::string& out, const TInputLayout& layout, const TTableFormat& format);
+
+// One row's line, ending with "\n". `fields` may be fewer or more than the header's (a row of
+// the wrong length): missing ones are empty cells, extra ones are dropped. A row that is not
+// ok has empty result cells and its message in Status.
+void AppendRecord(std::string& out, const TInputLayout& layout,
+                  std::span<const std::string_view> fields, const TRowOutcome& row,
+                  const TTableFormat& format);
+
+}  // namespace peskomer::survey

@@ -1,0 +1,20 @@
+// One row of the table computed: read, run, and the inverse problem when it asks for one.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "survey/input_layout.h"
+#include "survey/row_outcome.h"
+
+namespace peskomer::survey {
+
+// ReadRow, then RunCalculation on results that start as NaN, then, for a row with a target,
+// SolveInverseProblem on a copy of them, so that the run's CriticalGradient and
+// CriticalVelocity stay as the run stored them. Status is "ok", the reading's message, the
+// window's message for a refused total, or an arithmetic fault's text with the first result
+// field the run left unwritten.
+TRowOutcome CalculateRow(const TInputLayout& layout, std::span<const std::string_view> fields,
+                         char separator);
+
+}  // namespace peskomer::survey

@@ -1,0 +1,57 @@
+#include "survey/table_batch.h"
+
+#include "survey/row_calculation.h"
+
+namespace peskomer::survey {
+
+void TBatch::Add(std::size_t line, std::span<const std::string_view> fields, TRecordProblem problem,
+                 const TCsvReader& reader) {
+    Records.push_back({Fields.size(), fields.size(), line, problem});
+    for (const std::string_view field : fields) {
+        Fields.push_back(reader.InText(field) ? field
+                                              : std::string_view(Owned.emplace_back(field)));
+    }
+}
+
+void TBatch::Clear() {
+    Index = 0;
+    InputOffset = 0;
+    Fields.clear();
+    Owned.clear();
+    Records.clear();
+    Output.clear();
+    Failed = 0;
+}
+
+std::string ProblemMessage(const TBatch::TRecord& record, std::size_t headerFields) {
+    const std::string line = "строка " + std::to_string(record.Line) + ": ";
+    if (record.Problem == TRecordProblem::OpenQuote) {
+        return line + "кавычка открыта и не закрыта до конца файла";
+    }
+    return line + "полей " + std::to_string(record.FieldCount) + ", а в заголовке " +
+           std::to_string(headerFields);
+}
+
+void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat& format) {
+    // The lines go into a string of this thread's own, not through the batch's members: a
+    // batch's neighbour in memory may be another thread's batch, and a cache line written
+    // for every cell by two threads at once halves the speed of both.
+    std::string output;
+    output.swap(batch.Output);
+    std::size_t failed = 0;
+    for (const TBatch::TRecord& record : batch.Records) {
+        const std::span<const std::string_view> fields = batch.FieldsOf(record);
+        TRowOutcome row;
+        if (record.Problem == TRecordProblem::None) {
+            row = CalculateRow(layout, fields, format.Separator);
+        } else {
+            row.Status = ProblemMessage(record, layout.FieldCount());
+        }
+        failed += row.Ok ? 0 : 1;
+        AppendRecord(output, layout, fields, row, format);
+    }
+    batch.Output.swap(output);
+    batch.Failed = failed;
+}
+
+}  // namespace peskomer::survey

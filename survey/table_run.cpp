@@ -1,0 +1,148 @@
+#include "survey/table_run.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "survey/csv_reader.h"
+#include "survey/encoding.h"
+#include "survey/input_layout.h"
+#include "survey/ordered_pool.h"
+#include "survey/record_format.h"
+#include "survey/table_batch.h"
+
+namespace peskomer::survey {
+
+namespace {
+
+constexpr std::size_t RowsPerBatch = 2048;
+
+// Takes the records from the reader: the first is the header, the rest go into batches.
+class TTableFeeder {
+public:
+    TTableFeeder(const TTableOptions& options, TTableFormat format, TOutputSink& sink,
+                 TProgress& progress, TTableSummary& summary)
+        : options_(options), format_(format), sink_(sink), progress_(progress), summary_(summary) {}
+
+    // Reads the header: false when the table cannot be computed (HeaderError).
+    bool Header(std::span<const std::string_view> names) {
+        THeaderResult header = ReadHeader(names);
+        if (!header.Error.empty()) {
+            summary_.HeaderError = header.Error;
+            return false;
+        }
+        layout_ = std::move(header.Layout);
+        std::string out(options_.WriteBom ? Utf8Bom : std::string_view());
+        AppendHeader(out, layout_, format_);
+        sink_.Write(out);
+        pool_ = std::make_unique<TOrderedPool>(
+            // The layout and format by value: each worker's copy then has its own, away from
+            // the reader's fields that change with every cell.
+            options_.Jobs,
+            [layout = layout_, format = format_](TBatch& batch) {
+                ComputeBatch(batch, layout, format);
+            },
+            [this](TBatch& batch) {
+                sink_.Write(batch.Output);
+                summary_.Failed += batch.Failed;
+                progress_.Update(batch.InputOffset);
+            });
+        return true;
+    }
+
+    void Row(std::size_t line, std::span<const std::string_view> fields, const TCsvReader& reader) {
+        const bool length = fields.size() == layout_.FieldCount();
+        Add(line, fields, length ? TRecordProblem::None : TRecordProblem::FieldCount, reader);
+    }
+
+    void OpenQuote(std::size_t line, const TCsvReader& reader) {
+        Add(line, {}, TRecordProblem::OpenQuote, reader);
+    }
+
+    void Finish(std::size_t inputOffset) {
+        if (batch_) {
+            Submit(inputOffset);
+        }
+        pool_->Finish();
+    }
+
+private:
+    void Add(std::size_t line, std::span<const std::string_view> fields, TRecordProblem problem,
+             const TCsvReader& reader) {
+        if (!batch_) {
+            batch_ = pool_->Fresh();
+        }
+        batch_->Add(line, fields, problem, reader);
+        ++summary_.Rows;
+        if (problem != TRecordProblem::None) {
+            summary_.Problems.push_back(
+                ProblemMessage(batch_->Records.back(), layout_.FieldCount()));
+        }
+        if (batch_->Records.size() == RowsPerBatch) {
+            Submit(reader.Offset());
+        }
+    }
+
+    void Submit(std::size_t inputOffset) {
+        batch_->InputOffset = inputOffset;
+        pool_->Submit(std::move(batch_));
+    }
+
+    const TTableOptions& options_;
+    TTableFormat format_;
+    TOutputSink& sink_;
+    TProgress& progress_;
+    TTableSummary& summary_;
+    TInputLayout layout_;
+    std::unique_ptr<TOrderedPool> pool_;
+    std::unique_ptr<TBatch> batch_;
+};
+
+TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutputSink& sink,
+                      TProgress& progress) {
+    TTableSummary summary;
+    TTableFormat format;
+    format.Delimiter = DetectDelimiter(text);
+    format.Separator = format.Delimiter == ';' ? ',' : '.';
+    TTableFeeder feeder(options, format, sink, progress, summary);
+    TCsvReader reader(text, format.Delimiter);
+    std::vector<std::string_view> fields;
+    std::size_t line = 0;
+    if (!reader.Next(fields, line)) {
+        if (const std::optional<std::size_t> quote = reader.OpenQuoteLine()) {
+            summary.HeaderError = "кавычка, открытая в строке " + std::to_string(*quote) +
+                                  ", не закрыта до конца файла";
+        } else {
+            summary.HeaderError = "в файле нет строки заголовка";
+        }
+        return summary;
+    }
+    if (!feeder.Header(fields)) {
+        return summary;
+    }
+    while (reader.Next(fields, line)) {
+        feeder.Row(line, fields, reader);
+    }
+    if (const std::optional<std::size_t> quote = reader.OpenQuoteLine()) {
+        feeder.OpenQuote(*quote, reader);
+    }
+    feeder.Finish(text.size());
+    return summary;
+}
+
+}  // namespace
+
+TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
+                       TProgress& progress) {
+    try {
+        TTableSummary summary = Compute(text, options, sink, progress);
+        progress.Finish();
+        return summary;
+    } catch (...) {
+        progress.Finish();  // the error message then starts on a clean line
+        throw;
+    }
+}
+
+}  // namespace peskomer::survey

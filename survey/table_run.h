@@ -1,0 +1,38 @@
+// A whole table computed: header, rows on every core, lines written in the input's order.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "survey/progress.h"
+
+namespace peskomer::survey {
+
+class TOutputSink {
+public:
+    virtual void Write(std::string_view bytes) = 0;
+
+protected:
+    ~TOutputSink() = default;
+};
+
+struct TTableOptions {
+    unsigned Jobs = 1;      // threads that compute rows; 1 computes on the caller's thread
+    bool WriteBom = false;  // start the output with the UTF-8 byte-order mark
+};
+
+struct TTableSummary {
+    std::string HeaderError;  // not empty: the table was not computed, nothing was written
+    std::size_t Rows = 0;     // rows after the header
+    std::size_t Failed = 0;   // rows whose Status is not ok
+    std::vector<std::string> Problems;  // rows that could not be read, with their lines
+};
+
+// Computes the UTF-8 table `text` into `sink`. The delimiter comes from the header line (';'
+// with the decimal comma, ',' with the point). Throws what the sink throws.
+TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
+                       TProgress& progress);
+
+}  // namespace peskomer::survey

@@ -1,0 +1,175 @@
+// Whole tables: the header, both delimiters, carried columns, a result table fed back in,
+// rows that cannot be read, and the order of rows computed on several threads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "survey/encoding.h"
+#include "tests/survey/table_helpers.h"
+
+namespace peskomer::survey {
+namespace {
+
+using testing::RunText;
+
+std::string CommaTable(const std::string& semicolonRow) {
+    std::string row = semicolonRow;
+    for (char& c : row) {
+        c = c == ',' ? '.' : (c == ';' ? ',' : c);
+    }
+    return row;
+}
+
+TEST(TableRun, BothDelimitersGiveTheSameFigures) {
+    const std::string row = testing::ExampleRow + std::string("3,2");
+    const std::string semicolons = testing::FullHeader(';') + "\n" + row + "\n";
+    const testing::TTableRun a = RunText(semicolons);
+    const testing::TTableRun b = RunText(CommaTable(semicolons));
+    EXPECT_EQ(a.Table.Cell(0, "Status"), "ok");
+    EXPECT_EQ(a.Table.Cell(0, "InverseOutcome"), "Found");
+    ASSERT_EQ(a.Table.Header, b.Table.Header);
+    for (std::size_t i = 0; i < a.Table.Header.size(); ++i) {
+        const std::string& name = a.Table.Header[i];
+        const bool text = name.ends_with("Verdict") || name == "FrostHeaveClass";
+        EXPECT_EQ(text ? a.Table.Rows[0][i] : CommaTable(a.Table.Rows[0][i]), b.Table.Rows[0][i])
+            << name;
+    }
+    // A verdict holds a comma: quoted in the comma table, plain in the other.
+    EXPECT_NE(b.Output.find(",\"Грунт неоднороден, так как h>3\","), std::string::npos);
+    EXPECT_NE(a.Output.find(";Грунт неоднороден, так как h>3;"), std::string::npos);
+}
+
+TEST(TableRun, OtherColumnsAreCarriedAsTheyAre) {
+    const std::string text = "Sample;" + testing::FullHeader(';') + ";Note\n\"Обр;1\";" +
+                             testing::ExampleRow + ";\"two\nlines, \"\"quoted\"\"\"\n";
+    const testing::TTableRun run = RunText(text);
+    ASSERT_EQ(run.Table.Rows.size(), 1U);
+    EXPECT_EQ(run.Table.Header.front(), "Sample");
+    EXPECT_EQ(run.Table.Header.at(21), "Note");
+    EXPECT_EQ(run.Table.Header.at(22), "FractionTotal");
+    EXPECT_EQ(run.Table.Header.back(), "Status");
+    EXPECT_EQ(run.Table.Cell(0, "Sample"), "Обр;1");
+    EXPECT_EQ(run.Table.Cell(0, "Note"), "two\nlines, \"quoted\"");
+    EXPECT_EQ(run.Table.Cell(0, "Porosity"), "0,42");
+    EXPECT_EQ(run.Table.Cell(0, "Status"), "ok");
+}
+
+TEST(TableRun, AResultTableFedBackGivesItselfAgain) {
+    const std::string text = "Sample;" + testing::FullHeader(';') + "\nA;" + testing::ExampleRow +
+                             "3,2\nB;" + testing::ExampleRow + "\nC;;;;;;;;;;;;;;;;;;;;\n";
+    const testing::TTableRun first = RunText(text);
+    const testing::TTableRun second = RunText(first.Output);
+    EXPECT_EQ(second.Output, first.Output);
+    EXPECT_EQ(second.Table.Header, first.Table.Header);
+    EXPECT_EQ(second.Summary.Failed, 1U);
+}
+
+TEST(TableRun, ColumnNamesIgnoreCaseAndOrder) {
+    const std::string text =
+        "targetvelocity;VISCOSITY;fraction11;Fraction10;Fraction9;Fraction8;Fraction7;"
+        "Fraction6;Fraction5;Fraction4;Fraction3;Fraction2;Fraction1; Porosity ;flowangle;"
+        "RockUnitWeight;WaterUnitWeight;FiltrationCoef\n"
+        ";0,0176;0;0;0;0;9,1;24,8;36,2;14,1;3,6;12,2;0;0,42;90;2,6;0,9807;1,3\n";
+    const testing::TTableRun run = RunText(text);
+    const testing::TTableRun reference =
+        RunText(testing::FullHeader(';') + "\n" + testing::ExampleRow + "\n");
+    EXPECT_EQ(run.Table.Cell(0, "Status"), "ok");
+    EXPECT_EQ(run.Table.Cell(0, "KKrueger"), reference.Table.Cell(0, "KKrueger"));
+    EXPECT_EQ(run.Table.Cell(0, "InverseOutcome"), "");
+}
+
+TEST(TableRun, RowsThatCannotBeReadGetTheirLineAndStatus) {
+    const std::string text = testing::FullHeader(';') + "\n" + testing::ExampleRow + "\n\n1;2;3\n" +
+                             testing::ExampleRow + ";extra\n" + testing::ExampleRow + "\n\"open;" +
+                             testing::ExampleRow + "\n";
+    const testing::TTableRun run = RunText(text);
+    ASSERT_EQ(run.Table.Rows.size(), 5U);
+    EXPECT_EQ(run.Table.Cell(0, "Status"), "ok");
+    EXPECT_EQ(run.Table.Cell(1, "Status"), "строка 4: полей 3, а в заголовке 20");
+    EXPECT_EQ(run.Table.Cell(1, "Fraction3"), "3");
+    EXPECT_EQ(run.Table.Cell(2, "Status"), "строка 5: полей 21, а в заголовке 20");
+    EXPECT_EQ(run.Table.Cell(3, "Status"), "ok");
+    EXPECT_EQ(run.Table.Cell(4, "Status"), "строка 7: кавычка открыта и не закрыта до конца файла");
+    EXPECT_EQ(run.Summary.Rows, 5U);
+    EXPECT_EQ(run.Summary.Failed, 3U);
+    EXPECT_EQ(run.Summary.Problems.size(), 3U);
+}
+
+struct HeaderCase {
+    const char* Name;
+    std::string Text;
+    const char* Error;
+};
+
+std::string Without(const std::string& name) {
+    std::string header = testing::FullHeader(';');
+    header.erase(header.find(name), name.size() + 1);
+    return header;
+}
+
+const HeaderCase HeaderCases[] = {
+    {"NoText", "", "в файле нет строки заголовка"},
+    {"MissingFraction", Without("Fraction7") + "\n", "в заголовке нет столбца Fraction7"},
+    {"MissingParameter", Without("RockUnitWeight") + "\n",
+     "в заголовке нет столбца RockUnitWeight"},
+    {"ViscosityAloneIsEnough", Without("WaterTemperature") + "\n", ""},
+    {"Duplicate", testing::FullHeader(';') + ";porosity\n",
+     "столбец Porosity назван в заголовке дважды"},
+    {"OpenQuoteInHeader", "\"Fraction1;Fraction2\n",
+     "кавычка, открытая в строке 1, не закрыта до конца файла"},
+};
+
+class Headers : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(Headers, LackingAColumnStopTheTable) {
+    const HeaderCase& row = GetParam();
+    const testing::TTableRun run = RunText(row.Text);
+    EXPECT_EQ(run.Summary.HeaderError, row.Error);
+    EXPECT_EQ(run.Output.empty(), std::string(row.Error) != "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, Headers, ::testing::ValuesIn(HeaderCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(TableRun, NeitherViscosityNorTemperatureColumnStopsTheTable) {
+    std::string header = Without("WaterTemperature");
+    header.erase(header.find("Viscosity"), std::string("Viscosity").size() + 1);
+    EXPECT_EQ(RunText(header + "\n").Summary.HeaderError,
+              "в заголовке нет ни столбца Viscosity, ни столбца WaterTemperature");
+}
+
+// Rows of every kind, thousands of them, so that batches are computed on four threads at
+// once and have to be put back in order.
+TEST(TableRun, SeveralThreadsWriteTheRowsInTheirOrder) {
+    std::string text = "N;" + testing::FullHeader(';') + "\n";
+    for (int i = 0; i < 12000; ++i) {
+        const std::string row = testing::ExampleRow;
+        switch (i % 4) {
+            case 0:
+                text += std::to_string(i) + ";" + row + "\n";
+                break;
+            case 1:  // a temperature of its own instead of the viscosity
+                text += std::to_string(i) + ";" + row.substr(0, row.find("0,0176")) + ";" +
+                        std::to_string(i % 30) + ";percent;" + std::to_string(i % 7) + "\n";
+                break;
+            case 2:
+                text += std::to_string(i) + ";" + row.substr(0, row.find("0,42")) + "\n";
+                break;
+            default:
+                text += std::to_string(i) + ";" + row.substr(0, row.find("0,42")) + "0," +
+                        std::to_string(30 + i % 20) + row.substr(row.find("0,42") + 4) + "\n";
+        }
+    }
+    const testing::TTableRun one = RunText(text, 1);
+    const testing::TTableRun four = RunText(text, 4);
+    EXPECT_EQ(four.Output, one.Output);
+    EXPECT_EQ(four.Summary.Failed, one.Summary.Failed);
+    EXPECT_EQ(one.Summary.Failed, 3000U);
+    ASSERT_EQ(four.Table.Rows.size(), 12000U);
+    for (std::size_t i = 0; i < four.Table.Rows.size(); i += 997) {
+        EXPECT_EQ(four.Table.Cell(i, "N"), std::to_string(i));
+    }
+}
+
+}  // namespace
+}  // namespace peskomer::survey

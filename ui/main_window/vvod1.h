@@ -1,0 +1,139 @@
+// The main window TForm1: the soil sample is typed into its grid and fields, the commands are
+// given from its bottom panel, and the results are read from its lower half.
+//
+// Construction (ui/windows.h makes it with the program's other windows and wires them):
+//     TForm1 form1(sample, results, lastRun, numbers, TStartupHold::Real());  // FormCreate
+//     form1.SetDialogs({[&] { form2.exec(); }, [&] { form3.exec(); }});
+//     form1.SetMenuBar(menuBar);
+//     form1.show();
+// The sample and results are the program's one records: they outlive every window and are
+// handed to each by reference. `lastRun` receives the snapshot of every run whose results
+// ShowResults shows, and "Очистить" drops it.
+//
+// The window is a column: the menu bar, the client area of 847 x 628 pixels ("ClientArea")
+// that holds every control of the form at its place, and a one-line status area
+// ("StatusArea"). Its size is fixed to the column's.
+//
+// The constructor is FormCreate: it takes DecimalComma from `numbers` (made from QLocale()
+// when the program starts) for this window's key filter, holds start-up with `hold` while the
+// splash screen is on view (tests pass TStartupHold::None()), fills the grid's captions and
+// hides "Обратная задача". The first activation of the window (FormActivate) writes "0" into
+// the eleven cells.
+//
+// "О программе" (SpeedButton2) and "Обратная задача" (SpeedButton4) call the ShowAbout and
+// ShowInverse callbacks of SetDialogs; each is expected to show its window modally and return
+// when it is closed. Without callbacks the two buttons do nothing.
+//
+// Controls carry the object names of the form: StringGrid1, Edit1..Edit7, RadioButton1,
+// RadioButton2, SpeedButton1..SpeedButton7, Label1..Label44 (no 27, 28), GroupBox1, Panel1,
+// Panel2.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <span>
+
+#include "engine/engine.h"
+#include "ui/platform/number_format.h"
+#include "ui/platform/startup_hold.h"
+#include "ui/run_snapshot.h"
+
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QRadioButton;
+class QToolButton;
+
+namespace peskomer {
+
+class TKeyFilter;
+class TStringGrid;
+struct TForm1ControlRow;
+struct TSampleTexts;
+
+struct TForm1Dialogs {
+    std::function<void()> ShowAbout;    // shows the About window modally
+    std::function<void()> ShowInverse;  // shows the inverse-problem window modally
+};
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm1(TSoilSample& sample, TSoilResults& results, TLastRun& lastRun,
+           const TNumberFormat& numbers, const TStartupHold& hold, QWidget* parent = nullptr);
+
+    void SetDialogs(TForm1Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+    // Puts the menu bar above the client area; the window grows by its height.
+    void SetMenuBar(QMenuBar* menuBar);
+    // The one-line area below the client area, for the run's status line.
+    QWidget* StatusArea() const { return status_; }
+
+    // The flag this window's key filter reads: the locale writes decimals with a comma.
+    bool DecimalComma() const { return decimalComma_; }
+
+    // Moves the input into the sample; false when a required field is empty (its message has
+    // been shown). A text that is not a number throws TConversionError.
+    bool Read();
+    // The calculation run: Read, the 100 % test, every computing stage, ShowResults.
+    void Schet1();
+    // Writes every result and verdict into the labels, then shows "Обратная задача".
+    void ShowResults();
+
+    // The grid's row 1, the seven fields and the mode as they stand, with this window's
+    // decimal separator; and putting such texts back (vvod1_texts_io.cpp). The report
+    // header is not the window's: Texts leaves it out and PutTexts ignores it.
+    TSampleTexts Texts() const;
+    void PutTexts(const TSampleTexts& texts);
+
+    // The command handlers; each click runs its handler through RunCommand.
+    void SpeedButton1Click();  // "Закрыть"
+    void SpeedButton2Click();  // "О программе"
+    void SpeedButton3Click();  // "Вычислить"
+    void SpeedButton4Click();  // "Обратная задача"
+    void SpeedButton6Click();  // "Пример"
+    void SpeedButton7Click();  // "Очистить"
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void FormCreate(const TStartupHold& hold);
+    void FormActivate();
+    void BuildFrame();
+    void BuildInputArea();
+    void BuildResultArea();
+    void BuildCommandPanel();
+    void AddControls(std::span<const TForm1ControlRow> rows);
+    void SetTabOrder();
+    void SetUpGrid();
+
+    QLabel* Label(int number) const;
+    // The snapshot of the run whose results `texts` are.
+    TRunSnapshot Snapshot(std::vector<TResultText> texts) const;
+    QLineEdit* Edit(int number) const { return edits_[number]; }
+    // The field whose text goes into `field` of the sample.
+    QLineEdit* FieldOf(double TSoilSample::*field) const;
+    double Number(const QString& text) const { return numbers_.ToDouble(text); }
+
+    TSoilSample& sample_;
+    TSoilResults& results_;
+    TLastRun& lastRun_;
+    TRunReading reading_;  // what the last complete Read read besides the sample
+    const TNumberFormat numbers_;
+    bool decimalComma_ = false;
+    bool activated_ = false;
+    TForm1Dialogs dialogs_;
+
+    QWidget* client_ = nullptr;  // every control of the form, at its place
+    QWidget* status_ = nullptr;
+    TStringGrid* grid_ = nullptr;
+    QLineEdit* edits_[8] = {};          // Edit1..Edit7 at their numbers; [0] unused
+    std::array<QLabel*, 45> labels_{};  // Label1..Label44 at their numbers
+    QRadioButton* radioPercent_ = nullptr;
+    QRadioButton* radioCumulative_ = nullptr;
+    QToolButton* inverseButton_ = nullptr;
+};
+
+}  // namespace peskomer

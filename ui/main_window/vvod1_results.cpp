@@ -1,0 +1,91 @@
+// TForm1's results presentation (ShowResults), and the commands "Пример" and "Очистить".
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "engine/example_sample.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/window_frame.h"
+#include "ui/main_window/result_texts.h"
+#include "ui/main_window/vvod1.h"
+#include "ui/main_window/vvod1_texts.h"
+
+namespace peskomer {
+
+namespace {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+TRunSnapshot TForm1::Snapshot(std::vector<TResultText> texts) const {
+    TRunSnapshot snapshot;
+    snapshot.Sample = sample_;
+    snapshot.Results = results_;
+    snapshot.Reading = reading_;
+    for (int col = 1; col <= ClassCount; ++col) {
+        snapshot.Cells[static_cast<std::size_t>(col - 1)] = grid_->Cell(col, 1);
+    }
+    for (int edit = 1; edit <= 7; ++edit) {
+        snapshot.Fields[static_cast<std::size_t>(edit - 1)] = Edit(edit)->text();
+    }
+    snapshot.Labels = std::move(texts);
+    snapshot.Time = QDateTime::currentDateTime();
+    return snapshot;
+}
+
+void TForm1::ShowResults() {
+    std::vector<TResultText> texts = ResultTexts(results_, numbers_);
+    for (const TResultText& shown : texts) {
+        SetCaption(Label(shown.Label), shown.Text);
+    }
+    inverseButton_->show();
+    lastRun_.Take(Snapshot(std::move(texts)));
+}
+
+namespace {
+
+// The value slots that "Очистить" empties, in its order, and the caption-and-value labels it
+// gives back their captions, so that no value of an earlier sample stays beside empty input.
+constexpr int ClearedSlots[] = {12, 14, 16, 32, 40, 20, 22, 30, 38, 34, 39, 36, 9};
+const std::pair<int, const char*> RestoredCaptions[] = {
+    {5, Form1Texts::MeanDiameterCaption},   {7, Form1Texts::DispersityCaption},
+    {18, Form1Texts::NonUniformityCaption}, {41, Form1Texts::SlichterCaption},
+    {42, Form1Texts::KozenyCaption},        {43, Form1Texts::TerzaghiCaption},
+    {3, Form1Texts::KruegerCaption},
+};
+
+}  // namespace
+
+void TForm1::SpeedButton6Click() {
+    for (const TExampleParameter& parameter : ExampleParameters) {
+        sample_.*parameter.Field = parameter.Value;
+        FieldOf(parameter.Field)->setText(numbers_.General(parameter.Value));
+    }
+    const TClassValues& values = radioPercent_->isChecked() ? ExamplePercent : ExampleCumulative;
+    for (int col = 1; col <= ClassCount; ++col) {
+        grid_->SetCell(col, 1, numbers_.General(values[col]));
+    }
+}
+
+void TForm1::SpeedButton7Click() {
+    for (int col = 1; col <= ClassCount; ++col) {
+        grid_->SetCell(col, 1, numbers_.General(0));
+    }
+    for (const int edit : {1, 2, 3, 4, 7, 5, 6}) {
+        Edit(edit)->clear();
+    }
+    for (const int slot : ClearedSlots) {
+        SetCaption(Label(slot), QString());
+    }
+    for (const auto& [name, caption] : RestoredCaptions) {
+        SetCaption(Label(name), Utf8(caption));
+    }
+    inverseButton_->hide();
+    lastRun_.Drop();
+}
+
+}  // namespace peskomer

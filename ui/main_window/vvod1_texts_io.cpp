@@ -1,0 +1,40 @@
+// TForm1's input as texts, for a sample kept in a file: what stands in the grid, the fields and
+// the radio buttons, and putting such texts back.
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "ui/platform/string_grid.h"
+#include "ui/sample_file/sample_file.h"
+#include "ui/main_window/vvod1.h"
+
+namespace peskomer {
+
+TSampleTexts TForm1::Texts() const {
+    TSampleTexts texts;
+    texts.Mode =
+        radioPercent_->isChecked() ? CompositionMode::Percent : CompositionMode::Cumulative;
+    for (int col = 1; col <= ClassCount; ++col) {
+        texts.Cells[static_cast<std::size_t>(col - 1)] = grid_->Cell(col, 1);
+    }
+    for (int edit = 1; edit <= SampleFieldCount; ++edit) {
+        texts.Fields[static_cast<std::size_t>(edit - 1)] = Edit(edit)->text();
+    }
+    texts.DecimalSeparator = numbers_.DecimalSeparator();
+    return texts;
+}
+
+// The texts go in as a paste puts them: past the key filter and unconverted, so that the next
+// "Вычислить" judges them as typed text. Only the input changes: the sample and results records,
+// the result labels, the snapshot of the last run and "Обратная задача" stay as they are, since
+// the run on view is still the last completed one until the user presses "Вычислить".
+void TForm1::PutTexts(const TSampleTexts& texts) {
+    for (int col = 1; col <= ClassCount; ++col) {
+        grid_->SetCell(col, 1, texts.Cells[static_cast<std::size_t>(col - 1)]);
+    }
+    for (int edit = 1; edit <= SampleFieldCount; ++edit) {
+        Edit(edit)->setText(texts.Fields[static_cast<std::size_t>(edit - 1)]);
+    }
+    (texts.Mode == CompositionMode::Percent ? radioPercent_ : radioCumulative_)->setChecked(true);
+}
+
+}  // namespace peskomer
