@@ -119,6 +119,33 @@ std::string Windows1251ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string Utf8ToWindows1251(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            out += utf8[i++];
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        char32_t code = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        i += length;
+        char byte = '?';
+        for (std::size_t k = 0; k < std::size(UpperHalf); ++k) {
+            if (UpperHalf[k] == code) {
+                byte = static_cast<char>(0x80 + k);
+                break;
+            }
+        }
+        out += byte;
+    }
+    return out;
+}
+
 TDecodedText DecodeText(std::string bytes) {
     TDecodedText decoded;
     const bool bom = std::string_view(bytes).starts_with(Utf8Bom);

@@ -28,6 +28,9 @@ std::vector<TReadColumn> ReadColumns(TInputLayout& layout) {
     columns.push_back({"WaterTemperature", &layout.WaterTemperature, false});
     columns.push_back({"Mode", &layout.Mode, false});
     columns.push_back({"TargetVelocity", &layout.TargetVelocity, false});
+    columns.push_back({"Borehole", &layout.Borehole, false});
+    columns.push_back({"Depth", &layout.Depth, false});
+    columns.push_back({"SampleId", &layout.SampleId, false});
     return columns;
 }
 
@@ -44,7 +47,7 @@ THeaderResult ReadHeader(std::span<const std::string_view> names) {
         layout.Names.emplace_back(names[i]);
         const int index = static_cast<int>(i);
         for (const TReadColumn& column : columns) {
-            if (!SameName(names[i], column.Name)) {
+            if (!NamesColumn(names[i], column.Name)) {
                 continue;
             }
             if (*column.Index != NoColumn) {

@@ -22,6 +22,10 @@ struct TInputLayout {
     int WaterTemperature = NoColumn;
     int Mode = NoColumn;
     int TargetVelocity = NoColumn;
+    // The sample's identity, texts that are carried through like any other column.
+    int Borehole = NoColumn;
+    int Depth = NoColumn;
+    int SampleId = NoColumn;
     std::vector<int> Carried;  // columns written out again, in their order
 
     std::size_t FieldCount() const { return Names.size(); }
@@ -30,8 +34,9 @@ struct TInputLayout {
 
 // The layout of a header row, or an error: a required column missing (every FractionN and
 // parameter, and Viscosity or WaterTemperature), or a column named twice. Names are compared
-// without regard to ASCII case and to blanks around them. A column named like an output
-// column is not carried: the new result takes its place.
+// without regard to ASCII case and to blanks around them, and each column may also go by its
+// Russian name (ColumnAliases: "Пористость", "Меньше 0,005", "Выработка", ...). A column named
+// like an output column is not carried: the new result takes its place.
 struct THeaderResult {
     TInputLayout Layout;
     std::string Error;  // empty when the header is good

@@ -16,15 +16,21 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       curve_(lastRun_, numbers),
       remarks_(lastRun_, &form1_),
       samples_({[this] { return form1_.Texts(); },
-                [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
+                [this](const TSampleTexts& texts) { form1_.PutTexts(texts); },
+                [this] { form1_.DropRun(); }},
                reportHeader_, numbers.DecimalSeparator(), SampleFileDialogs(&form1_)),
-      report_(lastRun_, reportHeader_, numbers, form1_) {
+      report_(lastRun_, reportHeader_, numbers, form1_),
+      register_({[this] { return samples_.CurrentTexts(); },
+                 [this](const TSampleTexts& texts) { samples_.LoadTexts(texts); },
+                 [this] { ShowMainWindow(); }, nullptr, nullptr},
+                reportHeader_, numbers) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 
     TMenuCommands commands;
     commands.OpenSample = [this] { samples_.Open(); };
     commands.SaveSample = [this] { samples_.Save(); };
     commands.SaveSampleAs = [this] { samples_.SaveAs(); };
+    commands.Register = [this] { register_.ShowRegister(); };
     commands.Exit = [this] { form1_.SpeedButton1Click(); };
     commands.Example = [this] { form1_.SpeedButton6Click(); };
     commands.Compute = [this] { form1_.SpeedButton3Click(); };
@@ -56,10 +62,16 @@ void TProgramWindows::ShowMainWindow() {
     form1_.activateWindow();
 }
 
-// The grading curve is a window of its own; it goes when the main window closes.
+// The grading curve and the register are windows of their own; they go when the main window
+// closes. The register's unsaved changes are asked about first: "Отмена" stops the closing.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
+        if (!register_.AskToClose()) {
+            event->ignore();
+            return true;
+        }
         curve_.close();
+        register_.close();  // nothing left unsaved: it asks nothing
     }
     return QObject::eventFilter(watched, event);
 }

@@ -15,9 +15,12 @@
 // The main window's status line tells the sand's name and the first remark on the run; a click
 // on it, like "Расчёт" → "Замечания…", opens the remarks window.
 //
-// The windows are made in the order main, About, inverse problem, grading curve, remarks (the
-// main window's creation holds start-up while the splash is on view) and destroyed in the
-// reverse order. Closing the main window closes the grading-curve window too. The "Файл" menu's
+// The windows are made in the order main, About, inverse problem, grading curve, remarks, the
+// register (the main window's creation holds start-up while the splash is on view) and
+// destroyed in the reverse order. Closing the main window closes the grading-curve window and
+// the register too; while the register holds unsaved changes the register asks first, and
+// "Отмена" keeps the program open. The register reads and puts the main window's sample
+// through the sample commands (CurrentTexts, LoadTexts). The "Файл" menu's
 // sample commands (Samples()) read and write only the files the user names, and list the recent
 // ones in the menu after every open or save.
 #pragma once
@@ -32,6 +35,7 @@
 #include "ui/platform/startup_hold.h"
 #include "ui/remarks/remarks_window.h"
 #include "ui/report/report_header.h"
+#include "ui/register/register_window.h"
 #include "ui/report/report_output.h"
 #include "ui/run_snapshot.h"
 #include "ui/sample_file/sample_file_commands.h"
@@ -57,6 +61,8 @@ public:
     TSampleCommands& Samples() { return samples_; }
     // The report's ways out: header dialog, clipboard, PDF, preview, printer.
     TReportOutput& Report() { return report_; }
+    // "Журнал проб" (Файл → "Журнал проб…", Ctrl+J).
+    TRegisterWindow& Register() { return register_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
@@ -75,6 +81,7 @@ private:
     TRemarksWindow remarks_;
     TSampleCommands samples_;
     TReportOutput report_;
+    TRegisterWindow register_;
     TMainMenu* menu_ = nullptr;  // owned by the main window
 };
 

@@ -34,6 +34,8 @@ const TMenuEntry Entries[] = {
     {"&Файл", "ActionSaveSample", "&Сохранить пробу", QKeySequence(Qt::CTRL | Qt::Key_S), &TMenuCommands::SaveSample, TNeeds::Nothing},
     {"&Файл", "ActionSaveSampleAs", "Сохранить пробу &как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TMenuCommands::SaveSampleAs, TNeeds::Nothing},
     {"&Файл", RecentFilesPlace, nullptr, {}, nullptr, TNeeds::Nothing},
+    {"&Файл", "ActionRegister", "&Журнал проб…", QKeySequence(Qt::CTRL | Qt::Key_J), &TMenuCommands::Register, TNeeds::Nothing},
+    {"&Файл", nullptr, nullptr, {}, nullptr, TNeeds::Nothing},
     {"&Файл", "ActionReportHeader", "&Данные для отчёта…", {}, &TMenuCommands::ReportHeader, TNeeds::Nothing},
     {"&Файл", "ActionExportPdf", "Сохранить отчёт в &PDF…", QKeySequence(Qt::CTRL | Qt::Key_E), &TMenuCommands::ExportPdf, TNeeds::Run},
     {"&Файл", "ActionPrintPreview", "Предварительный п&росмотр…", {}, &TMenuCommands::PrintPreview, TNeeds::Run},
@@ -154,7 +156,8 @@ void TMainMenu::SetCurrentSample(const QString& path) {
     }
     // An ampersand of the name is shown as itself, not taken for a mnemonic.
     const QString name = QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"));
-    save->setText(QStringLiteral("&Сохранить пробу «%1»").arg(name));
+    save->setText(path.isEmpty() ? QStringLiteral("&Сохранить пробу")
+                                 : QStringLiteral("&Сохранить пробу «%1»").arg(name));
 }
 
 }  // namespace peskomer

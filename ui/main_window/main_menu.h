@@ -6,7 +6,7 @@
 //     form1.SetMenuBar(new TMainMenu(commands, lastRun));
 //
 // "Файл": "Открыть пробу…" (Ctrl+O), "Сохранить пробу" (Ctrl+S), "Сохранить пробу как…"
-// (Ctrl+Shift+S), the recent files (SetRecentFiles), "Данные для отчёта…", "Сохранить отчёт в
+// (Ctrl+Shift+S), the recent files (SetRecentFiles), "Журнал проб…" (Ctrl+J), "Данные для отчёта…", "Сохранить отчёт в
 // PDF…" (Ctrl+E), "Предварительный просмотр…", "Печать…" (Ctrl+P), "Выход" (Ctrl+Q).
 // "Правка": "Копировать результаты" (Ctrl+Shift+C). "Расчёт": "Пример", "Вычислить" (F9),
 // "Очистить", "Обратная задача…", "Кривая гранулометрического состава…" (Ctrl+G),
@@ -33,6 +33,7 @@ struct TMenuCommands {
     std::function<void()> OpenSample;
     std::function<void()> SaveSample;
     std::function<void()> SaveSampleAs;
+    std::function<void()> Register;
     std::function<void()> ReportHeader;
     std::function<void()> ExportPdf;
     std::function<void()> PrintPreview;

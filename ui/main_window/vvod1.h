@@ -86,6 +86,9 @@ public:
     // header is not the window's: Texts leaves it out and PutTexts ignores it.
     TSampleTexts Texts() const;
     void PutTexts(const TSampleTexts& texts);
+    // Takes the last run off the window, as "Очистить" does, and leaves the input: the value
+    // slots and captions as before the first run, "Обратная задача" hidden, no snapshot.
+    void DropRun();
 
     // The command handlers; each click runs its handler through RunCommand.
     void SpeedButton1Click();  // "Закрыть"

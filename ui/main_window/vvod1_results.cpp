@@ -76,6 +76,10 @@ void TForm1::SpeedButton7Click() {
     for (const int edit : {1, 2, 3, 4, 7, 5, 6}) {
         Edit(edit)->clear();
     }
+    DropRun();
+}
+
+void TForm1::DropRun() {
     for (const int slot : ClearedSlots) {
         SetCaption(Label(slot), QString());
     }

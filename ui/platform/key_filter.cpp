@@ -23,8 +23,8 @@ QString FilterKeyText(const QString& text, bool decimalComma) {
     return out;
 }
 
-TKeyFilter::TKeyFilter(QWidget* window, bool decimalComma)
-    : QObject(window), window_(window), decimalComma_(decimalComma) {
+TKeyFilter::TKeyFilter(QWidget* window, bool decimalComma, TKeyScope scope)
+    : QObject(window), window_(window), decimalComma_(decimalComma), scope_(scope) {
     qApp->installEventFilter(this);
 }
 
@@ -37,6 +37,9 @@ bool TKeyFilter::BelongsToWindow(QObject* receiver) const {
         return false;
     }
     auto* widget = static_cast<QWidget*>(receiver);
+    if (scope_ == TKeyScope::Field) {
+        return widget == window_ || window_->isAncestorOf(widget);
+    }
     if (widget->window() != window_) {
         return false;
     }

@@ -32,9 +32,13 @@ namespace peskomer {
 // Exposed for the tests of the filter's table.
 QString FilterKeyText(const QString& text, bool decimalComma);
 
+// Window: every control of the window; Field: the one control given (and its children), for
+// a window whose other controls take any text.
+enum class TKeyScope { Window, Field };
+
 class TKeyFilter : public QObject {
 public:
-    TKeyFilter(QWidget* window, bool decimalComma);
+    TKeyFilter(QWidget* window, bool decimalComma, TKeyScope scope = TKeyScope::Window);
     ~TKeyFilter() override;
 
     bool DecimalComma() const { return decimalComma_; }
@@ -47,6 +51,7 @@ private:
 
     QWidget* window_;
     bool decimalComma_;
+    TKeyScope scope_;
 };
 
 }  // namespace peskomer

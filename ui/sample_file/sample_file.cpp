@@ -1,5 +1,7 @@
 #include "ui/sample_file/sample_file.h"
 
+#include "ui/sample_file/sample_json.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,10 +38,6 @@ QString Latin(const char* text) {
     return QString::fromLatin1(text);
 }
 
-QString Quoted(const QString& text) {
-    return QStringLiteral("«%1»").arg(text);
-}
-
 TSampleReading Refused(const QString& fault) {
     return {std::nullopt, fault};
 }
@@ -60,29 +58,19 @@ QString TypeName(QJsonValue::Type type) {
     }
 }
 
-enum class TNeed { Required, Optional };
-
-// Looks up `key` of `object`, named `path` in a fault. A fault when the key is required and
-// absent, or present with another type than `type`; an absent optional key leaves `value`
-// undefined.
-QString Look(const QJsonObject& object, const QString& key, const QString& path,
-             QJsonValue::Type type, TNeed need, QJsonValue& value) {
-    value = object.value(key);
-    if (value.isUndefined()) {
-        return need == TNeed::Required ? QStringLiteral("нет поля ") + Quoted(path) : QString();
-    }
-    if (value.type() != type) {
-        return Quoted(path) + QStringLiteral(" должно быть ") + TypeName(type);
-    }
-    return {};
-}
+using TNeed = TJsonNeed;
 
 QString Look(const QJsonObject& object, const char* key, QJsonValue::Type type, TNeed need,
              QJsonValue& value) {
-    return Look(object, Latin(key), Latin(key), type, need, value);
+    return LookJson(object, Latin(key), Latin(key), type, need, value);
 }
 
-QString ReadHeader(const QJsonObject& report, TReportHeader& header) {
+QString Look(const QJsonObject& object, const QString& key, const QString& path,
+             QJsonValue::Type type, TNeed need, QJsonValue& value) {
+    return LookJson(object, key, path, type, need, value);
+}
+
+QString ReadHeaderLines(const QJsonObject& report, TReportHeader& header) {
     QJsonValue value;
     for (const THeaderLine& line : HeaderLines) {
         const QString path = QStringLiteral("report.") + Latin(line.Key);
@@ -103,13 +91,13 @@ QString ReadHeader(const QJsonObject& report, TReportHeader& header) {
         header.Date = QDate::fromString(text, Latin(DateForm));
         if (!text.isEmpty() && !header.Date.isValid()) {
             return QStringLiteral("«report.Date» должно быть датой ГГГГ-ММ-ДД, а не ") +
-                   Quoted(text);
+                   QuotedText(text);
         }
     }
     return {};
 }
 
-// "format", "version", "mode" and "decimalSeparator".
+// "format", "version" and "decimalSeparator".
 QString ReadHead(const QJsonObject& root, TSampleTexts& texts) {
     QJsonValue value;
     if (QString fault = Look(root, "format", QJsonValue::String, TNeed::Required, value);
@@ -117,7 +105,7 @@ QString ReadHead(const QJsonObject& root, TSampleTexts& texts) {
         return fault;
     }
     if (value.toString() != Latin(FormatName)) {
-        return QStringLiteral("неизвестный формат ") + Quoted(value.toString());
+        return QStringLiteral("неизвестный формат ") + QuotedText(value.toString());
     }
     if (QString fault = Look(root, "version", QJsonValue::Double, TNeed::Required, value);
         !fault.isEmpty()) {
@@ -126,16 +114,6 @@ QString ReadHead(const QJsonObject& root, TSampleTexts& texts) {
     if (value.toDouble() != FormatVersion) {
         return QStringLiteral("неизвестная версия ") + QString::number(value.toDouble());
     }
-    if (QString fault = Look(root, "mode", QJsonValue::String, TNeed::Required, value);
-        !fault.isEmpty()) {
-        return fault;
-    }
-    const auto mode = std::find_if(std::begin(ModeNames), std::end(ModeNames),
-                                   [&](const TModeName& m) { return value == Latin(m.Name); });
-    if (mode == std::end(ModeNames)) {
-        return QStringLiteral("неизвестный режим ") + Quoted(value.toString());
-    }
-    texts.Mode = mode->Mode;
     if (QString fault = Look(root, "decimalSeparator", QJsonValue::String, TNeed::Optional, value);
         !fault.isEmpty()) {
         return fault;
@@ -149,9 +127,19 @@ QString ReadHead(const QJsonObject& root, TSampleTexts& texts) {
     return {};
 }
 
-// "cells", "fields" and "report".
+// "mode", "cells" and "fields".
 QString ReadBody(const QJsonObject& root, TSampleTexts& texts) {
     QJsonValue value;
+    if (QString fault = Look(root, "mode", QJsonValue::String, TNeed::Required, value);
+        !fault.isEmpty()) {
+        return fault;
+    }
+    const auto mode = std::find_if(std::begin(ModeNames), std::end(ModeNames),
+                                   [&](const TModeName& m) { return value == Latin(m.Name); });
+    if (mode == std::end(ModeNames)) {
+        return QStringLiteral("неизвестный режим ") + QuotedText(value.toString());
+    }
+    texts.Mode = mode->Mode;
     if (QString fault = Look(root, "cells", QJsonValue::Array, TNeed::Required, value);
         !fault.isEmpty()) {
         return fault;
@@ -182,18 +170,24 @@ QString ReadBody(const QJsonObject& root, TSampleTexts& texts) {
         }
         texts.Fields[i] = value.toString();  // an absent field stays empty
     }
+    return {};
+}
+
+// "report", when there is one.
+QString ReadReport(const QJsonObject& root, TSampleTexts& texts) {
+    QJsonValue value;
     if (QString fault = Look(root, "report", QJsonValue::Object, TNeed::Optional, value);
         !fault.isEmpty()) {
         return fault;
     }
     if (value.isObject()) {
         texts.Report = TReportHeader{};
-        return ReadHeader(value.toObject(), *texts.Report);
+        return ReadHeaderLines(value.toObject(), *texts.Report);
     }
     return {};
 }
 
-QJsonObject HeaderJson(const TReportHeader& header) {
+QJsonObject HeaderLinesJson(const TReportHeader& header) {
     QJsonObject report;
     for (const THeaderLine& line : HeaderLines) {
         report.insert(Latin(line.Key), header.*line.Line);
@@ -203,7 +197,6 @@ QJsonObject HeaderJson(const TReportHeader& header) {
     return report;
 }
 
-// Every `a` of `text` becomes `b` and every `b` becomes `a`.
 QString Swapped(const QString& text, const QString& a, const QString& b) {
     QString out;
     for (qsizetype at = 0; at < text.size();) {
@@ -223,28 +216,65 @@ QString Swapped(const QString& text, const QString& a, const QString& b) {
 
 }  // namespace
 
-QByteArray ToJson(const TSampleTexts& texts) {
-    QJsonObject root;
-    root.insert(Latin("format"), Latin(FormatName));
-    root.insert(Latin("version"), FormatVersion);
-    root.insert(Latin("decimalSeparator"), texts.DecimalSeparator);
+QString QuotedText(const QString& text) {
+    return QStringLiteral("«%1»").arg(text);
+}
+
+QString LookJson(const QJsonObject& object, const QString& key, const QString& path,
+                 QJsonValue::Type type, TJsonNeed need, QJsonValue& value) {
+    value = object.value(key);
+    if (value.isUndefined()) {
+        return need == TNeed::Required ? QStringLiteral("нет поля ") + QuotedText(path)
+                                       : QString();
+    }
+    if (value.type() != type) {
+        return QuotedText(path) + QStringLiteral(" должно быть ") + TypeName(type);
+    }
+    return {};
+}
+
+QString ReadSampleBody(const QJsonObject& object, TSampleTexts& texts) {
+    return ReadBody(object, texts);
+}
+
+void WriteSampleBody(const TSampleTexts& texts, QJsonObject& object) {
     for (const TModeName& mode : ModeNames) {
         if (mode.Mode == texts.Mode) {
-            root.insert(Latin("mode"), Latin(mode.Name));
+            object.insert(Latin("mode"), Latin(mode.Name));
         }
     }
     QJsonArray cells;
     for (const QString& cell : texts.Cells) {
         cells.append(cell);
     }
-    root.insert(Latin("cells"), cells);
+    object.insert(Latin("cells"), cells);
     QJsonObject fields;
     for (std::size_t i = 0; i < std::size(SampleParameters); ++i) {
         fields.insert(Latin(SampleParameters[i].Name), texts.Fields[i]);
     }
-    root.insert(Latin("fields"), fields);
+    object.insert(Latin("fields"), fields);
+}
+
+QString ReadReportHeader(const QJsonObject& report, TReportHeader& header) {
+    return ReadHeaderLines(report, header);
+}
+
+QJsonObject ReportHeaderJson(const TReportHeader& header) {
+    return HeaderLinesJson(header);
+}
+
+QString SwappedSeparators(const QString& text, const QString& a, const QString& b) {
+    return Swapped(text, a, b);
+}
+
+QByteArray ToJson(const TSampleTexts& texts) {
+    QJsonObject root;
+    root.insert(Latin("format"), Latin(FormatName));
+    root.insert(Latin("version"), FormatVersion);
+    root.insert(Latin("decimalSeparator"), texts.DecimalSeparator);
+    WriteSampleBody(texts, root);
     if (texts.Report) {
-        root.insert(Latin("report"), HeaderJson(*texts.Report));
+        root.insert(Latin("report"), HeaderLinesJson(*texts.Report));
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -266,6 +296,9 @@ TSampleReading FromJson(const QByteArray& bytes, const QString& separator) {
         return Refused(fault);
     }
     if (QString fault = ReadBody(root, texts); !fault.isEmpty()) {
+        return Refused(fault);
+    }
+    if (QString fault = ReadReport(root, texts); !fault.isEmpty()) {
         return Refused(fault);
     }
     return {std::move(texts), {}};
@@ -294,7 +327,7 @@ bool HeaderFilledIn(const TReportHeader& header) {
 }
 
 TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
-    const QString failed = QStringLiteral("Не удалось открыть пробу %1: ").arg(Quoted(path));
+    const QString failed = QStringLiteral("Не удалось открыть пробу %1: ").arg(QuotedText(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return Refused(failed + file.errorString());
@@ -312,7 +345,7 @@ TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
 }
 
 QString WriteSampleFile(const QString& path, const TSampleTexts& texts) {
-    const QString failed = QStringLiteral("Не удалось сохранить пробу в %1: ").arg(Quoted(path));
+    const QString failed = QStringLiteral("Не удалось сохранить пробу в %1: ").arg(QuotedText(path));
     // Unbuffered, and written piece by piece: a buffered QSaveFile takes a short write (a full
     // disk, a file size limit) for a complete one and commits the cut-off file.
     QSaveFile file(path);

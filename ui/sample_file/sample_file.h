@@ -29,6 +29,7 @@
 #include "engine/sample_fields.h"
 #include "engine/soil_model.h"
 #include "ui/report/report_header.h"
+#include "ui/sample_identity.h"
 
 namespace peskomer {
 
@@ -44,6 +45,7 @@ struct TSampleTexts {
     std::array<QString, SampleFieldCount> Fields;     // Edit1..Edit7
     QString DecimalSeparator;                         // the one the texts were typed with
     std::optional<TReportHeader> Report;              // the report's header lines, when given
+    TSampleIdentity Identity;                         // which sample the texts are
 };
 
 // A sample read from bytes or from a file: the texts, or why there are none.

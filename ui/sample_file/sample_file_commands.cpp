@@ -56,10 +56,29 @@ void TSampleCommands::OpenPath(const QString& path) {
         return;
     }
     window_.Put(*reading.Texts);
+    identity_ = reading.Texts->Identity;
     if (reading.Texts->Report) {
         header_ = *reading.Texts->Report;
     }
     Became(path);
+}
+
+TSampleTexts TSampleCommands::CurrentTexts() const {
+    TSampleTexts texts = window_.Texts();
+    texts.Identity = identity_;
+    return texts;
+}
+
+void TSampleCommands::LoadTexts(const TSampleTexts& texts) {
+    window_.Put(WithSeparator(texts, separator_));
+    identity_ = texts.Identity;
+    if (window_.DropRun) {
+        window_.DropRun();
+    }
+    current_.clear();
+    if (onChange_) {
+        onChange_();
+    }
 }
 
 void TSampleCommands::Save() {
@@ -78,7 +97,7 @@ void TSampleCommands::SaveAs() {
 }
 
 void TSampleCommands::SaveTo(const QString& path) {
-    TSampleTexts texts = window_.Texts();
+    TSampleTexts texts = CurrentTexts();
     if (HeaderFilledIn(header_)) {
         texts.Report = header_;
     }

@@ -32,6 +32,7 @@ namespace peskomer {
 struct TSampleWindowLink {
     std::function<TSampleTexts()> Texts;           // the input as it stands
     std::function<void(const TSampleTexts&)> Put;  // puts a read sample in
+    std::function<void()> DropRun;                 // takes the last run off the window
 };
 
 // Asks the user for a path, starting from `start` (the current file, or empty); an empty
@@ -63,6 +64,13 @@ public:
     void Save();                         // to the current file; the first time, SaveAs
     void SaveAs();                       // asks for a name, then saves
 
+    // The main window's texts with the identity of the sample on screen.
+    TSampleTexts CurrentTexts() const;
+    // Puts `texts` in as opening a file does, and then drops the last run and forgets the
+    // current file, so that nothing is computed until "Вычислить" and the next "Сохранить
+    // пробу" asks for a name. The identity becomes the one of the sample on screen.
+    void LoadTexts(const TSampleTexts& texts);
+
     // Absolute paths; empty before the first open or save.
     const QString& CurrentFile() const { return current_; }
     // At most RecentCount, newest first, each once.
@@ -79,6 +87,7 @@ private:
     std::function<void()> onChange_;
     QString current_;
     QStringList recent_;
+    TSampleIdentity identity_;  // of the sample on screen
 };
 
 }  // namespace peskomer

@@ -1,0 +1,112 @@
+// The Russian names of the input columns: one table read by the batch tool and the register.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "survey/input_layout.h"
+#include "survey/names.h"
+#include "table_helpers.h"
+
+namespace peskomer::survey {
+namespace {
+
+struct TNameCase {
+    const char* Label;
+    const char* Field;
+    const char* Column;
+    bool Names;
+};
+
+const TNameCase NameCases[] = {
+    {"own name, any case", " porosity ", "Porosity", true},
+    {"alias", "Пористость", "Porosity", true},
+    {"alias in capitals with blanks", "  УДЕЛЬНЫЙ ВЕС ВОДЫ ", "WaterUnitWeight", true},
+    {"alias of another column", "Удельный вес воды", "RockUnitWeight", false},
+    {"class caption with the comma", "Меньше 0,005", "Fraction1", true},
+    {"class caption with the point", "0.005-0.01", "Fraction2", true},
+    {"last class, capital Б", "БОЛЕЕ 10", "Fraction11", true},
+    {"caption of the neighbouring class", "0,01-0,05", "Fraction2", false},
+    {"identity alias in lower case", "выработка", "Borehole", true},
+    {"sample number", "Проба", "SampleId", true},
+    {"depth", "Глубина", "Depth", true},
+    {"filtration coefficient", "КФ", "FiltrationCoef", true},
+    {"an alias is a whole name", "Пористость грунта", "Porosity", false},
+};
+
+TEST(ColumnNames, AliasesAreMatchedWithoutCaseBlanksOrSeparator) {
+    for (const TNameCase& c : NameCases) {
+        EXPECT_EQ(NamesColumn(c.Field, c.Column), c.Names) << c.Label;
+    }
+}
+
+TEST(ColumnNames, FoldingLowersEveryCyrillicCapital) {
+    EXPECT_EQ(FoldedName("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
+              "абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    EXPECT_EQ(FoldedName(" A.b "), "a,b");
+}
+
+// Each alias names its own column and no other: two aliases that fold alike would read one
+// table column into two inputs.
+TEST(ColumnNames, EveryAliasNamesOneColumn) {
+    for (const TColumnAlias& alias : ColumnAliases()) {
+        for (const TColumnAlias& other : ColumnAliases()) {
+            EXPECT_EQ(NamesColumn(alias.Alias, other.Name), alias.Name == other.Name)
+                << alias.Alias << " / " << other.Name;
+        }
+    }
+}
+
+std::string RussianHeader() {
+    std::string header = "Выработка;Глубина;Проба;";
+    for (const TColumnAlias& alias : ColumnAliases()) {
+        if (alias.Name.starts_with("Fraction")) {
+            header += std::string(alias.Alias) + ';';
+        }
+    }
+    return header +
+           "Пористость;Направление;Удельный вес породы;Удельный вес воды;Кф;Вязкость;"
+           "Температура;Режим";
+}
+
+TEST(ColumnNames, RussianHeaderIsReadAsTheEnglishOne) {
+    std::vector<std::string> owned;
+    std::string header = RussianHeader();
+    std::vector<std::string_view> names;
+    for (std::size_t at = 0; at <= header.size();) {
+        const std::size_t end = std::min(header.find(';', at), header.size());
+        names.push_back(std::string_view(header).substr(at, end - at));
+        at = end + 1;
+    }
+    const THeaderResult read = ReadHeader(names);
+    ASSERT_EQ(read.Error, "");
+    EXPECT_EQ(read.Layout.Borehole, 0);
+    EXPECT_EQ(read.Layout.Depth, 1);
+    EXPECT_EQ(read.Layout.SampleId, 2);
+    for (int k = 1; k <= ClassCount; ++k) {
+        EXPECT_EQ(read.Layout.Fraction[k], 2 + k);
+    }
+    EXPECT_EQ(read.Layout.Mode, 21);
+    // The identity goes through as the input had it.
+    EXPECT_EQ(read.Layout.Carried.front(), 0);
+}
+
+// The batch tool computes a Russian table to the same results as the English one; the
+// identity columns come out under their input names.
+TEST(ColumnNames, BatchToolComputesARussianTableAlike) {
+    const std::string row = std::string("Скв. 1;2,0;П-1;") + testing::ExampleRow;
+    const std::string row7 = row.substr(0, row.rfind(';'));  // no TargetVelocity
+    const testing::TTableRun russian = testing::RunText(RussianHeader() + "\n" + row7 + "\n");
+    const testing::TTableRun english = testing::RunText(
+        "Borehole;Depth;SampleId;" +
+        testing::FullHeader(';').substr(0, testing::FullHeader(';').rfind(';')) + "\n" + row7 +
+        "\n");
+    ASSERT_EQ(russian.Summary.HeaderError, "");
+    ASSERT_EQ(russian.Table.Rows.size(), 1u);
+    EXPECT_EQ(russian.Table.Cell(0, "Status"), "ok");
+    EXPECT_EQ(russian.Table.Cell(0, "Выработка"), "Скв. 1");
+    EXPECT_EQ(russian.Table.Rows, english.Table.Rows);
+}
+
+}  // namespace
+}  // namespace peskomer::survey

@@ -1,0 +1,302 @@
+#include "ui/register/register_rows.h"
+
+#include <QHash>
+#include <string>
+
+#include "engine/assessment.h"
+#include "survey/number_text.h"
+#include "survey/result_fields.h"
+#include "ui/result_rows.h"
+
+namespace peskomer {
+
+namespace {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The parameters' short captions, for Edit1..Edit7.
+constexpr const char* FieldCaptions[SampleFieldCount] = {
+    "n, отн. ед.", "Направление, °", "Yy, г/см3", "Y0, г/см3", "Кф, м/сут", "v, Ст", "t, °C",
+};
+
+struct TResultColumn {
+    const char* Key;
+    const char* Caption;
+    bool Figure;
+};
+
+// The result columns in their order; Shown holds their texts in the same order.
+constexpr TResultColumn ResultColumns[] = {
+    {"D10", "d10, мм", true},
+    {"D17", "d17, мм", true},
+    {"D60", "d60, мм", true},
+    {"NonUniformity", "h", true},
+    {"HomogeneityVerdict", "Однородность", false},
+    {"SuffosionVerdict", "Суффозионная опасность", false},
+    {"FrostHeaveClass", "Пучинистость", false},
+    {"MaxCarriedDiameter", "Выносимая частица, мм", true},
+    {"WashoutPercent", "Вынос, %", true},
+    {"CriticalGradient", "Iкр", true},
+    {"CriticalVelocity", "Vкр, м/сут", true},
+    {"KSlichter", "Кф по Слихтеру, м/сут", true},
+    {"KKozeny", "Кф по Козени, м/сут", true},
+    {"KTerzaghiLow", "Кф по Терцаги от, м/сут", true},
+    {"KTerzaghiHigh", "Кф по Терцаги до, м/сут", true},
+    {"KKrueger", "Кф по Крюгеру, м/сут", true},
+    {"SandName", "Грунт", false},
+    {"PermeabilityClass", "Водопроницаемость", false},
+    {"Remarks", "Замечания", false},
+};
+
+std::vector<TRegisterColumn> MakeColumns() {
+    std::vector<TRegisterColumn> columns;
+    columns.push_back({Utf8("№"), TColumnKind::Number, 0, nullptr, true});
+    columns.push_back({Utf8("Выработка"), TColumnKind::Identity, 0, nullptr, false});
+    columns.push_back({Utf8("Глубина, м"), TColumnKind::Identity, 1, nullptr, true});
+    columns.push_back({Utf8("Проба"), TColumnKind::Identity, 2, nullptr, false});
+    columns.push_back({Utf8("Режим"), TColumnKind::Mode, 0, nullptr, false});
+    for (int k = 1; k <= ClassCount; ++k) {
+        columns.push_back({Utf8(GrainClasses[k].GridCaption), TColumnKind::Cell, k - 1, nullptr,
+                           true});
+    }
+    for (int i = 0; i < SampleFieldCount; ++i) {
+        columns.push_back({Utf8(FieldCaptions[i]), TColumnKind::Field, i, nullptr, true});
+    }
+    int index = 0;
+    for (const TResultColumn& result : ResultColumns) {
+        columns.push_back(
+            {Utf8(result.Caption), TColumnKind::Result, index++, result.Key, result.Figure});
+    }
+    columns.push_back({Utf8("Состояние"), TColumnKind::Status, 0, nullptr, false});
+    return columns;
+}
+
+const survey::TResultField* FieldOf(const char* key) {
+    for (const survey::TResultField& field : survey::ResultFields) {
+        if (std::string_view(field.Name) == key) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+const QString& IdentityText(const TSampleIdentity& identity, int index) {
+    return index == 0 ? identity.Borehole : index == 1 ? identity.Depth : identity.SampleId;
+}
+
+QString& IdentityText(TSampleIdentity& identity, int index) {
+    return index == 0 ? identity.Borehole : index == 1 ? identity.Depth : identity.SampleId;
+}
+
+bool Ok(const TRegisterRow& row) {
+    return row.State == TRowState::Computed && row.Outcome.Ok;
+}
+
+QString RemarksText(const survey::TRowOutcome& outcome) {
+    QStringList texts;
+    for (const TRemark& remark : AssessSample(outcome.Sample, outcome.Results, outcome.Reading)) {
+        texts << QString::fromStdString(remark.Text);
+    }
+    return texts.join(QStringLiteral("; "));
+}
+
+QString ResultText(const survey::TRowOutcome& outcome, const std::vector<TResultRow>& rows,
+                   const TResultColumn& column) {
+    const std::string_view key = column.Key;
+    if (key == "SandName") {
+        return Utf8(SandNameText(ClassifySand(outcome.Sample.Fraction)));
+    }
+    if (key == "PermeabilityClass") {
+        return Utf8(PermeabilityClassText(ClassifyPermeability(outcome.Sample.FiltrationCoef)));
+    }
+    if (key == "Remarks") {
+        return RemarksText(outcome);
+    }
+    return ResultRowOf(rows, key).Value;
+}
+
+}  // namespace
+
+std::span<const TRegisterColumn> RegisterColumns() {
+    static const std::vector<TRegisterColumn> columns = MakeColumns();
+    return columns;
+}
+
+int ColumnOf(TColumnKind kind, int index) {
+    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].Kind == kind && columns[i].Index == index) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool IsEditable(const TRegisterColumn& column) {
+    switch (column.Kind) {
+        case TColumnKind::Identity:
+        case TColumnKind::Mode:
+        case TColumnKind::Cell:
+        case TColumnKind::Field:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsNumberInput(const TRegisterColumn& column) {
+    return column.Kind == TColumnKind::Cell || column.Kind == TColumnKind::Field;
+}
+
+QString ModeText(CompositionMode mode) {
+    return mode == CompositionMode::Percent ? QStringLiteral("процентный")
+                                            : QStringLiteral("интегральный");
+}
+
+QString EditText(const TSampleTexts& texts, const TRegisterColumn& column) {
+    const auto i = static_cast<std::size_t>(column.Index);
+    switch (column.Kind) {
+        case TColumnKind::Identity:
+            return IdentityText(texts.Identity, column.Index);
+        case TColumnKind::Mode:
+            return ModeText(texts.Mode);
+        case TColumnKind::Cell:
+            return texts.Cells[i];
+        case TColumnKind::Field:
+            return texts.Fields[i];
+        default:
+            return {};
+    }
+}
+
+void SetCellText(TSampleTexts& texts, const TRegisterColumn& column, const QString& text) {
+    const auto i = static_cast<std::size_t>(column.Index);
+    switch (column.Kind) {
+        case TColumnKind::Identity:
+            IdentityText(texts.Identity, column.Index) = text;
+            break;
+        case TColumnKind::Mode:
+            texts.Mode = text == ModeText(CompositionMode::Cumulative)
+                             ? CompositionMode::Cumulative
+                             : CompositionMode::Percent;
+            break;
+        case TColumnKind::Cell:
+            texts.Cells[i] = text;
+            break;
+        case TColumnKind::Field:
+            texts.Fields[i] = text;
+            break;
+        default:
+            break;
+    }
+}
+
+QString CellText(const TRegisterRow& row, const TRegisterColumn& column, int place) {
+    switch (column.Kind) {
+        case TColumnKind::Number:
+            return QString::number(place + 1);
+        case TColumnKind::Result:
+            return Ok(row) ? row.Shown[static_cast<std::size_t>(column.Index)] : QString();
+        case TColumnKind::Status:
+            return StatusText(row);
+        default:
+            return EditText(row.Texts, column);
+    }
+}
+
+QString CellTooltip(const TRegisterRow& row, const TRegisterColumn& column) {
+    if (column.Kind == TColumnKind::Status) {
+        return StatusText(row);
+    }
+    if (column.Kind != TColumnKind::Result || !Ok(row)) {
+        return {};
+    }
+    const survey::TResultField* field = FieldOf(column.Key);
+    if (field == nullptr) {
+        return row.Shown[static_cast<std::size_t>(column.Index)];
+    }
+    std::string text;
+    const QString separator = row.Texts.DecimalSeparator;
+    survey::AppendNumber(text, field->Get(row.Outcome.Results),
+                         separator.size() == 1 ? separator[0].toLatin1() : '.');
+    return QString::fromStdString(text);
+}
+
+QVariant SortKey(const TRegisterRow& row, const TRegisterColumn& column, int place,
+                 const TNumberFormat& numbers) {
+    if (column.Kind == TColumnKind::Number) {
+        return place;
+    }
+    if (column.Kind == TColumnKind::Result && column.ByValue) {
+        const survey::TResultField* field = FieldOf(column.Key);
+        return Ok(row) && field != nullptr ? QVariant(field->Get(row.Outcome.Results))
+                                           : QVariant();
+    }
+    const QString text = CellText(row, column, place);
+    if (text.isEmpty()) {
+        return {};
+    }
+    if (column.ByValue) {
+        try {
+            return numbers.ToDouble(text);
+        } catch (const TConversionError&) {
+            // not a number: sorts as a text, after the numbers
+        }
+    }
+    return text;
+}
+
+QString StatusText(const TRegisterRow& row) {
+    QString status;
+    switch (row.State) {
+        case TRowState::Waiting:
+            status = Utf8(WaitingStatus);
+            break;
+        case TRowState::Cancelled:
+            status = Utf8(CancelledStatus);
+            break;
+        case TRowState::Unread:
+            status = row.ReadFault;
+            break;
+        case TRowState::Computed:
+            if (!row.Outcome.Ok) {
+                status = QString::fromStdString(row.Outcome.Status);
+            }
+            break;
+    }
+    if (row.Duplicate) {
+        status = status.isEmpty() ? Utf8(DuplicateStatus)
+                                  : status + QStringLiteral("; ") + Utf8(DuplicateStatus);
+    }
+    return status;
+}
+
+void MakeShownTexts(TRegisterRow& row, const TNumberFormat& numbers) {
+    row.Shown.clear();
+    if (!row.Outcome.Ok) {
+        return;
+    }
+    const std::vector<TResultRow> rows = ResultRows(row.Outcome.Results, numbers);
+    for (const TResultColumn& column : ResultColumns) {
+        row.Shown.push_back(ResultText(row.Outcome, rows, column));
+    }
+}
+
+void MarkDuplicates(std::vector<TRegisterRow>& rows) {
+    QHash<QString, int> seen;
+    auto key = [](const TSampleIdentity& identity) {
+        return identity.Borehole + QChar(0x1F) + identity.Depth + QChar(0x1F) + identity.SampleId;
+    };
+    for (const TRegisterRow& row : rows) {
+        if (!row.Texts.Identity.IsEmpty()) {
+            ++seen[key(row.Texts.Identity)];
+        }
+    }
+    for (TRegisterRow& row : rows) {
+        row.Duplicate = !row.Texts.Identity.IsEmpty() && seen.value(key(row.Texts.Identity)) > 1;
+    }
+}
+
+}  // namespace peskomer

@@ -1,0 +1,44 @@
+// The register's rows and the batch tool's tables: a row's texts computed by the batch tool's
+// row calculation, a laboratory's CSV table read into rows, and the rows written out as the
+// batch tool writes its output.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "survey/row_outcome.h"
+#include "ui/register/register_rows.h"
+
+namespace peskomer {
+
+// The row calculation of peskomer-batch over the texts, as a table row with the columns
+// Mode, Fraction1..Fraction11 and the seven parameters, read with the texts' separator: the
+// same figures, bit for bit, and the same messages. Safe on any thread.
+survey::TRowOutcome ComputeSampleTexts(const TSampleTexts& texts);
+
+// A table read into rows, or why it cannot be.
+struct TImportedTable {
+    std::vector<TRegisterRow> Rows;  // Waiting, or Unread with their ReadFault
+    QString Fault;                   // not empty: nothing was read
+};
+
+// A CSV table as peskomer-batch reads it (either delimiter, UTF-8 or Windows-1251, RFC 4180,
+// names case aside, the Russian names of the columns), with the identity columns Borehole,
+// Depth, SampleId. Number texts are put into the locale's form: group separators (blanks,
+// no-break blanks, apostrophes) removed and the table's decimal separator turned into
+// `separator`, where the text is then a number; other texts stay as they are, for the row
+// calculation to judge. A row of the wrong length or an unknown mode is kept with its
+// message. The fault names no file: the caller does.
+TImportedTable ImportTable(QByteArray bytes, const QString& separator);
+
+enum class TExportEncoding { Utf8, Windows1251 };
+
+// The rows, in their order, as peskomer-batch's output of the table of their texts: the
+// identity columns first, then Mode, the contents and the parameters, then the results and
+// Status. `separator` is the locale's: ';' and the decimal comma under ",", ',' and the
+// point otherwise. A row not computed has empty results and its state in Status.
+QByteArray ExportTable(const std::vector<TRegisterRow>& rows, const QString& separator,
+                       TExportEncoding encoding);
+
+}  // namespace peskomer
