@@ -37,7 +37,8 @@ std::vector<TColumnAlias> MakeAliases() {
     }();
     std::vector<TColumnAlias> aliases;
     for (int k = 1; k <= ClassCount; ++k) {
-        aliases.push_back({fractions[static_cast<std::size_t>(k - 1)], GrainClasses[k].GridCaption});
+        aliases.push_back(
+            {fractions[static_cast<std::size_t>(k - 1)], GrainClasses[k].GridCaption});
     }
     aliases.insert(aliases.end(), std::begin(NamedAliases), std::end(NamedAliases));
     return aliases;

@@ -3,8 +3,8 @@
 #include <QEvent>
 
 #include "ui/main_window/main_menu.h"
-#include "ui/platform/message_boxes.h"
 #include "ui/main_window/status_line.h"
+#include "ui/platform/message_boxes.h"
 
 namespace peskomer {
 

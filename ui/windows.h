@@ -29,17 +29,17 @@
 
 #include "engine/soil_model.h"
 #include "ui/about/Unit2.h"
-#include "ui/inverse/Unit3.h"
 #include "ui/curve/grading_curve_window.h"
+#include "ui/inverse/Unit3.h"
+#include "ui/main_window/vvod1.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
+#include "ui/register/register_window.h"
 #include "ui/remarks/remarks_window.h"
 #include "ui/report/report_header.h"
-#include "ui/register/register_window.h"
 #include "ui/report/report_output.h"
 #include "ui/run_snapshot.h"
 #include "ui/sample_file/sample_file_commands.h"
-#include "ui/main_window/vvod1.h"
 
 namespace peskomer {
 

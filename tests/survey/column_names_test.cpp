@@ -41,8 +41,7 @@ TEST(ColumnNames, AliasesAreMatchedWithoutCaseBlanksOrSeparator) {
 }
 
 TEST(ColumnNames, FoldingLowersEveryCyrillicCapital) {
-    EXPECT_EQ(FoldedName("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
-              "абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    EXPECT_EQ(FoldedName("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"), "абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
     EXPECT_EQ(FoldedName(" A.b "), "a,b");
 }
 
@@ -97,10 +96,10 @@ TEST(ColumnNames, BatchToolComputesARussianTableAlike) {
     const std::string row = std::string("Скв. 1;2,0;П-1;") + testing::ExampleRow;
     const std::string row7 = row.substr(0, row.rfind(';'));  // no TargetVelocity
     const testing::TTableRun russian = testing::RunText(RussianHeader() + "\n" + row7 + "\n");
-    const testing::TTableRun english = testing::RunText(
-        "Borehole;Depth;SampleId;" +
-        testing::FullHeader(';').substr(0, testing::FullHeader(';').rfind(';')) + "\n" + row7 +
-        "\n");
+    const testing::TTableRun english =
+        testing::RunText("Borehole;Depth;SampleId;" +
+                         testing::FullHeader(';').substr(0, testing::FullHeader(';').rfind(';')) +
+                         "\n" + row7 + "\n");
     ASSERT_EQ(russian.Summary.HeaderError, "");
     ASSERT_EQ(russian.Table.Rows.size(), 1u);
     EXPECT_EQ(russian.Table.Cell(0, "Status"), "ok");

@@ -3,14 +3,13 @@
 // pass; and saving that leaves an existing file whole when it fails: under a path through a
 // regular file, and when the new bytes cannot all be written (a file size limit, which holds
 // for root too).
-#include <sys/resource.h>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
+#include "file_size_limit.h"
 #include "sample_texts.h"
 #include "ui/sample_file/sample_file.h"
 
@@ -40,30 +39,6 @@ TSampleTexts WithHeader(TSampleTexts texts) {
     texts.Report = FilledHeader();
     return texts;
 }
-
-// While it lives, no file of this process may grow beyond `bytes`; a write past it fails
-// with EFBIG instead of raising SIGXFSZ.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            qFatal("cannot limit the file size");
-        }
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
 
 }  // namespace
 

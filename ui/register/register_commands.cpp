@@ -54,8 +54,9 @@ void TRemoveRowsCommand::undo() {
         while (end < places_.size() && places_[end] == places_[end - 1] + 1) {
             ++end;
         }
-        std::vector<TRegisterRow> run(std::make_move_iterator(rows_.begin() + static_cast<std::ptrdiff_t>(i)),
-                                      std::make_move_iterator(rows_.begin() + static_cast<std::ptrdiff_t>(end)));
+        std::vector<TRegisterRow> run(
+            std::make_move_iterator(rows_.begin() + static_cast<std::ptrdiff_t>(i)),
+            std::make_move_iterator(rows_.begin() + static_cast<std::ptrdiff_t>(end)));
         model_.InsertAt(places_[i], std::move(run));
         i = end;
     }

@@ -76,8 +76,8 @@ TRegisterAskers RegisterDialogs(QWidget* parent) {
         if (path.isEmpty()) {
             return std::nullopt;
         }
-        return TExportTarget{path, filter == TableFilter1251 ? TExportEncoding::Windows1251
-                                                             : TExportEncoding::Utf8};
+        return TExportTarget{
+            path, filter == TableFilter1251 ? TExportEncoding::Windows1251 : TExportEncoding::Utf8};
     };
     askers.CloseQuestion = [parent] { return AskCloseQuestion(parent); };
     return askers;

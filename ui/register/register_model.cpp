@@ -119,8 +119,8 @@ void TRegisterModel::Edit(int place, int column, const QString& text) {
 
 void TRegisterModel::Append(std::vector<TRegisterRow> rows, const QString& what) {
     if (!rows.empty()) {
-        undo_.push(new TInsertRowsCommand(*this, static_cast<int>(rows_.size()), std::move(rows),
-                                          what));
+        undo_.push(
+            new TInsertRowsCommand(*this, static_cast<int>(rows_.size()), std::move(rows), what));
     }
 }
 

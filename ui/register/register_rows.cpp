@@ -58,8 +58,8 @@ std::vector<TRegisterColumn> MakeColumns() {
     columns.push_back({Utf8("Проба"), TColumnKind::Identity, 2, nullptr, false});
     columns.push_back({Utf8("Режим"), TColumnKind::Mode, 0, nullptr, false});
     for (int k = 1; k <= ClassCount; ++k) {
-        columns.push_back({Utf8(GrainClasses[k].GridCaption), TColumnKind::Cell, k - 1, nullptr,
-                           true});
+        columns.push_back(
+            {Utf8(GrainClasses[k].GridCaption), TColumnKind::Cell, k - 1, nullptr, true});
     }
     for (int i = 0; i < SampleFieldCount; ++i) {
         columns.push_back({Utf8(FieldCaptions[i]), TColumnKind::Field, i, nullptr, true});
@@ -178,9 +178,8 @@ void SetCellText(TSampleTexts& texts, const TRegisterColumn& column, const QStri
             IdentityText(texts.Identity, column.Index) = text;
             break;
         case TColumnKind::Mode:
-            texts.Mode = text == ModeText(CompositionMode::Cumulative)
-                             ? CompositionMode::Cumulative
-                             : CompositionMode::Percent;
+            texts.Mode = text == ModeText(CompositionMode::Cumulative) ? CompositionMode::Cumulative
+                                                                       : CompositionMode::Percent;
             break;
         case TColumnKind::Cell:
             texts.Cells[i] = text;
@@ -231,8 +230,7 @@ QVariant SortKey(const TRegisterRow& row, const TRegisterColumn& column, int pla
     }
     if (column.Kind == TColumnKind::Result && column.ByValue) {
         const survey::TResultField* field = FieldOf(column.Key);
-        return Ok(row) && field != nullptr ? QVariant(field->Get(row.Outcome.Results))
-                                           : QVariant();
+        return Ok(row) && field != nullptr ? QVariant(field->Get(row.Outcome.Results)) : QVariant();
     }
     const QString text = CellText(row, column, place);
     if (text.isEmpty()) {

@@ -37,17 +37,17 @@ struct TRegisterRow {
     std::uint64_t Id = 0;  // the row itself, through edits, undo and redo
     TRowState State = TRowState::Waiting;
     survey::TRowOutcome Outcome;
-    bool Duplicate = false;       // another row has the same identity
-    std::vector<QString> Shown;   // the result columns' texts, made once when computed
+    bool Duplicate = false;      // another row has the same identity
+    std::vector<QString> Shown;  // the result columns' texts, made once when computed
 };
 
 enum class TColumnKind {
     Number,    // "№": the row's place in the input order, from 1
     Identity,  // Index: 0 borehole, 1 depth, 2 sample number
     Mode,
-    Cell,      // Index: class 0..10
-    Field,     // Index: parameter 0..6 (Edit1..Edit7)
-    Result,    // Key: a ResultRows key; Shown[Index]
+    Cell,    // Index: class 0..10
+    Field,   // Index: parameter 0..6 (Edit1..Edit7)
+    Result,  // Key: a ResultRows key; Shown[Index]
     Status,
 };
 

@@ -50,7 +50,8 @@ std::array<std::string, RowFieldCount> RowFields(const TSampleTexts& texts) {
     fields[2] = texts.Identity.SampleId.toStdString();
     fields[3] = texts.Mode == CompositionMode::Percent ? "percent" : "cumulative";
     for (int k = 0; k < ClassCount; ++k) {
-        fields[static_cast<std::size_t>(4 + k)] = texts.Cells[static_cast<std::size_t>(k)].toStdString();
+        fields[static_cast<std::size_t>(4 + k)] =
+            texts.Cells[static_cast<std::size_t>(k)].toStdString();
     }
     for (int i = 0; i < SampleFieldCount; ++i) {
         fields[static_cast<std::size_t>(4 + ClassCount + i)] =
@@ -59,7 +60,8 @@ std::array<std::string, RowFieldCount> RowFields(const TSampleTexts& texts) {
     return fields;
 }
 
-std::array<std::string_view, RowFieldCount> Views(const std::array<std::string, RowFieldCount>& fields) {
+std::array<std::string_view, RowFieldCount> Views(
+    const std::array<std::string, RowFieldCount>& fields) {
     std::array<std::string_view, RowFieldCount> views;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         views[i] = fields[i];
@@ -91,7 +93,8 @@ QString LocaleNumber(std::string_view cell, char tableSeparator, const QString& 
 }
 
 std::string_view CellOf(std::span<const std::string_view> fields, int column) {
-    return column == survey::NoColumn ? std::string_view() : fields[static_cast<std::size_t>(column)];
+    return column == survey::NoColumn ? std::string_view()
+                                      : fields[static_cast<std::size_t>(column)];
 }
 
 QString Text(std::string_view cell) {
@@ -111,10 +114,9 @@ TRegisterRow ReadRecord(const survey::TInputLayout& layout,
         texts.Cells[static_cast<std::size_t>(k - 1)] =
             LocaleNumber(CellOf(fields, layout.Fraction[k]), tableSeparator, separator);
     }
-    const int columns[SampleFieldCount] = {layout.Parameter[0], layout.Parameter[1],
-                                           layout.Parameter[2], layout.Parameter[3],
-                                           layout.Parameter[4], layout.Viscosity,
-                                           layout.WaterTemperature};
+    const int columns[SampleFieldCount] = {
+        layout.Parameter[0], layout.Parameter[1], layout.Parameter[2],    layout.Parameter[3],
+        layout.Parameter[4], layout.Viscosity,    layout.WaterTemperature};
     for (int i = 0; i < SampleFieldCount; ++i) {
         texts.Fields[static_cast<std::size_t>(i)] =
             LocaleNumber(CellOf(fields, columns[i]), tableSeparator, separator);
@@ -172,8 +174,9 @@ TImportedTable ImportTable(QByteArray bytes, const QString& separator) {
         if (fields.size() == layout.FieldCount()) {
             table.Rows.push_back(ReadRecord(layout, fields, tableSeparator, separator));
         } else {
-            table.Rows.push_back(Unreadable({0, fields.size(), line, survey::TRecordProblem::FieldCount},
-                                            layout.FieldCount(), separator));
+            table.Rows.push_back(
+                Unreadable({0, fields.size(), line, survey::TRecordProblem::FieldCount},
+                           layout.FieldCount(), separator));
         }
     }
     if (const std::optional<std::size_t> quote = reader.OpenQuoteLine()) {

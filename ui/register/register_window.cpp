@@ -59,7 +59,10 @@ const TRegisterEntry Entries[] = {
 
 TRegisterWindow::TRegisterWindow(TRegisterLink link, TReportHeader& header,
                                  const TNumberFormat& numbers, QWidget* parent)
-    : QMainWindow(parent), link_(std::move(link)), header_(header), numbers_(numbers),
+    : QMainWindow(parent),
+      link_(std::move(link)),
+      header_(header),
+      numbers_(numbers),
       model_(numbers) {
     setObjectName(QStringLiteral("RegisterWindow"));
     askers_ = RegisterDialogs(this);
@@ -69,7 +72,9 @@ TRegisterWindow::TRegisterWindow(TRegisterLink link, TReportHeader& header,
     connect(model_.UndoStack(), &QUndoStack::cleanChanged, this, &TRegisterWindow::UpdateTitle);
     connect(&model_, &TRegisterModel::Progress, this, &TRegisterWindow::FollowProgress);
     connect(&model_, &TRegisterModel::Idle, this, &TRegisterWindow::FollowIdle);
-    auto count = [this] { rowsLabel_->setText(QStringLiteral("Строк: %1").arg(model_.rowCount())); };
+    auto count = [this] {
+        rowsLabel_->setText(QStringLiteral("Строк: %1").arg(model_.rowCount()));
+    };
     connect(&model_, &QAbstractItemModel::rowsInserted, this, count);
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, count);
     connect(&model_, &QAbstractItemModel::modelReset, this, count);

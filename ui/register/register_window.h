@@ -57,9 +57,9 @@ inline constexpr int MaxCurves = 12;
 // What the register needs of the rest of the program. An empty ShowCurves or SummaryReport
 // leaves its entry disabled.
 struct TRegisterLink {
-    std::function<TSampleTexts()> MainTexts;                 // with the identity
-    std::function<void(const TSampleTexts&)> PutIntoMain;   // as opening a sample file
-    std::function<void()> ShowMain;                          // raises the main window
+    std::function<TSampleTexts()> MainTexts;               // with the identity
+    std::function<void(const TSampleTexts&)> PutIntoMain;  // as opening a sample file
+    std::function<void()> ShowMain;                        // raises the main window
     std::function<void(const std::vector<TRegisterCurve>&)> ShowCurves;
     std::function<void(const TReportHeader&, const std::vector<TRegisterRow>&)> SummaryReport;
 };
@@ -146,9 +146,9 @@ private:
     QLabel* rowsLabel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QToolButton* cancel_ = nullptr;
-    QString current_;              // the survey file, absolute; empty before a save or open
-    QString lastTable_;            // the last imported or exported table, for the dialogs
-    std::uint64_t openedId_ = 0;   // the row last opened in the main window
+    QString current_;             // the survey file, absolute; empty before a save or open
+    QString lastTable_;           // the last imported or exported table, for the dialogs
+    std::uint64_t openedId_ = 0;  // the row last opened in the main window
 };
 
 }  // namespace peskomer

@@ -87,8 +87,9 @@ QString ReadIdentity(const QJsonObject& sample, TSampleIdentity& identity) {
     }
     const QJsonObject object = value.toObject();
     for (const TIdentityKey& key : IdentityKeys) {
-        if (QString fault = Look(object, Latin(key.Key), QStringLiteral("identity.") + Latin(key.Key),
-                                 QJsonValue::String, TJsonNeed::Optional, value);
+        if (QString fault =
+                Look(object, Latin(key.Key), QStringLiteral("identity.") + Latin(key.Key),
+                     QJsonValue::String, TJsonNeed::Optional, value);
             !fault.isEmpty()) {
             return fault;
         }
@@ -208,7 +209,8 @@ QString WriteSurveyFile(const QString& path, const TSurveyTexts& survey) {
                                     SurveyToJson(survey).toStdString());
     } catch (const survey::TFileError& error) {
         // The writer's text names the file and the system's reason.
-        return QStringLiteral("Не удалось сохранить журнал проб: ") + QString::fromUtf8(error.what());
+        return QStringLiteral("Не удалось сохранить журнал проб: ") +
+               QString::fromUtf8(error.what());
     }
     return {};
 }

@@ -25,7 +25,7 @@ namespace peskomer {
 inline constexpr char SurveyFileSuffix[] = ".peskomer-survey";
 
 struct TSurveyTexts {
-    std::vector<TSampleTexts> Samples;   // each with its identity, mode, cells and fields
+    std::vector<TSampleTexts> Samples;    // each with its identity, mode, cells and fields
     std::optional<TReportHeader> Report;  // the header lines, when given
     QString DecimalSeparator;             // the one the texts were typed with
 };

@@ -224,8 +224,7 @@ QString LookJson(const QJsonObject& object, const QString& key, const QString& p
                  QJsonValue::Type type, TJsonNeed need, QJsonValue& value) {
     value = object.value(key);
     if (value.isUndefined()) {
-        return need == TNeed::Required ? QStringLiteral("нет поля ") + QuotedText(path)
-                                       : QString();
+        return need == TNeed::Required ? QStringLiteral("нет поля ") + QuotedText(path) : QString();
     }
     if (value.type() != type) {
         return QuotedText(path) + QStringLiteral(" должно быть ") + TypeName(type);
@@ -345,7 +344,8 @@ TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
 }
 
 QString WriteSampleFile(const QString& path, const TSampleTexts& texts) {
-    const QString failed = QStringLiteral("Не удалось сохранить пробу в %1: ").arg(QuotedText(path));
+    const QString failed =
+        QStringLiteral("Не удалось сохранить пробу в %1: ").arg(QuotedText(path));
     // Unbuffered, and written piece by piece: a buffered QSaveFile takes a short write (a full
     // disk, a file size limit) for a complete one and commits the cut-off file.
     QSaveFile file(path);
