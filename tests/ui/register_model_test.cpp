@@ -161,7 +161,9 @@ void RegisterModelTest::rowsKeepTheirStateAndMessage() {
     // The main window's decimals, the full double in the tooltip.
     const QModelIndex d10 = model.index(0, ResultColumn("D10"));
     QCOMPARE(d10.data().toString(), QStringLiteral("0,00910"));
-    QCOMPARE(d10.data(Qt::ToolTipRole).toString().left(7), QStringLiteral("0,00910"));
+    QString full = d10.data(Qt::ToolTipRole).toString();
+    QCOMPARE(full.replace(u',', u'.').toDouble(), model.Row(0).Outcome.Results.D10);
+    QVERIFY(full.size() > 7);
     QCOMPARE(model.index(12, ColumnOf(TColumnKind::Identity, 0)).data().toString(),
              QStringLiteral("quoted; with \"quotes\""));
 }
