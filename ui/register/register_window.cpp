@@ -80,7 +80,7 @@ TRegisterWindow::TRegisterWindow(TRegisterLink link, TReportHeader& header,
     connect(&model_, &QAbstractItemModel::modelReset, this, count);
     count();
     UpdateTitle();
-    resize(1000, 560);
+    resize(1280, 600);
 }
 
 void TRegisterWindow::BuildTable() {
@@ -100,7 +100,19 @@ void TRegisterWindow::BuildTable() {
     view_->sortByColumn(ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-    view_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    QHeaderView* header = view_->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    header->setDefaultSectionSize(64);
+    header->setResizeContentsPrecision(200);  // the widths from the first rows, not from all
+    header->resizeSection(ColumnOf(TColumnKind::Number), 40);
+    // After an import or an open the columns fit what they show.
+    connect(&model_, &QAbstractItemModel::modelReset, this, &TRegisterWindow::FitColumns);
+    connect(&model_, &TRegisterModel::Idle, this, [this] {
+        if (model_.rowCount() > 0 && !fitted_) {
+            fitted_ = true;
+            FitColumns();
+        }
+    });
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     layout->addWidget(filter_);
@@ -114,6 +126,17 @@ void TRegisterWindow::BuildTable() {
             RunCommand([this] { OpenInMain(); });
         }
     });
+}
+
+// Each column as wide as its caption and its first rows' texts, a long one (the remarks, a
+// message) no wider than a few figures: its tooltip has it whole.
+void TRegisterWindow::FitColumns() {
+    constexpr int Widest = 180;
+    view_->resizeColumnsToContents();
+    QHeaderView* header = view_->horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        header->resizeSection(section, std::min(header->sectionSize(section), Widest));
+    }
 }
 
 void TRegisterWindow::BuildMenu() {

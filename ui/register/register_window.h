@@ -127,6 +127,7 @@ private:
     void BuildTable();
     void BuildStatusLine();
     void ShowColumnMenu(const QPoint& at);
+    void FitColumns();
     void FollowProgress(int done, int total);
     void FollowIdle();
     void UpdateTitle();
@@ -149,6 +150,7 @@ private:
     QString current_;             // the survey file, absolute; empty before a save or open
     QString lastTable_;           // the last imported or exported table, for the dialogs
     std::uint64_t openedId_ = 0;  // the row last opened in the main window
+    bool fitted_ = false;         // the columns fitted to the first rows
 };
 
 }  // namespace peskomer
