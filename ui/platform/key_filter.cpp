@@ -58,8 +58,12 @@ bool TKeyFilter::eventFilter(QObject* receiver, QEvent* event) {
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
+    // A field on its own is a cell editor: Return commits it and Escape cancels it.
+    const bool editorKey =
+        scope_ == TKeyScope::Field && (key->key() == Qt::Key_Return ||
+                                       key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape);
     const bool stroke = text.isEmpty() || key->key() == Qt::Key_Tab ||
-                        key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete;
+                        key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete || editorKey;
     if (stroke) {
         return false;
     }

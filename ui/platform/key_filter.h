@@ -33,7 +33,8 @@ namespace peskomer {
 QString FilterKeyText(const QString& text, bool decimalComma);
 
 // Window: every control of the window; Field: the one control given (and its children), for
-// a window whose other controls take any text.
+// a window whose other controls take any text: a cell editor, which keeps Return (commit),
+// Enter and Escape (cancel) for itself.
 enum class TKeyScope { Window, Field };
 
 class TKeyFilter : public QObject {

@@ -1,0 +1,209 @@
+// The register in the program: the example table imported, a row opened in the main window
+// and computed there to the register's figures, written back wherever sorting moved it; the
+// closing question only with unsaved changes, "Отмена" keeping the program open.
+#include <QAction>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "form1_fixture.h"
+#include "survey/result_fields.h"
+#include "ui/register/register_proxy.h"
+
+using namespace peskomer;
+using namespace peskomer::testing;
+
+namespace {
+
+const QString ExampleTable = QStringLiteral(PESKOMER_SOURCE_DIR "/batch/examples/survey.csv");
+
+// The program with the register's files answered by plain functions and its closing question
+// answered by `answer`, counted.
+struct TRegisterProgram : TProgramFixture {
+    TRegisterProgram() {
+        TRegisterAskers askers;
+        askers.Import = [](const QString&) { return ExampleTable; };
+        askers.Save = [this](const QString&) { return folder.filePath("survey"); };
+        askers.Open = [this](const QString&) { return folder.filePath("survey.peskomer-survey"); };
+        askers.Export = [](const QString&) { return std::optional<TExportTarget>(); };
+        askers.CloseQuestion = [this] {
+            ++questions;
+            return answer;
+        };
+        Journal().SetAskers(askers);
+    }
+
+    TRegisterWindow& Journal() { return windows.Register(); }
+    void Trigger(QWidget& window, const char* action) {
+        auto* found = window.findChild<QAction*>(QString::fromLatin1(action));
+        QVERIFY2(found != nullptr, action);
+        QVERIFY2(found->isEnabled(), action);
+        found->trigger();
+    }
+    void ImportExample() {
+        Trigger(*form, "ActionRegister");
+        QVERIFY(Journal().isVisible());
+        Trigger(Journal(), "ActionImportTable");
+        QCOMPARE(Journal().Model().rowCount(), 7);
+        QTRY_VERIFY(!Journal().Model().Computing());
+    }
+    // Makes the view's row `row` (top to bottom) the current one.
+    void Choose(int row) {
+        QTableView* view = Journal().View();
+        view->setCurrentIndex(view->model()->index(row, 0));
+    }
+
+    QTemporaryDir folder;
+    int questions = 0;
+    TCloseAnswer answer = TCloseAnswer::Cancel;
+};
+
+}  // namespace
+
+class RegisterWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openRowInMainComputeAndWriteBack();
+    void writingBackToAGoneRowIsRefused();
+    void programThatNeverOpenedTheRegisterClosesAsBefore();
+    void closeQuestionOnlyWithUnsavedChanges();
+    void registerShortcutsActInTheRegister();
+};
+
+void RegisterWindowTest::openRowInMainComputeAndWriteBack() {
+    TRegisterProgram program;
+    program.ImportExample();
+    program.Example();  // something computed on screen, which opening the row drops
+    program.Compute();
+    QVERIFY(program.InverseVisible());
+    program.Choose(0);
+    program.Trigger(program.Journal(), "ActionOpenInMain");
+    // The row's texts as a sample file puts them in; the last run dropped.
+    QCOMPARE(program.Field(1)->text(), QStringLiteral("0,42"));
+    QCOMPARE(program.Cell(2), QStringLiteral("12,2"));
+    QCOMPARE(program.Field(6)->text(), QStringLiteral("0,0176"));
+    QVERIFY(!program.InverseVisible());
+    QVERIFY(program.windows.LastRun().Snapshot() == nullptr);
+    QCOMPARE(program.windows.Samples().CurrentTexts().Identity,
+             (TSampleIdentity{"Скв. 1", "2,0", "П-101"}));
+    // "Вычислить" there gives the register's figures, every one of them.
+    program.Compute();
+    QVERIFY(program.watchdog.Boxes().isEmpty());
+    const TRegisterRow& row = program.Journal().Model().Row(0);
+    for (const survey::TResultField& field : survey::ResultFields) {
+        QCOMPARE(field.Get(program.results), field.Get(row.Outcome.Results));
+    }
+    // Sorted so that the row moved, then written back from the main window.
+    program.Journal().View()->sortByColumn(ColumnOf(TColumnKind::Identity, 2), Qt::DescendingOrder);
+    program.Choose(0);
+    program.TypeIntoField(1, QStringLiteral("0.38"));
+    program.Trigger(program.Journal(), "ActionUpdateFromMain");
+    const TRegisterRow& updated = program.Journal().Model().Row(0);
+    QCOMPARE(updated.Texts.Fields[0], QStringLiteral("0,38"));
+    QCOMPARE(program.Journal().Model().Row(6).Texts.Fields[0], QStringLiteral("0,4"));
+    QTRY_VERIFY(!program.Journal().Model().Computing());
+    program.Compute();
+    QCOMPARE(program.Journal().Model().Row(0).Outcome.Results.CriticalVelocity,
+             program.results.CriticalVelocity);
+    // Added from the main window: one more row, the same texts and identity.
+    program.Trigger(program.Journal(), "ActionAddFromMain");
+    QCOMPARE(program.Journal().Model().rowCount(), 8);
+    QCOMPARE(program.Journal().Model().Row(7).Texts.Identity.SampleId, QStringLiteral("П-101"));
+    // Undone, the edit and the added row go.
+    program.Journal().Model().UndoStack()->undo();
+    program.Journal().Model().UndoStack()->undo();
+    QCOMPARE(program.Journal().Model().rowCount(), 7);
+    QCOMPARE(program.Journal().Model().Row(0).Texts.Fields[0], QStringLiteral("0,42"));
+}
+
+void RegisterWindowTest::writingBackToAGoneRowIsRefused() {
+    TRegisterProgram program;
+    program.ImportExample();
+    program.Trigger(program.Journal(), "ActionUpdateFromMain");
+    program.Choose(2);
+    program.Trigger(program.Journal(), "ActionOpenInMain");
+    program.Choose(2);
+    program.Trigger(program.Journal(), "ActionDelete");
+    QCOMPARE(program.Journal().Model().rowCount(), 6);
+    program.Trigger(program.Journal(), "ActionUpdateFromMain");
+    QCOMPARE(program.watchdog.Texts(),
+             (QStringList{"Ни одна строка журнала не открыта в главном окне.",
+                          "Строки журнала, открытой в главном окне, больше нет в журнале."}));
+    // Back with undo, the row takes the main window's texts again.
+    program.Journal().Model().UndoStack()->undo();
+    program.Trigger(program.Journal(), "ActionUpdateFromMain");
+    QCOMPARE(program.watchdog.Boxes().size(), 2);
+}
+
+void RegisterWindowTest::programThatNeverOpenedTheRegisterClosesAsBefore() {
+    TRegisterProgram program;
+    QVERIFY(program.form->close());
+    QCOMPARE(program.questions, 0);
+    QVERIFY(program.watchdog.Boxes().isEmpty());
+}
+
+void RegisterWindowTest::closeQuestionOnlyWithUnsavedChanges() {
+    TRegisterProgram program;
+    program.ImportExample();
+    // "Отмена": the program stays open, the register too, with its rows.
+    program.answer = TCloseAnswer::Cancel;
+    QVERIFY(!program.form->close());
+    QCOMPARE(program.questions, 1);
+    QVERIFY(program.form->isVisible());
+    QVERIFY(program.Journal().isVisible());
+    // Closing the register alone asks as well.
+    QVERIFY(!program.Journal().close());
+    QCOMPARE(program.questions, 2);
+    // "Да": saved, and closed.
+    program.answer = TCloseAnswer::Save;
+    QVERIFY(program.Journal().close());
+    QCOMPARE(program.questions, 3);
+    QVERIFY(QFile::exists(program.folder.filePath("survey.peskomer-survey")));
+    QVERIFY(!program.Journal().HasUnsavedChanges());
+    // Saved: no question any more; the program closes.
+    program.Trigger(*program.form, "ActionRegister");
+    QVERIFY(program.form->close());
+    QCOMPARE(program.questions, 3);
+    QVERIFY(!program.Journal().isVisible());
+}
+
+// Ctrl+J opens the register; Ctrl+Z there undoes its import and leaves the main window's
+// fields alone; Delete deletes rows only while no cell editor is open.
+void RegisterWindowTest::registerShortcutsActInTheRegister() {
+    TRegisterProgram program;
+    QTest::keyClick(program.form, Qt::Key_J, Qt::ControlModifier);
+    QVERIFY(program.Journal().isVisible());
+    program.Journal().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.Journal()));
+    QTest::keyClick(&program.Journal(), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(program.Journal().Model().rowCount(), 7);
+    QTRY_VERIFY(!program.Journal().Model().Computing());
+    QTableView* view = program.Journal().View();
+    view->setFocus();
+    program.Choose(0);
+    view->edit(view->model()->index(0, ColumnOf(TColumnKind::Field, 0)));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor != nullptr && view->viewport()->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(program.Journal().Model().rowCount(), 7);
+    // The editor takes number keys through the key filter, and Return commits it.
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    QVERIFY(line != nullptr);
+    line->selectAll();
+    TypeCharacters(line, QStringLiteral("0.3a8"));
+    QCOMPARE(line->text(), QStringLiteral("0,38"));
+    QTest::keyClick(line, Qt::Key_Return);  // commits once the editor has had the key
+    QTRY_COMPARE(program.Journal().Model().Row(0).Texts.Fields[0], QStringLiteral("0,38"));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(program.Journal().Model().rowCount(), 6);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(program.Journal().Model().rowCount(), 0);
+    QVERIFY(!program.Journal().HasUnsavedChanges());
+}
+
+QTEST_MAIN(RegisterWindowTest)
+#include "register_window_test.moc"
