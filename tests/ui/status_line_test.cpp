@@ -98,7 +98,8 @@ void StatusLineTest::followsTheLabelsThroughRefusalAndClearing() {
     QCOMPARE(f.watchdog.Texts(), QStringList{"Сумма по классам больше 100%!"});
     f.TypeIntoCell(2, QStringLiteral("12,2"));
     QCOMPARE(Line(f)->text(), example);
-    f.Clear();
+    f.Clear();  // the run goes; the zeros of the grid are no sample of 100 %
+    QCOMPARE(Line(f)->text(), QStringLiteral("Сумма по классам: 0 %"));
     f.Example();  // balanced again: no total to show, and no run
     QCOMPARE(Line(f)->text(), QString());
     QCOMPARE(Line(f)->toolTip(), QString());
