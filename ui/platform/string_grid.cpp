@@ -201,12 +201,13 @@ bool TStringGrid::KeyInEditor(QLineEdit* editor, const QKeyEvent* key) {
     const bool atStart = selected || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
     const bool atEnd = selected || (!editor->hasSelectedText() &&
                                     editor->cursorPosition() == editor->text().length());
-    int target = -1;
     if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F2) {
         editor->deselect();
         editor->end(false);
         return true;
-    } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Left && atStart) {
+    }
+    int target = -1;
+    if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Left && atStart) {
         target = EditableColumn(row, col - 1, -1);
     } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Right && atEnd) {
         target = EditableColumn(row, col + 1, +1);
