@@ -110,8 +110,8 @@ private:
     void SetUpGrid();
 
     QLabel* Label(int number) const;
-    // The snapshot of the run whose results `texts` are.
-    TRunSnapshot Snapshot(std::vector<TResultText> texts) const;
+    // The snapshot of the run whose results are on view.
+    TRunSnapshot Snapshot() const;
     QLineEdit* Edit(int number) const { return edits_[number]; }
     // The field whose text goes into `field` of the sample.
     QLineEdit* FieldOf(double TSoilSample::*field) const;
