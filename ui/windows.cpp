@@ -3,12 +3,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <utility>
 
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/status_line.h"
 #include "ui/platform/message_boxes.h"
 
 namespace peskomer {
+
+namespace {
+
+constexpr char SurveyFileSuffix[] = ".peskomer-survey";
+
+}  // namespace
 
 TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
                                  const TNumberFormat& numbers, const TStartupHold& hold)
@@ -64,10 +71,29 @@ void TProgramWindows::ShowMainWindow() {
     form1_.activateWindow();
 }
 
-// The grading curve is a window of its own; it goes when the main window closes.
+void TProgramWindows::OpenPath(const QString& path) {
+    RunCommand([&] {
+        if (path.endsWith(QLatin1String(SurveyFileSuffix), Qt::CaseInsensitive)) {
+            ShowErrorBox(QStringLiteral("Не удалось открыть реестр проб «%1»: эта версия программы "
+                                        "открывает только пробы (*.peskomer)")
+                             .arg(path));
+            return;
+        }
+        samples_.OpenPath(path);
+    });
+}
+
+// The grading curve is a window of its own; it goes when the main window closes. A file handed
+// over at start is opened once the first activation's zeros are in the grid: the call is
+// queued, so it runs after the main window has handled the activation.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
         curve_.close();
+    }
+    if (watched == &form1_ && event->type() == QEvent::WindowActivate && !startPath_.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this, path = std::exchange(startPath_, QString())] { OpenPath(path); },
+            Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -20,14 +20,20 @@
 // reverse order. Closing the main window closes the grading-curve window too. The "Файл" menu's
 // sample commands (Samples()) read and write only the files the user names, and list the recent
 // ones in the menu after every open or save.
+//
+// A file handed to the program at start (a file manager's double click) is opened by OpenPath
+// once the main window's first activation has put its zeros into the grid:
+//     windows->OpenOnStart(path);  // before ShowMainWindow
+//     windows->ShowMainWindow();
 #pragma once
 
 #include <QObject>
 
 #include "engine/soil_model.h"
 #include "ui/about/Unit2.h"
-#include "ui/inverse/Unit3.h"
 #include "ui/curve/grading_curve_window.h"
+#include "ui/inverse/Unit3.h"
+#include "ui/main_window/vvod1.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
 #include "ui/remarks/remarks_window.h"
@@ -35,7 +41,6 @@
 #include "ui/report/report_output.h"
 #include "ui/run_snapshot.h"
 #include "ui/sample_file/sample_file_commands.h"
-#include "ui/main_window/vvod1.h"
 
 namespace peskomer {
 
@@ -62,6 +67,15 @@ public:
     // window on its own, and its first activation fills the grid.
     void ShowMainWindow();
 
+    // Opens a file by its suffix: a register (".peskomer-survey") is not opened by this
+    // version and gets the "Error" box; any other file is read as a sample, as "Открыть
+    // пробу…" reads the one chosen, with the "Error" box when it cannot be. A fault leaves the
+    // windows as they were.
+    void OpenPath(const QString& path);
+    // Opens `path` with OpenPath right after the main window's first activation. Call before
+    // ShowMainWindow; an empty path opens nothing.
+    void OpenOnStart(const QString& path) { startPath_ = path; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -76,6 +90,7 @@ private:
     TSampleCommands samples_;
     TReportOutput report_;
     TMainMenu* menu_ = nullptr;  // owned by the main window
+    QString startPath_;          // opened after the first activation, then cleared
 };
 
 }  // namespace peskomer
