@@ -96,10 +96,9 @@ class TCurve {
 public:
     explicit TCurve(const TClassValues& fraction) : fraction_(fraction), sums_(fraction) {
         for (int k = 1; k <= LastBoundedClass; ++k) {
-            bounds_[k - 1] = WashoutAtBound(fraction, k);
+            bounds_[static_cast<std::size_t>(k - 1)] = WashoutAtBound(fraction, k);
         }
     }
-    const TClassValues& Fraction() const { return fraction_; }
     double AtBound(int k) const { return bounds_[static_cast<std::size_t>(k - 1)]; }
     double At(double d) const { return WashoutForDiameter(fraction_, d); }
     double DiameterAt(Ext percent) const {
