@@ -7,9 +7,9 @@
 #include <span>
 #include <thread>
 
+#include "batch/options.h"
 #include "survey/encoding.h"
 #include "survey/files.h"
-#include "batch/options.h"
 #include "survey/progress.h"
 #include "survey/table_run.h"
 
@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.Options.Help) {
         std::fputs(UsageText(), stdout);
+        return ExitAllOk;
+    }
+    if (parsed.Options.Version) {
+        std::fputs(VersionText(), stdout);
         return ExitAllOk;
     }
     try {

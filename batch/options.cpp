@@ -36,10 +36,15 @@ const char* UsageText() {
   -o, --output ФАЙЛ   записать результат в ФАЙЛ (через временный файл рядом)
   -j, --jobs N        число потоков расчёта (по умолчанию — по числу ядер)
   -h, --help          показать эту справку
+      --version       показать версию программы
 
 Код выхода: 0 — все строки рассчитаны (Status = ok), 1 — есть строки с ошибкой,
 2 — файл не прочитан или записан, в заголовке нет нужного столбца.
 )";
+}
+
+const char* VersionText() {
+    return "peskomer-batch " PESKOMER_VERSION "\n";
 }
 
 TOptionsResult ParseOptions(std::span<const char* const> arguments) {
@@ -52,6 +57,8 @@ TOptionsResult ParseOptions(std::span<const char* const> arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (!optionsEnded && (argument == "-h" || argument == "--help")) {
             options.Help = true;
+        } else if (!optionsEnded && argument == "--version") {
+            options.Version = true;
         } else if (!optionsEnded && (argument == "-o" || argument == "--output")) {
             if (!hasValue) {
                 result.Error = "после " + std::string(argument) + " нужно имя файла";

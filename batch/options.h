@@ -1,4 +1,4 @@
-// The command line: peskomer-batch [-j N] INPUT.csv [-o OUTPUT.csv], --help.
+// The command line: peskomer-batch [-j N] INPUT.csv [-o OUTPUT.csv], --help, --version.
 #pragma once
 
 #include <span>
@@ -11,6 +11,7 @@ struct TOptions {
     std::string Output = "-";  // "-": standard output
     unsigned Jobs = 0;         // 0: one per core
     bool Help = false;
+    bool Version = false;
 };
 
 struct TOptionsResult {
@@ -22,5 +23,8 @@ TOptionsResult ParseOptions(std::span<const char* const> arguments);
 
 // The text of --help.
 const char* UsageText();
+
+// The text of --version: the tool's name and the program's version, e.g. "peskomer-batch 0.1".
+const char* VersionText();
 
 }  // namespace peskomer::batch

@@ -1,10 +1,14 @@
 #include "ui/windows.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
+#include <utility>
 
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/status_line.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/register/survey_file.h"
 
 namespace peskomer {
 
@@ -44,6 +48,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.PrintPreview = [this] { report_.PrintPreview(); };
     commands.Print = [this] { report_.Print(); };
     commands.CopyResults = [this] { report_.CopyResults(); };
+    commands.PasteTableRow = [this] { form1_.PasteTableRow(QApplication::clipboard()->text()); };
     menu_ = new TMainMenu(commands, lastRun_);
     form1_.SetMenuBar(menu_);
     samples_.SetOnChange([this] {
@@ -52,7 +57,12 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
         menu_->SetCurrentSample(samples_.CurrentFile());
     });
     form1_.installEventFilter(this);
-    auto* status = new TStatusLine(lastRun_, form1_.StatusArea());
+    auto* status = new TStatusLine(lastRun_, numbers, form1_.StatusArea());
+    const auto followClasses = [this, status] {
+        status->ShowClassTotal(form1_.UnbalancedClassTotal());
+    };
+    connect(&form1_, &TForm1::InputChanged, status, followClasses);
+    followClasses();
     connect(status, &TStatusLine::Clicked, this,
             [this] { RunCommand([this] { remarks_.ShowRemarks(); }); });
 }
@@ -62,8 +72,21 @@ void TProgramWindows::ShowMainWindow() {
     form1_.activateWindow();
 }
 
+void TProgramWindows::OpenPath(const QString& path) {
+    RunCommand([&] {
+        if (path.endsWith(QLatin1String(SurveyFileSuffix), Qt::CaseInsensitive)) {
+            register_.ShowRegister();
+            register_.OpenPath(path);
+            return;
+        }
+        samples_.OpenPath(path);
+    });
+}
+
 // The grading curve and the register are windows of their own; they go when the main window
-// closes. The register's unsaved changes are asked about first: "Отмена" stops the closing.
+// closes. The register's unsaved changes are asked about first: "Отмена" stops the closing. A
+// file handed over at start is opened once the first activation's zeros are in the grid: the
+// call is queued, so it runs after the main window has handled the activation.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
         if (!register_.AskToClose()) {
@@ -72,6 +95,11 @@ bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
         }
         curve_.close();
         register_.close();  // nothing left unsaved: it asks nothing
+    }
+    if (watched == &form1_ && event->type() == QEvent::WindowActivate && !startPath_.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this, path = std::exchange(startPath_, QString())] { OpenPath(path); },
+            Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -23,6 +23,11 @@
 // through the sample commands (CurrentTexts, LoadTexts). The "Файл" menu's
 // sample commands (Samples()) read and write only the files the user names, and list the recent
 // ones in the menu after every open or save.
+//
+// A file handed to the program at start (a file manager's double click) is opened by OpenPath
+// once the main window's first activation has put its zeros into the grid:
+//     windows->OpenOnStart(path);  // before ShowMainWindow
+//     windows->ShowMainWindow();
 #pragma once
 
 #include <QObject>
@@ -68,6 +73,15 @@ public:
     // window on its own, and its first activation fills the grid.
     void ShowMainWindow();
 
+    // Opens a file by its suffix: a register (".peskomer-survey") is not opened by this
+    // version and gets the "Error" box; any other file is read as a sample, as "Открыть
+    // пробу…" reads the one chosen, with the "Error" box when it cannot be. A fault leaves the
+    // windows as they were.
+    void OpenPath(const QString& path);
+    // Opens `path` with OpenPath right after the main window's first activation. Call before
+    // ShowMainWindow; an empty path opens nothing.
+    void OpenOnStart(const QString& path) { startPath_ = path; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,6 +97,7 @@ private:
     TReportOutput report_;
     TRegisterWindow register_;
     TMainMenu* menu_ = nullptr;  // owned by the main window
+    QString startPath_;          // opened after the first activation, then cleared
 };
 
 }  // namespace peskomer

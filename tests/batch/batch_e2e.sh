@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The built peskomer-batch on files in a temporary folder: encodings in and out, standard
 # input and output, exit statuses, error messages naming the file, and the output file that
-# is never the input and never left half written.
-# Usage: batch_e2e.sh PESKOMER_BATCH MAKE_TABLE
+# is never the input and never left half written; --version names the program's version.
+# Usage: batch_e2e.sh PESKOMER_BATCH MAKE_TABLE VERSION
 set -u
 tool=$1
 make_table=$2
+version=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
@@ -31,6 +32,14 @@ printf '%s\n%s\n' "${header/;Porosity/}" "A;$good" >"$dir/no_porosity.csv"
 expect_status 0 "$tool" --help >/dev/null
 "$tool" --help | grep -q Fraction11 || fail "--help does not list the columns"
 expect_status 2 "$tool" --frobnicate "$dir/good.csv"
+"$tool" --help | grep -q -- --version || fail "--help does not list --version"
+# --version answers alone, whatever else the line names, and reads no table.
+for line in "--version" "--version $dir/missing.csv" "-j 2 --version"; do
+    # shellcheck disable=SC2086
+    expect_status 0 "$tool" $line >"$dir/version"
+    [ "$(cat "$dir/version")" = "peskomer-batch $version" ] ||
+        fail "\"$line\" printed \"$(cat "$dir/version")\", not \"peskomer-batch $version\""
+done
 
 # Standard output, and the same from standard input.
 expect_status 0 "$tool" "$dir/good.csv" >"$dir/good.out"

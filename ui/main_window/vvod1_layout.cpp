@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "engine/sample_fields.h"
 #include "resources/pictures.h"
 #include "ui/main_window/vvod1.h"
 #include "ui/main_window/vvod1_texts.h"
@@ -179,6 +180,7 @@ TForm1::TForm1(TSoilSample& sample, TSoilResults& results, TLastRun& lastRun,
     BuildCommandPanel();
     SetTabOrder();
     FormCreate(hold);
+    ConnectInputChanges();
 }
 
 // A column of the menu bar (once it is set), the client area that holds every control at its
@@ -297,6 +299,18 @@ void TForm1::SetUpGrid() {
         grid_->SetCell(col, 0, QString::fromUtf8(GrainClasses[col].GridCaption));
         grid_->SetEditable(col, 1, true);
     }
+}
+
+void TForm1::ConnectInputChanges() {
+    connect(grid_, &QTableWidget::cellChanged, this, [this](int row, int) {
+        if (row == 1) {
+            emit InputChanged();
+        }
+    });
+    for (int edit = 1; edit <= SampleParameterCount; ++edit) {
+        connect(Edit(edit), &QLineEdit::textChanged, this, &TForm1::InputChanged);
+    }
+    connect(radioPercent_, &QRadioButton::toggled, this, &TForm1::InputChanged);
 }
 
 QLabel* TForm1::Label(int number) const {
