@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/curve/label_placement.h"
+
 namespace peskomer {
 
 namespace {
@@ -199,52 +201,68 @@ void PaintCurve(QPainter& painter, const TFrame& frame, const TGradingCurve& cur
     }
 }
 
-// Where a marker's name goes: beside its symbol, on the first side where it stays inside the
-// axes and touches no name placed before (markers can stand almost on one point, as d17 and
-// dmax often do).
-QRectF NamePlace(const QRectF& name, QPointF at, const QRectF& axes, const TMetrics& m,
-                 const QList<QRectF>& placed) {
-    const double side = m.Symbol * 0.8;
-    const QPointF offsets[] = {{side, m.Em * 0.15},
-                               {side, -m.Em * 1.05},
-                               {-side - name.width(), m.Em * 0.15},
-                               {-side - name.width(), -m.Em * 1.05}};
-    QRectF place;
-    for (int row = 0;; ++row) {
-        for (const QPointF offset : offsets) {
-            place = QRectF(at + offset + QPointF(0, row * m.Em), name.size());
-            const bool free = axes.contains(place) &&
-                              std::none_of(placed.begin(), placed.end(),
-                                           [&](const QRectF& r) { return r.intersects(place); });
-            if (free || row > 6) {
-                return place;
-            }
+// The curve's line on the device, measured and extrapolated parts together.
+QPolygonF CurveLine(const TFrame& frame, const TGradingCurve& curve) {
+    QPolygonF line;
+    for (const TCurvePoint& point : curve.Curve) {
+        line << frame.At(point.Diameter, point.Percent);
+    }
+    return line;
+}
+
+// A marker's dashed drop lines: down to the x axis and, for the effective diameters, left
+// to the y axis.
+QPolygonF DropLines(const TFrame& frame, const TCurveMarker& marker) {
+    const QPointF at = frame.At(marker.Diameter, marker.Percent);
+    QPolygonF drop{QPointF(at.x(), frame.Axes().bottom()), at};
+    if (marker.Kind != CurveMarkerKind::Inverse && marker.Kind != CurveMarkerKind::MaxCarried) {
+        drop << QPointF(frame.Axes().left(), at.y());
+    }
+    return drop;
+}
+
+QRectF Around(QPointF at, double across) {
+    return {at.x() - across / 2, at.y() - across / 2, across, across};
+}
+
+// What a marker's name must not cover: the class-bound points and every drawn marker's symbol.
+std::vector<QRectF> PointsOf(const TFrame& frame, const TGradingCurve& curve, const TMetrics& m) {
+    std::vector<QRectF> points;
+    for (const TCurvePoint& point : curve.ClassBounds) {
+        points.push_back(Around(frame.At(point.Diameter, point.Percent), m.Symbol * 0.6));
+    }
+    for (const TCurveMarker& marker : curve.Markers) {
+        if (marker.Drawn) {
+            points.push_back(Around(frame.At(marker.Diameter, marker.Percent), m.Symbol * 1.3));
         }
     }
+    return points;
 }
 
 void PaintMarkers(QPainter& painter, const TFrame& frame, const TGradingCurve& curve,
                   const TMetrics& m) {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    QList<QRectF> placed;
+    std::vector<TLabelToPlace> labels;
+    std::vector<const TCurveMarker*> named;
+    std::vector<QPolygonF> lines{CurveLine(frame, curve)};
     for (const TCurveMarker& marker : curve.Markers) {
         if (!marker.Drawn) {
             continue;
         }
         const QPointF at = frame.At(marker.Diameter, marker.Percent);
-        const QColor colour = MarkerColour(marker.Kind);
-        painter.setPen(Pen(colour, m.Thin * 1.5, Qt::DashLine));
-        painter.drawLine(QPointF(at.x(), frame.Axes().bottom()), at);
-        if (marker.Kind != CurveMarkerKind::Inverse && marker.Kind != CurveMarkerKind::MaxCarried) {
-            painter.drawLine(QPointF(frame.Axes().left(), at.y()), at);
-        }
+        painter.setPen(Pen(MarkerColour(marker.Kind), m.Thin * 1.5, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        lines.push_back(DropLines(frame, marker));
+        painter.drawPolyline(lines.back());
         PaintSymbol(painter, marker.Kind, at, m.Symbol, marker.Extrapolated, m.Thin * 2);
-        const QString name = MarkerName(marker.Kind);
-        const QRectF place = NamePlace(QRectF(0, 0, metrics.horizontalAdvance(name), m.Em), at,
-                                       frame.Axes(), m, placed);
-        placed << place;
-        painter.setPen(Pen(colour, m.Thin));
-        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, name);
+        labels.push_back({at, QSizeF(metrics.horizontalAdvance(MarkerName(marker.Kind)), m.Em)});
+        named.push_back(&marker);
+    }
+    const std::vector<QRectF> places =
+        PlaceLabels(labels, PointsOf(frame, curve, m), lines, frame.Axes(), m.Symbol * 0.8);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        painter.setPen(Pen(MarkerColour(named[i]->Kind), m.Thin));
+        painter.drawText(places[i], Qt::AlignLeft | Qt::AlignVCenter, MarkerName(named[i]->Kind));
     }
 }
 
