@@ -3,8 +3,8 @@
 #include <QEvent>
 
 #include "ui/main_window/main_menu.h"
-#include "ui/platform/message_boxes.h"
 #include "ui/main_window/status_line.h"
+#include "ui/platform/message_boxes.h"
 
 namespace peskomer {
 
@@ -14,6 +14,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       form2_(&form1_),
       form3_(sample, results, lastRun_, numbers, &form1_),
       curve_(lastRun_, numbers),
+      overlaid_(numbers),
       remarks_(lastRun_, &form1_),
       samples_({[this] { return form1_.Texts(); },
                 [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
@@ -56,10 +57,11 @@ void TProgramWindows::ShowMainWindow() {
     form1_.activateWindow();
 }
 
-// The grading curve is a window of its own; it goes when the main window closes.
+// The curve windows are windows of their own; they go when the main window closes.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
         curve_.close();
+        overlaid_.close();
     }
     return QObject::eventFilter(watched, event);
 }
