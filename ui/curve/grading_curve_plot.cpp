@@ -2,10 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
-#include <cmath>
 
 #include "ui/curve/label_placement.h"
 #include "ui/curve/plot_axes.h"

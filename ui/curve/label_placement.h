@@ -4,12 +4,13 @@
 //
 // Each label is tried, in order, at candidate places around its anchor (the marker's centre):
 // right and below it, left and above, right and above, left and below, then straight below and
-// straight above; first at `gap` from the anchor, then in rings farther out. A label takes the
-// first candidate inside `bounds` that overlaps no label placed before it and no rectangle of
+// straight above; first at `gap` from the anchor, then each ring a label's height farther out,
+// so that the names of markers on one spot stack up beside it. A label takes the first
+// candidate inside `bounds` that overlaps no label placed before it and no rectangle of
 // `points`; the first such candidate that also stays off every polyline of `lines` is
-// preferred. A label with no
-// free candidate at all takes the first one inside `bounds` (it may then overlap). The result
-// depends only on the input: the same plot always gets the same labels.
+// preferred. A label with no free candidate at all takes the first one inside `bounds` (it
+// may then overlap). The result depends only on the input: the same plot always gets the
+// same labels.
 //
 //     const std::vector<QRectF> places = PlaceLabels(labels, points, lines, axes, gap);
 #pragma once
