@@ -124,6 +124,7 @@ private slots:
     void legendByIdentity();
     void windowShowsEveryCurve();
     void partBeyondTenMillimetresDashed();
+    void strokesAtD10AndD60();
     void paintsIntoTheGivenRectangle();
     void pictureForTheScreenshots();
 };
@@ -268,6 +269,34 @@ void OverlaidCurvesTest::partBeyondTenMillimetresDashed() {
     // gaps of the dashes leave a third of the way light.
     QVERIFY2(measured > 0.9, qPrintable(QString::number(measured)));
     QVERIFY2(extrapolated > 0.3 && extrapolated < 0.8, qPrintable(QString::number(extrapolated)));
+}
+
+// Each curve has a stroke across it at its d10 and its d60: dark a little way off the curve
+// on both sides, square to it.
+void OverlaidCurvesTest::strokesAtD10AndD60() {
+    const std::vector<TCurveSample> curves = Samples(std::size(Contents));
+    const TPainted painted = Painted(curves, QSize(900, 700));
+    const double em = QFontMetricsF(ProgramFont(false)).height();
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const TGradingCurve curve = GradingCurve(curves[i].Sample, curves[i].Results);
+        int strokes = 0;
+        for (const TCurveMarker& marker : curve.Markers) {
+            if (marker.Kind != CurveMarkerKind::D10 && marker.Kind != CurveMarkerKind::D60) {
+                continue;
+            }
+            QVERIFY(marker.Drawn);
+            const QLineF stroke = StrokeAcross(painted.Frame, curve, marker, em * 0.9);
+            const QPointF at = painted.Frame.At(marker.Diameter, marker.Percent);
+            QCOMPARE(stroke.center(), at);
+            for (const QPointF end : {stroke.p1(), stroke.p2()}) {
+                QVERIFY2(QLineF(at, end).length() > em * 0.4, "the stroke is too short to see");
+                QVERIFY2(qGray(painted.Image.pixel(end.toPoint())) < 160,
+                         qPrintable(QStringLiteral("curve %1").arg(i + 1)));
+            }
+            ++strokes;
+        }
+        QCOMPARE(strokes, 2);
+    }
 }
 
 // Eight curves, as a report's plot holds, into a rectangle of a larger page: nothing outside

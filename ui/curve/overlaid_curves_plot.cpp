@@ -68,23 +68,10 @@ void PaintPoint(QPainter& painter, const TCurveStyle& style, QPointF at, double 
     }
 }
 
-// A short stroke across the curve at a marked diameter, square to the curve's direction there.
 void PaintStroke(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
                  const TCurveMarker& marker, const TPlotMetrics& m) {
-    const QPointF at = frame.At(marker.Diameter, marker.Percent);
-    QPointF along(1, 0);
-    for (std::size_t i = 1; i < curve.Curve.size(); ++i) {
-        const TCurvePoint& a = curve.Curve[i - 1];
-        const TCurvePoint& b = curve.Curve[i];
-        if (marker.Diameter >= a.Diameter && marker.Diameter <= b.Diameter) {
-            along = frame.At(b.Diameter, b.Percent) - frame.At(a.Diameter, a.Percent);
-            break;
-        }
-    }
-    const double length = std::hypot(along.x(), along.y());
-    const QPointF across = length > 0 ? QPointF(-along.y(), along.x()) / length : QPointF(0, 1);
     painter.setPen(PlotPen(Ink, m.Thin * 2.5));
-    painter.drawLine(at - across * m.Em * 0.55, at + across * m.Em * 0.55);
+    painter.drawLine(StrokeAcross(frame, curve, marker, m.Em * 1.1));
 }
 
 void PaintOneCurve(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
@@ -193,6 +180,23 @@ QString CurveLegend(const TSampleIdentity& identity) {
         return sample + where;
     }
     return sample + QStringLiteral(" — ") + where;
+}
+
+QLineF StrokeAcross(const TPlotFrame& frame, const TGradingCurve& curve, const TCurveMarker& marker,
+                    double length) {
+    const QPointF at = frame.At(marker.Diameter, marker.Percent);
+    QPointF along(1, 0);
+    for (std::size_t i = 1; i < curve.Curve.size(); ++i) {
+        const TCurvePoint& a = curve.Curve[i - 1];
+        const TCurvePoint& b = curve.Curve[i];
+        if (marker.Diameter >= a.Diameter && marker.Diameter <= b.Diameter) {
+            along = frame.At(b.Diameter, b.Percent) - frame.At(a.Diameter, a.Percent);
+            break;
+        }
+    }
+    const double size = std::hypot(along.x(), along.y());
+    const QPointF across = size > 0 ? QPointF(-along.y(), along.x()) / size : QPointF(0, 1);
+    return {at - across * length / 2, at + across * length / 2};
 }
 
 TCurveStyle CurveStyle(std::size_t index) {

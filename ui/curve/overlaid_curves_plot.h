@@ -16,6 +16,7 @@
 // with its own legend.
 #pragma once
 
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,11 @@ struct TCurveStyle {
 // The style of the curve at `index`, 0 to MaxOverlaidCurves - 1 (std::out_of_range beyond):
 // every index has a shape of its own, and the line styles take turns.
 TCurveStyle CurveStyle(std::size_t index);
+
+// The stroke across `curve` at a marked diameter (d10, d60): `length` long, centred on the
+// marker, square to the curve's direction there on the device.
+QLineF StrokeAcross(const TPlotFrame& frame, const TGradingCurve& curve, const TCurveMarker& marker,
+                    double length);
 
 class TOverlaidCurvesPlot {
 public:
