@@ -23,6 +23,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       form2_(&form1_),
       form3_(sample, results, lastRun_, numbers, &form1_),
       curve_(lastRun_, numbers),
+      overlaid_(numbers),
       remarks_(lastRun_, &form1_),
       samples_({[this] { return form1_.Texts(); },
                 [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
@@ -83,12 +84,13 @@ void TProgramWindows::OpenPath(const QString& path) {
     });
 }
 
-// The grading curve is a window of its own; it goes when the main window closes. A file handed
+// The curve windows are windows of their own; they go when the main window closes. A file handed
 // over at start is opened once the first activation's zeros are in the grid: the call is
 // queued, so it runs after the main window has handled the activation.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
         curve_.close();
+        overlaid_.close();
     }
     if (watched == &form1_ && event->type() == QEvent::WindowActivate && !startPath_.isEmpty()) {
         QMetaObject::invokeMethod(
