@@ -3,8 +3,8 @@
 #include <QEvent>
 
 #include "ui/main_window/main_menu.h"
-#include "ui/platform/message_boxes.h"
 #include "ui/main_window/status_line.h"
+#include "ui/platform/message_boxes.h"
 
 namespace peskomer {
 
@@ -45,6 +45,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
                               [this](const QString& path) { samples_.OpenPath(path); });
         menu_->SetCurrentSample(samples_.CurrentFile());
     });
+    report_.SetSampleFile([this] { return samples_.CurrentFile(); });
     form1_.installEventFilter(this);
     auto* status = new TStatusLine(lastRun_, form1_.StatusArea());
     connect(status, &TStatusLine::Clicked, this,

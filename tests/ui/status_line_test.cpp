@@ -41,6 +41,8 @@ class StatusLineTest : public QObject {
 private slots:
     void exampleIsSiltySandWithoutRemarks();
     void coarseSampleWarns();
+    void outOfDateWhileTheInputDiffers_data();
+    void outOfDateWhileTheInputDiffers();
     void followsTheLabelsThroughRefusalAndClearing();
     void fullListFromTheLineAndTheMenu();
 };
@@ -84,6 +86,42 @@ void StatusLineTest::coarseSampleWarns() {
     QVERIFY(legend[0].endsWith(QStringLiteral("(за пределами графика)")));  // d10 = 999999,99997
 }
 
+void StatusLineTest::outOfDateWhileTheInputDiffers_data() {
+    QTest::addColumn<QString>("change");  // what is changed after the run, then changed back
+    QTest::newRow("a cell") << "cell";
+    QTest::newRow("a field") << "field";
+    QTest::newRow("the mode") << "mode";
+}
+
+// Any change of the input after a run puts it out of date, in the warning colour and alone on
+// the line; the change undone, the line is the run's again.
+void StatusLineTest::outOfDateWhileTheInputDiffers() {
+    QFETCH(QString, change);
+    TProgramFixture f;
+    f.Example();
+    f.Compute();
+    const QString example = Line(f)->text();
+    const QColor black(0, 0, 0);
+    QCOMPARE(Line(f)->palette().color(QPalette::WindowText), black);
+    const auto set = [&](bool changed) {
+        if (change == QStringLiteral("cell")) {
+            f.TypeIntoCell(4, changed ? QStringLiteral("14,2") : QStringLiteral("14,1"));
+        } else if (change == QStringLiteral("field")) {
+            f.TypeIntoField(1, changed ? QStringLiteral("0,43") : QStringLiteral("0,42"));
+        } else {
+            f.ChooseMode(!changed);
+        }
+    };
+    set(true);
+    QCOMPARE(Line(f)->text(), QStringLiteral("Исходные данные изменены после расчёта"));
+    QCOMPARE(Line(f)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(f.windows.LastRun().OutOfDate());
+    set(false);
+    QCOMPARE(Line(f)->text(), example);
+    QCOMPARE(Line(f)->palette().color(QPalette::WindowText), black);
+    QVERIFY(!f.windows.LastRun().OutOfDate());
+}
+
 void StatusLineTest::followsTheLabelsThroughRefusalAndClearing() {
     TProgramFixture f;
     f.Example();
@@ -92,6 +130,8 @@ void StatusLineTest::followsTheLabelsThroughRefusalAndClearing() {
     f.TypeIntoCell(2, QStringLiteral("50"));
     f.Compute();  // refused: the classes add up to more than 100 %
     QCOMPARE(f.watchdog.Texts(), QStringList{"Сумма по классам больше 100%!"});
+    QCOMPARE(Line(f)->text(), QStringLiteral("Исходные данные изменены после расчёта"));
+    f.TypeIntoCell(2, QStringLiteral("12,2"));
     QCOMPARE(Line(f)->text(), example);
     f.Clear();
     QCOMPARE(Line(f)->text(), QString());

@@ -50,9 +50,19 @@ TStatusLine::TStatusLine(const TLastRun& lastRun, QWidget* area) : QLabel(area),
     Follow();
 }
 
+TStatusText OutOfDateText() {
+    TStatusText text;
+    text.Name = QStringLiteral("Исходные данные изменены после расчёта");
+    text.Warning = true;
+    return text;
+}
+
 QString TStatusLine::FullText() const {
     if (!text_) {
         return {};
+    }
+    if (text_->Remark.isEmpty()) {
+        return text_->Name;  // a message of its own
     }
     QString line = text_->Name + Dash + text_->Remark;
     if (!text_->Others.isEmpty()) {
@@ -64,7 +74,7 @@ QString TStatusLine::FullText() const {
 void TStatusLine::Follow() {
     text_.reset();
     if (const TRunSnapshot* run = lastRun_.Snapshot()) {
-        text_ = StatusTextOf(*run);
+        text_ = lastRun_.OutOfDate() ? OutOfDateText() : StatusTextOf(*run);
     }
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText,
@@ -78,6 +88,11 @@ void TStatusLine::Follow() {
 void TStatusLine::Fit() {
     if (!text_) {
         setText(QString());
+        return;
+    }
+    if (text_->Remark.isEmpty()) {
+        setText(
+            QFontMetrics(font()).elidedText(text_->Name, Qt::ElideRight, contentsRect().width()));
         return;
     }
     const QFontMetrics metrics(font());

@@ -1,8 +1,9 @@
-// The main window's status line, under its client area: for the last completed run the sand's
-// name by its grain-size composition and either "замечаний нет" or the first remark on the run
-// with the count of the others. Like the result labels it stays through refused and faulting
-// runs and is emptied by "Очистить" (it follows the run's snapshot). A click on it asks for the
-// full list (Clicked).
+// The main window's status line, under its client area, one message at a time, the first that
+// applies: "Исходные данные изменены после расчёта" in the warning colour while the last run is
+// out of date; else for the last completed run the sand's name by its grain-size composition
+// and either "замечаний нет" or the first remark on the run with the count of the others. Like the
+// result labels it stays through refused and faulting runs and is emptied by "Очистить" (it follows
+// the run's snapshot). A click on it asks for the full list (Clicked).
 //
 //     auto* line = new TStatusLine(lastRun, form1.StatusArea());
 //     connect(line, &TStatusLine::Clicked, ...);   // show the remarks window
@@ -26,6 +27,8 @@ struct TStatusText {
 };
 
 TStatusText StatusTextOf(const TRunSnapshot& run);
+// The run no longer matches the input on screen: the message alone, as a warning.
+TStatusText OutOfDateText();
 
 class TStatusLine : public QLabel {
     Q_OBJECT

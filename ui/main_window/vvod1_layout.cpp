@@ -284,6 +284,7 @@ void TForm1::FormCreate(const TStartupHold& hold) {
     SetUpGrid();
     inverseButton_->hide();
     grid_->setFocus();
+    WatchInput();
 }
 
 void TForm1::SetUpGrid() {

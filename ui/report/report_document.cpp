@@ -50,11 +50,14 @@ TReportRow Line(const QString& text) {
 const QStringList ValueColumns = {QStringLiteral("Показатель"), QStringLiteral("Значение"),
                                   QStringLiteral("Ед. изм.")};
 
-std::optional<TReportTable> HeaderTable(const TReportHeader& header) {
+std::optional<TReportTable> HeaderTable(const TReportHeader& header,
+                                        const TSampleIdentity& identity) {
     TReportTable table{QStringLiteral("Сведения о пробе"), {}, {}};
     const std::pair<const char*, QString> lines[] = {
         {"Объект (проект)", header.Object},
-        {"Проба (скважина, глубина)", header.Sample},
+        {"Выработка (скважина, шурф)", identity.Borehole},
+        {"Глубина отбора, м", identity.Depth},
+        {"Номер пробы", identity.SampleId},
         {"Выполнил", header.PerformedBy},
         {"Проверил", header.CheckedBy},
         {"Дата",
@@ -229,13 +232,27 @@ TReportTable InverseTable(const TInverseShown& shown, const std::vector<TResultR
 
 }  // namespace
 
+QString IdentityLine(const TSampleIdentity& identity) {
+    QStringList parts;
+    const auto add = [&parts](const char* before, const QString& text, const char* after) {
+        if (!text.trimmed().isEmpty()) {
+            parts << QString::fromUtf8(before) + text.trimmed() + QString::fromUtf8(after);
+        }
+    };
+    add("", identity.Borehole, "");
+    add("гл. ", identity.Depth, " м");
+    add("проба ", identity.SampleId, "");
+    return parts.join(QStringLiteral(", "));
+}
+
 TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header,
-                            const TMainWindowCaptions& captions, const TNumberFormat& numbers) {
+                            const TSampleIdentity& identity, const TMainWindowCaptions& captions,
+                            const TNumberFormat& numbers) {
     Q_ASSERT(lastRun.Snapshot() != nullptr);
     const TRunSnapshot& run = *lastRun.Snapshot();
     TReportDocument report;
     report.Title = Utf8(Form1Texts::WindowCaption).trimmed();
-    if (std::optional<TReportTable> lines = HeaderTable(header)) {
+    if (std::optional<TReportTable> lines = HeaderTable(header, identity)) {
         report.Tables.push_back(std::move(*lines));
     }
     report.Tables.push_back(ClassTable(run, captions, numbers));
@@ -253,7 +270,7 @@ TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header
     report.Curve.emplace(PlotOfRun(lastRun, numbers));
     report.Program = QStringLiteral("Peskomer " PESKOMER_VERSION);
     report.RunTime = run.Time.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    report.Sample = header.Sample.trimmed();
+    report.Sample = IdentityLine(identity);
     return report;
 }
 
