@@ -7,10 +7,12 @@
 // the run; the header dialog takes what is typed into it.
 #include <sys/resource.h>
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -24,6 +26,7 @@
 #include "form1_fixture.h"
 #include "report_tables.h"
 #include "ui/report/report_header_dialog.h"
+#include "ui/report/report_painter.h"
 #include "ui/report/report_pdf.h"
 
 using namespace peskomer;
@@ -140,6 +143,8 @@ private slots:
     void pdfOfTheExample();
     void folderThatCannotHoldTheFile();
     void existingFileReplacedWholeOrNotAtAll();
+    void reportShowsTheRunsTime();
+    void tableOverSeveralPages();
     void cancelledDialogWritesNothing();
     void suggestedFolder();
     void suggestedName_data();
@@ -255,6 +260,86 @@ void ReportExportTest::existingFileReplacedWholeOrNotAtAll() {
                              .arg(path)});
     QCOMPARE(Bytes(path), written);
     QCOMPARE(FilesIn(folder.path()), QStringList{"report.pdf"});
+}
+
+// A report made long after its run: the run's time in the title and on every page's foot, the
+// export's nowhere.
+void ReportExportTest::reportShowsTheRunsTime() {
+    TProgramFixture f;
+    RunExample(f);
+    TRunSnapshot earlier = *f.windows.LastRun().Snapshot();
+    earlier.Time = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7));
+    TLastRun lastRun;
+    lastRun.Take(earlier);
+    TReportHeader header;
+    header.Date = QDate();  // no header line carries today's date
+    const TReportDocument report =
+        BuildReport(lastRun, header, f.form->Identity(), ReadCaptions(*f.form), f.numbers);
+    QCOMPARE(report.RunTime, QStringLiteral("04.03.2021 05:06"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("earlier.pdf"));
+    QVERIFY(WritePdf(report, path).Written);
+    const QString text = PdfText(path);
+    QVERIFY(text.contains(QStringLiteral("Отчёт о расчёте от 04.03.2021 05:06")));
+    QCOMPARE(text.count(QStringLiteral("расчёт от 04.03.2021 05:06")), 2);  // both pages' feet
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    QVERIFY2(!text.contains(today), qPrintable(today));
+}
+
+// One table taller than two pages: every row once and in order, whole on its page; the pages
+// the layout counts, each with rows (none left empty) and each with its footer.
+void ReportExportTest::tableOverSeveralPages() {
+    TReportDocument report;
+    report.Title = QStringLiteral("Длинная таблица");
+    report.Program = QStringLiteral("Peskomer 9.9");
+    report.RunTime = QStringLiteral("01.02.2020 10:00");
+    report.Sample = QStringLiteral("Скв. 9");
+    TReportTable table{QStringLiteral("Строки"), {"Показатель", "Значение", "Ед. изм."}, {}};
+    constexpr int Rows = 150;
+    for (int i = 1; i <= Rows; ++i) {
+        table.Rows.push_back({TReportRowKind::Values,
+                              {QStringLiteral("Строка %1").arg(i, 3, 10, QLatin1Char('0')),
+                               QStringLiteral("%1,5").arg(i), QStringLiteral("мм")}});
+    }
+    report.Tables.push_back(table);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    QVERIFY(WritePdf(report, path).Written);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    SetReportPage(writer);
+    const int pages = ReportPageCount(report, writer);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));  // the title, then two or more
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
+
+    static const QRegularExpression row(QStringLiteral("Строка (\\d{3})"));
+    QList<int> seen;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text =
+            Poppler(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                     QString::number(page), path, QStringLiteral("-")});
+        const QString footer = QStringLiteral("Страница %1 из %2").arg(page).arg(pages);
+        QVERIFY2(text.contains(footer), qPrintable(footer));
+        QVERIFY(text.contains(QStringLiteral("Peskomer 9.9, расчёт от 01.02.2020 10:00")));
+        QVERIFY(text.contains(QStringLiteral("Скв. 9")));
+        int onPage = 0;
+        for (const QRegularExpressionMatch& match : row.globalMatch(text)) {
+            seen << match.captured(1).toInt();
+            ++onPage;
+        }
+        QVERIFY2(page == 1 || onPage > 0, qPrintable(QStringLiteral("page %1 empty").arg(page)));
+    }
+    QList<int> all;
+    for (int i = 1; i <= Rows; ++i) {
+        all << i;
+    }
+    QCOMPARE(seen, all);
 }
 
 void ReportExportTest::cancelledDialogWritesNothing() {
