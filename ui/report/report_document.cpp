@@ -160,17 +160,20 @@ TReportTable ParameterTable(const TRunSnapshot& run, const TMainWindowCaptions& 
 
 // A result row as a report row: a verdict as one line, a number as caption, value, unit. A row
 // that joins the one before goes into its value: the upper end of a range after a dash, the
-// same quantity in another unit in brackets.
+// same quantity in another unit in brackets after the value, and its unit after the unit.
 void AddResultRow(TReportTable& table, const TResultRow& row) {
     if (row.IsVerdict()) {
         table.Rows.push_back(Line(row.Value));
         return;
     }
     if (row.Join != TResultJoin::None && !table.Rows.empty()) {
-        QString& value = table.Rows.back().Cells[1];
-        value += row.Join == TResultJoin::RangeEnd
-                     ? QStringLiteral(" – ") + row.Value
-                     : QStringLiteral(" (%1 %2)").arg(row.Value, row.Unit);
+        QStringList& cells = table.Rows.back().Cells;
+        if (row.Join == TResultJoin::RangeEnd) {
+            cells[1] += QStringLiteral(" – ") + row.Value;
+        } else {
+            cells[1] += QStringLiteral(" (%1)").arg(row.Value);
+            cells[2] += QStringLiteral(" (%1)").arg(row.Unit);
+        }
         return;
     }
     table.Rows.push_back(Values({row.Caption, row.Value, row.Unit}));

@@ -19,7 +19,7 @@
 // assessment (sand name, permeability class, remarks) and, while one counts for the run, the
 // inverse solution. Each value row has its caption, its value and its unit as separate cells,
 // so that a pasted table has columns; Terzaghi's range is one value "low – high", and Bochkov's
-// velocity is one row, "cm/s (m/day м/сут)".
+// velocity is one row, "1,45684 (1258,71287)" in "см/с (м/сут)".
 #pragma once
 
 #include <QString>
