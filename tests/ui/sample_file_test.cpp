@@ -81,6 +81,7 @@ private slots:
     void saveUnderARegularFileFails();
     void failedReplacementLeavesTheOldFileWhole();
     void saveReplacesTheWholeFile();
+    void textsWithoutASeparatorAreTheWindows();
 };
 
 void SampleFileTest::roundTrip_data() {
@@ -248,6 +249,16 @@ void SampleFileTest::saveReplacesTheWholeFile() {
     const TSampleTexts texts = PatternTexts(PointSign, CommaSign, CompositionMode::Cumulative);
     QCOMPARE(WriteSampleFile(path, texts), QString());
     QCOMPARE(Bytes(path), ToJson(texts));
+}
+
+// Texts handed over without a separator (as another window may make them) are taken as typed
+// with the window's, unchanged.
+void SampleFileTest::textsWithoutASeparatorAreTheWindows() {
+    TSampleTexts texts = PatternTexts(CommaSign, PointSign, CompositionMode::Percent);
+    texts.DecimalSeparator.clear();
+    const TSampleTexts taken = WithSeparator(texts, CommaSign);
+    QCOMPARE(Flattened(taken),
+             Flattened(PatternTexts(CommaSign, PointSign, CompositionMode::Percent)));
 }
 
 QTEST_MAIN(SampleFileTest)

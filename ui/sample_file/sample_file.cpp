@@ -359,15 +359,15 @@ TSampleReading FromJson(const QByteArray& bytes, const QString& separator) {
 }
 
 TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator) {
-    if (texts.DecimalSeparator != separator) {
+    if (!texts.DecimalSeparator.isEmpty() && texts.DecimalSeparator != separator) {
         for (QString& cell : texts.Cells) {
             cell = Swapped(cell, texts.DecimalSeparator, separator);
         }
         for (QString& field : texts.Fields) {
             field = Swapped(field, texts.DecimalSeparator, separator);
         }
-        texts.DecimalSeparator = separator;
     }
+    texts.DecimalSeparator = separator;
     return texts;
 }
 

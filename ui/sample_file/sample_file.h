@@ -69,7 +69,8 @@ QByteArray ToJson(const TSampleTexts& texts);
 TSampleReading FromJson(const QByteArray& bytes, const QString& separator);
 
 // `texts` as typed with `separator`: when the two separators differ, each one is put in the
-// other's place in every cell and field.
+// other's place in every cell and field; texts that name no separator are taken as typed
+// with `separator`.
 TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator);
 
 // Whether `header` holds anything the user gave: a session line filled in or a date other
