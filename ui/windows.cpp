@@ -56,6 +56,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
                               [this](const QString& path) { samples_.OpenPath(path); });
         menu_->SetCurrentSample(samples_.CurrentFile());
     });
+    report_.SetSampleFile([this] { return samples_.CurrentFile(); });
     form1_.installEventFilter(this);
     auto* status = new TStatusLine(lastRun_, numbers, form1_.StatusArea());
     const auto followClasses = [this, status] {

@@ -12,8 +12,10 @@
 //     });
 //     windows->ShowMainWindow();
 //
-// The main window's status line tells the sand's name and the first remark on the run; a click
-// on it, like "Расчёт" → "Замечания…", opens the remarks window.
+// The main window's status line tells the sand's name and the first remark on the run, or that
+// the run is out of date after a change of the input; a click on it, like "Расчёт" →
+// "Замечания…", opens the remarks window. The report's commands suggest the PDF's folder from
+// the current sample file (Samples()).
 //
 // OverlaidCurves() is the window of several samples' curves, for the windows that hold many
 // samples; it opens only when one of them calls its ShowCurves.
