@@ -18,15 +18,17 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       form2_(&form1_),
       form3_(sample, results, lastRun_, numbers, &form1_),
       curve_(lastRun_, numbers),
+      overlaid_(numbers),
       remarks_(lastRun_, &form1_),
       samples_({[this] { return form1_.Texts(); },
-                [this](const TSampleTexts& texts) { form1_.PutTexts(texts); },
-                [this] { form1_.DropRun(); }},
+                [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
                reportHeader_, numbers.DecimalSeparator(), SampleFileDialogs(&form1_)),
       report_(lastRun_, reportHeader_, numbers, form1_),
       register_({[this] { return samples_.CurrentTexts(); },
                  [this](const TSampleTexts& texts) { samples_.LoadTexts(texts); },
-                 [this] { ShowMainWindow(); }, nullptr, nullptr},
+                 [this] { ShowMainWindow(); },
+                 [this](const std::vector<TCurveSample>& curves) { overlaid_.ShowCurves(curves); },
+                 nullptr},
                 reportHeader_, numbers) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 
@@ -56,6 +58,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
                               [this](const QString& path) { samples_.OpenPath(path); });
         menu_->SetCurrentSample(samples_.CurrentFile());
     });
+    report_.SetSampleFile([this] { return samples_.CurrentFile(); });
     form1_.installEventFilter(this);
     auto* status = new TStatusLine(lastRun_, numbers, form1_.StatusArea());
     const auto followClasses = [this, status] {
@@ -83,7 +86,7 @@ void TProgramWindows::OpenPath(const QString& path) {
     });
 }
 
-// The grading curve and the register are windows of their own; they go when the main window
+// The curve windows and the register are windows of their own; they go when the main window
 // closes. The register's unsaved changes are asked about first: "Отмена" stops the closing. A
 // file handed over at start is opened once the first activation's zeros are in the grid: the
 // call is queued, so it runs after the main window has handled the activation.
@@ -94,6 +97,7 @@ bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         curve_.close();
+        overlaid_.close();
         register_.close();  // nothing left unsaved: it asks nothing
     }
     if (watched == &form1_ && event->type() == QEvent::WindowActivate && !startPath_.isEmpty()) {

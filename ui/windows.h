@@ -12,17 +12,22 @@
 //     });
 //     windows->ShowMainWindow();
 //
-// The main window's status line tells the sand's name and the first remark on the run; a click
-// on it, like "Расчёт" → "Замечания…", opens the remarks window.
+// The main window's status line tells the sand's name and the first remark on the run, or that
+// the run is out of date after a change of the input; a click on it, like "Расчёт" →
+// "Замечания…", opens the remarks window. The report's commands suggest the PDF's folder from
+// the current sample file (Samples()).
 //
-// The windows are made in the order main, About, inverse problem, grading curve, remarks, the
-// register (the main window's creation holds start-up while the splash is on view) and
-// destroyed in the reverse order. Closing the main window closes the grading-curve window and
-// the register too; while the register holds unsaved changes the register asks first, and
+// OverlaidCurves() is the window of several samples' curves: the register's "Кривые выбранных
+// проб" opens it.
+//
+// The windows are made in the order main, About, inverse problem, grading curve, overlaid
+// curves, remarks, the register (the main window's creation holds start-up while the splash is
+// on view) and destroyed in the reverse order. Closing the main window closes both curve
+// windows and the register too; while the register holds unsaved changes it asks first, and
 // "Отмена" keeps the program open. The register reads and puts the main window's sample
-// through the sample commands (CurrentTexts, LoadTexts). The "Файл" menu's
-// sample commands (Samples()) read and write only the files the user names, and list the recent
-// ones in the menu after every open or save.
+// through the sample commands (CurrentTexts, LoadTexts). The "Файл" menu's sample commands
+// (Samples()) read and write only the files the user names, and list the recent ones in the
+// menu after every open or save.
 //
 // A file handed to the program at start (a file manager's double click) is opened by OpenPath
 // once the main window's first activation has put its zeros into the grid:
@@ -35,6 +40,7 @@
 #include "engine/soil_model.h"
 #include "ui/about/Unit2.h"
 #include "ui/curve/grading_curve_window.h"
+#include "ui/curve/overlaid_curves_window.h"
 #include "ui/inverse/Unit3.h"
 #include "ui/main_window/vvod1.h"
 #include "ui/platform/number_format.h"
@@ -59,6 +65,7 @@ public:
     TForm2& About() { return form2_; }
     TForm3& Inverse() { return form3_; }
     TGradingCurveWindow& Curve() { return curve_; }
+    TOverlaidCurvesWindow& OverlaidCurves() { return overlaid_; }
     TRemarksWindow& Remarks() { return remarks_; }
     const TLastRun& LastRun() const { return lastRun_; }
     TReportHeader& ReportHeader() { return reportHeader_; }
@@ -92,6 +99,7 @@ private:
     TForm2 form2_;
     TForm3 form3_;
     TGradingCurveWindow curve_;
+    TOverlaidCurvesWindow overlaid_;
     TRemarksWindow remarks_;
     TSampleCommands samples_;
     TReportOutput report_;

@@ -48,9 +48,8 @@ QStringList Listing(const TSurveyTexts& survey) {
         }
     }
     if (survey.Report) {
-        lines << "report " + survey.Report->Object + "|" + survey.Report->Sample + "|" +
-                     survey.Report->PerformedBy + "|" + survey.Report->CheckedBy + "|" +
-                     survey.Report->Date.toString(Qt::ISODate);
+        lines << "report " + survey.Report->Object + "|" + survey.Report->PerformedBy + "|" +
+                     survey.Report->CheckedBy + "|" + survey.Report->Date.toString(Qt::ISODate);
     }
     return lines;
 }

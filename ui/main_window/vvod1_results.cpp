@@ -70,13 +70,13 @@ void TForm1::SpeedButton6Click() {
 }
 
 void TForm1::SpeedButton7Click() {
+    DropRun();
     for (int col = 1; col <= ClassCount; ++col) {
         grid_->SetCell(col, 1, numbers_.General(0));
     }
     for (const int edit : {1, 2, 3, 4, 7, 5, 6}) {
         Edit(edit)->clear();
     }
-    DropRun();
 }
 
 void TForm1::DropRun() {

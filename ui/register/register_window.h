@@ -30,6 +30,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/curve/overlaid_curves_plot.h"
 #include "ui/platform/number_format.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_table.h"
@@ -45,22 +46,13 @@ namespace peskomer {
 
 class TRegisterProxy;
 
-// One curve of "Кривые выбранных проб": the legend and a computed row's sample and results.
-struct TRegisterCurve {
-    QString Legend;  // "Проба — выработка, глубина"
-    TSoilSample Sample;
-    TSoilResults Results;
-};
-
-inline constexpr int MaxCurves = 12;
-
 // What the register needs of the rest of the program. An empty ShowCurves or SummaryReport
 // leaves its entry disabled.
 struct TRegisterLink {
-    std::function<TSampleTexts()> MainTexts;               // with the identity
-    std::function<void(const TSampleTexts&)> PutIntoMain;  // as opening a sample file
-    std::function<void()> ShowMain;                        // raises the main window
-    std::function<void(const std::vector<TRegisterCurve>&)> ShowCurves;
+    std::function<TSampleTexts()> MainTexts;                           // with the identity
+    std::function<void(const TSampleTexts&)> PutIntoMain;              // as opening a sample file
+    std::function<void()> ShowMain;                                    // raises the main window
+    std::function<void(const std::vector<TCurveSample>&)> ShowCurves;  // the rows' curves
     std::function<void(const TReportHeader&, const std::vector<TRegisterRow>&)> SummaryReport;
 };
 

@@ -30,17 +30,6 @@ std::vector<TRegisterRow> RowsOf(std::vector<TSampleTexts> samples) {
     return rows;
 }
 
-QString Legend(const TSampleIdentity& identity) {
-    QStringList where;
-    for (const QString* text : {&identity.Borehole, &identity.Depth}) {
-        if (!text->isEmpty()) {
-            where << *text;
-        }
-    }
-    return where.isEmpty() ? identity.SampleId
-                           : identity.SampleId + QStringLiteral(" — ") + where.join(u", ");
-}
-
 }  // namespace
 
 void TRegisterWindow::New() {
@@ -246,18 +235,16 @@ void TRegisterWindow::ShowCurves() {
         return;
     }
     const std::vector<int> places = SelectedPlaces();
-    if (places.size() > static_cast<std::size_t>(MaxCurves)) {
-        ShowErrorBox(QStringLiteral("Выбрано строк: %1. На одном графике можно показать не "
-                                    "более %2 кривых.")
-                         .arg(places.size())
-                         .arg(MaxCurves));
+    if (const std::optional<QString> refusal = CurvesRefusal(places.size())) {
+        ShowErrorBox(*refusal);
         return;
     }
-    std::vector<TRegisterCurve> curves;
+    std::vector<TCurveSample> curves;
     for (const int place : places) {
         const TRegisterRow& row = model_.Row(place);
         if (row.State == TRowState::Computed && row.Outcome.Ok) {
-            curves.push_back({Legend(row.Texts.Identity), row.Outcome.Sample, row.Outcome.Results});
+            curves.push_back(
+                {CurveLegend(row.Texts.Identity), row.Outcome.Sample, row.Outcome.Results});
         }
     }
     if (curves.empty()) {

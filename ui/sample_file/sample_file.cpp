@@ -1,13 +1,13 @@
 #include "ui/sample_file/sample_file.h"
 
-#include "ui/sample_file/sample_json.h"
-
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "survey/atomic_file.h"
+#include "ui/sample_file/sample_json.h"
 
 namespace peskomer {
 
@@ -24,18 +24,33 @@ struct TModeName {
 constexpr TModeName ModeNames[] = {{CompositionMode::Percent, "percent"},
                                    {CompositionMode::Cumulative, "cumulative"}};
 
-// The header's lines under their keys in "report".
+// The session's header lines under their keys in "report".
 struct THeaderLine {
     const char* Key;
     QString TReportHeader::*Line;
 };
 const THeaderLine HeaderLines[] = {{"Object", &TReportHeader::Object},
-                                   {"Sample", &TReportHeader::Sample},
                                    {"PerformedBy", &TReportHeader::PerformedBy},
                                    {"CheckedBy", &TReportHeader::CheckedBy}};
 
+// The sample's identity under its keys in "identity".
+struct TIdentityLine {
+    const char* Key;
+    QString TSampleIdentity::*Line;
+};
+const TIdentityLine IdentityLines[] = {{"borehole", &TSampleIdentity::Borehole},
+                                       {"depth", &TSampleIdentity::Depth},
+                                       {"sampleId", &TSampleIdentity::SampleId}};
+
+// A file written before the identity had its own object kept the sample in the report's lines.
+constexpr char OldSampleKey[] = "Sample";
+
 QString Latin(const char* text) {
     return QString::fromLatin1(text);
+}
+
+QString Quoted(const QString& text) {
+    return QStringLiteral("«%1»").arg(text);
 }
 
 TSampleReading Refused(const QString& fault) {
@@ -58,19 +73,29 @@ QString TypeName(QJsonValue::Type type) {
     }
 }
 
-using TNeed = TJsonNeed;
+enum class TNeed { Required, Optional };
+
+// Looks up `key` of `object`, named `path` in a fault. A fault when the key is required and
+// absent, or present with another type than `type`; an absent optional key leaves `value`
+// undefined.
+QString Look(const QJsonObject& object, const QString& key, const QString& path,
+             QJsonValue::Type type, TNeed need, QJsonValue& value) {
+    value = object.value(key);
+    if (value.isUndefined()) {
+        return need == TNeed::Required ? QStringLiteral("нет поля ") + Quoted(path) : QString();
+    }
+    if (value.type() != type) {
+        return Quoted(path) + QStringLiteral(" должно быть ") + TypeName(type);
+    }
+    return {};
+}
 
 QString Look(const QJsonObject& object, const char* key, QJsonValue::Type type, TNeed need,
              QJsonValue& value) {
-    return LookJson(object, Latin(key), Latin(key), type, need, value);
+    return Look(object, Latin(key), Latin(key), type, need, value);
 }
 
-QString Look(const QJsonObject& object, const QString& key, const QString& path,
-             QJsonValue::Type type, TNeed need, QJsonValue& value) {
-    return LookJson(object, key, path, type, need, value);
-}
-
-QString ReadHeaderLines(const QJsonObject& report, TReportHeader& header) {
+QString ReadHeader(const QJsonObject& report, TReportHeader& header) {
     QJsonValue value;
     for (const THeaderLine& line : HeaderLines) {
         const QString path = QStringLiteral("report.") + Latin(line.Key);
@@ -91,13 +116,91 @@ QString ReadHeaderLines(const QJsonObject& report, TReportHeader& header) {
         header.Date = QDate::fromString(text, Latin(DateForm));
         if (!text.isEmpty() && !header.Date.isValid()) {
             return QStringLiteral("«report.Date» должно быть датой ГГГГ-ММ-ДД, а не ") +
-                   QuotedText(text);
+                   Quoted(text);
         }
     }
     return {};
 }
 
-// "format", "version" and "decimalSeparator".
+// "identity"; without it, the sample line of an older file's "report" as the sample's number,
+// since that line held whatever the user typed about the sample; neither: an empty identity.
+QString ReadIdentity(const QJsonObject& root, const QJsonObject& report,
+                     TSampleIdentity& identity) {
+    QJsonValue value;
+    if (QString fault = Look(root, "identity", QJsonValue::Object, TNeed::Optional, value);
+        !fault.isEmpty()) {
+        return fault;
+    }
+    if (!value.isObject()) {
+        const QString path = QStringLiteral("report.") + Latin(OldSampleKey);
+        if (QString fault =
+                Look(report, Latin(OldSampleKey), path, QJsonValue::String, TNeed::Optional, value);
+            !fault.isEmpty()) {
+            return fault;
+        }
+        identity = TSampleIdentity{};
+        identity.SampleId = value.toString();
+        return {};
+    }
+    const QJsonObject lines = value.toObject();
+    for (const TIdentityLine& line : IdentityLines) {
+        const QString path = QStringLiteral("identity.") + Latin(line.Key);
+        if (QString fault =
+                Look(lines, Latin(line.Key), path, QJsonValue::String, TNeed::Optional, value);
+            !fault.isEmpty()) {
+            return fault;
+        }
+        identity.*line.Line = value.toString();
+    }
+    return {};
+}
+
+// A text longer than a field of the window holds would be cut there without a word.
+QString TooLong(const QString& name) {
+    return QStringLiteral("%1 длиннее %2 знаков").arg(name).arg(SampleTextLimit);
+}
+
+QString CheckLengths(const TSampleTexts& texts) {
+    const auto tooLong = [](const QString& text) { return text.size() > SampleTextLimit; };
+    for (std::size_t k = 0; k < texts.Cells.size(); ++k) {
+        if (tooLong(texts.Cells[k])) {
+            return TooLong(QStringLiteral("ячейка %1 в «cells»").arg(k + 1));
+        }
+    }
+    for (std::size_t i = 0; i < texts.Fields.size(); ++i) {
+        if (tooLong(texts.Fields[i])) {
+            return TooLong(Quoted(QStringLiteral("fields.") + Latin(SampleParameters[i].Name)));
+        }
+    }
+    for (const TIdentityLine& line : IdentityLines) {
+        if (tooLong(texts.Identity.*line.Line)) {
+            return TooLong(Quoted(QStringLiteral("identity.") + Latin(line.Key)));
+        }
+    }
+    for (const THeaderLine& line : HeaderLines) {
+        if (texts.Report && tooLong(*texts.Report.*line.Line)) {
+            return TooLong(Quoted(QStringLiteral("report.") + Latin(line.Key)));
+        }
+    }
+    return {};
+}
+
+QString ReadMode(const QJsonObject& root, TSampleTexts& texts) {
+    QJsonValue value;
+    if (QString fault = Look(root, "mode", QJsonValue::String, TNeed::Required, value);
+        !fault.isEmpty()) {
+        return fault;
+    }
+    const auto mode = std::find_if(std::begin(ModeNames), std::end(ModeNames),
+                                   [&](const TModeName& m) { return value == Latin(m.Name); });
+    if (mode == std::end(ModeNames)) {
+        return QStringLiteral("неизвестный режим ") + Quoted(value.toString());
+    }
+    texts.Mode = mode->Mode;
+    return {};
+}
+
+// "format", "version", "mode" and "decimalSeparator".
 QString ReadHead(const QJsonObject& root, TSampleTexts& texts) {
     QJsonValue value;
     if (QString fault = Look(root, "format", QJsonValue::String, TNeed::Required, value);
@@ -105,7 +208,7 @@ QString ReadHead(const QJsonObject& root, TSampleTexts& texts) {
         return fault;
     }
     if (value.toString() != Latin(FormatName)) {
-        return QStringLiteral("неизвестный формат ") + QuotedText(value.toString());
+        return QStringLiteral("неизвестный формат ") + Quoted(value.toString());
     }
     if (QString fault = Look(root, "version", QJsonValue::Double, TNeed::Required, value);
         !fault.isEmpty()) {
@@ -113,6 +216,9 @@ QString ReadHead(const QJsonObject& root, TSampleTexts& texts) {
     }
     if (value.toDouble() != FormatVersion) {
         return QStringLiteral("неизвестная версия ") + QString::number(value.toDouble());
+    }
+    if (QString fault = ReadMode(root, texts); !fault.isEmpty()) {
+        return fault;
     }
     if (QString fault = Look(root, "decimalSeparator", QJsonValue::String, TNeed::Optional, value);
         !fault.isEmpty()) {
@@ -127,19 +233,8 @@ QString ReadHead(const QJsonObject& root, TSampleTexts& texts) {
     return {};
 }
 
-// "mode", "cells" and "fields".
-QString ReadBody(const QJsonObject& root, TSampleTexts& texts) {
+QString ReadCellsAndFields(const QJsonObject& root, TSampleTexts& texts) {
     QJsonValue value;
-    if (QString fault = Look(root, "mode", QJsonValue::String, TNeed::Required, value);
-        !fault.isEmpty()) {
-        return fault;
-    }
-    const auto mode = std::find_if(std::begin(ModeNames), std::end(ModeNames),
-                                   [&](const TModeName& m) { return value == Latin(m.Name); });
-    if (mode == std::end(ModeNames)) {
-        return QStringLiteral("неизвестный режим ") + QuotedText(value.toString());
-    }
-    texts.Mode = mode->Mode;
     if (QString fault = Look(root, "cells", QJsonValue::Array, TNeed::Required, value);
         !fault.isEmpty()) {
         return fault;
@@ -173,21 +268,28 @@ QString ReadBody(const QJsonObject& root, TSampleTexts& texts) {
     return {};
 }
 
-// "report", when there is one.
-QString ReadReport(const QJsonObject& root, TSampleTexts& texts) {
+// "cells", "fields" and "report".
+QString ReadBody(const QJsonObject& root, TSampleTexts& texts) {
+    if (QString fault = ReadCellsAndFields(root, texts); !fault.isEmpty()) {
+        return fault;
+    }
     QJsonValue value;
     if (QString fault = Look(root, "report", QJsonValue::Object, TNeed::Optional, value);
         !fault.isEmpty()) {
         return fault;
     }
+    QJsonObject report;
     if (value.isObject()) {
+        report = value.toObject();
         texts.Report = TReportHeader{};
-        return ReadHeaderLines(value.toObject(), *texts.Report);
+        if (QString fault = ReadHeader(report, *texts.Report); !fault.isEmpty()) {
+            return fault;
+        }
     }
-    return {};
+    return ReadIdentity(root, report, texts.Identity);
 }
 
-QJsonObject HeaderLinesJson(const TReportHeader& header) {
+QJsonObject HeaderJson(const TReportHeader& header) {
     QJsonObject report;
     for (const THeaderLine& line : HeaderLines) {
         report.insert(Latin(line.Key), header.*line.Line);
@@ -197,6 +299,7 @@ QJsonObject HeaderLinesJson(const TReportHeader& header) {
     return report;
 }
 
+// Every `a` of `text` becomes `b` and every `b` becomes `a`.
 QString Swapped(const QString& text, const QString& a, const QString& b) {
     QString out;
     for (qsizetype at = 0; at < text.size();) {
@@ -217,23 +320,26 @@ QString Swapped(const QString& text, const QString& a, const QString& b) {
 }  // namespace
 
 QString QuotedText(const QString& text) {
-    return QStringLiteral("«%1»").arg(text);
+    return Quoted(text);
 }
 
 QString LookJson(const QJsonObject& object, const QString& key, const QString& path,
                  QJsonValue::Type type, TJsonNeed need, QJsonValue& value) {
-    value = object.value(key);
-    if (value.isUndefined()) {
-        return need == TNeed::Required ? QStringLiteral("нет поля ") + QuotedText(path) : QString();
-    }
-    if (value.type() != type) {
-        return QuotedText(path) + QStringLiteral(" должно быть ") + TypeName(type);
-    }
-    return {};
+    return Look(object, key, path, type,
+                need == TJsonNeed::Required ? TNeed::Required : TNeed::Optional, value);
 }
 
 QString ReadSampleBody(const QJsonObject& object, TSampleTexts& texts) {
-    return ReadBody(object, texts);
+    if (QString fault = ReadMode(object, texts); !fault.isEmpty()) {
+        return fault;
+    }
+    if (QString fault = ReadCellsAndFields(object, texts); !fault.isEmpty()) {
+        return fault;
+    }
+    if (QString fault = ReadIdentity(object, QJsonObject(), texts.Identity); !fault.isEmpty()) {
+        return fault;
+    }
+    return CheckLengths(texts);
 }
 
 void WriteSampleBody(const TSampleTexts& texts, QJsonObject& object) {
@@ -252,18 +358,19 @@ void WriteSampleBody(const TSampleTexts& texts, QJsonObject& object) {
         fields.insert(Latin(SampleParameters[i].Name), texts.Fields[i]);
     }
     object.insert(Latin("fields"), fields);
+    QJsonObject identity;
+    for (const TIdentityLine& line : IdentityLines) {
+        identity.insert(Latin(line.Key), texts.Identity.*line.Line);
+    }
+    object.insert(Latin("identity"), identity);
 }
 
 QString ReadReportHeader(const QJsonObject& report, TReportHeader& header) {
-    return ReadHeaderLines(report, header);
+    return ReadHeader(report, header);
 }
 
 QJsonObject ReportHeaderJson(const TReportHeader& header) {
-    return HeaderLinesJson(header);
-}
-
-QString SwappedSeparators(const QString& text, const QString& a, const QString& b) {
-    return Swapped(text, a, b);
+    return HeaderJson(header);
 }
 
 QByteArray ToJson(const TSampleTexts& texts) {
@@ -273,7 +380,7 @@ QByteArray ToJson(const TSampleTexts& texts) {
     root.insert(Latin("decimalSeparator"), texts.DecimalSeparator);
     WriteSampleBody(texts, root);
     if (texts.Report) {
-        root.insert(Latin("report"), HeaderLinesJson(*texts.Report));
+        root.insert(Latin("report"), HeaderJson(*texts.Report));
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -297,22 +404,22 @@ TSampleReading FromJson(const QByteArray& bytes, const QString& separator) {
     if (QString fault = ReadBody(root, texts); !fault.isEmpty()) {
         return Refused(fault);
     }
-    if (QString fault = ReadReport(root, texts); !fault.isEmpty()) {
+    if (QString fault = CheckLengths(texts); !fault.isEmpty()) {
         return Refused(fault);
     }
     return {std::move(texts), {}};
 }
 
 TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator) {
-    if (texts.DecimalSeparator != separator) {
+    if (!texts.DecimalSeparator.isEmpty() && texts.DecimalSeparator != separator) {
         for (QString& cell : texts.Cells) {
             cell = Swapped(cell, texts.DecimalSeparator, separator);
         }
         for (QString& field : texts.Fields) {
             field = Swapped(field, texts.DecimalSeparator, separator);
         }
-        texts.DecimalSeparator = separator;
     }
+    texts.DecimalSeparator = separator;
     return texts;
 }
 
@@ -326,7 +433,7 @@ bool HeaderFilledIn(const TReportHeader& header) {
 }
 
 TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
-    const QString failed = QStringLiteral("Не удалось открыть пробу %1: ").arg(QuotedText(path));
+    const QString failed = QStringLiteral("Не удалось открыть пробу %1: ").arg(Quoted(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return Refused(failed + file.errorString());
@@ -344,26 +451,12 @@ TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
 }
 
 QString WriteSampleFile(const QString& path, const TSampleTexts& texts) {
-    const QString failed =
-        QStringLiteral("Не удалось сохранить пробу в %1: ").arg(QuotedText(path));
-    // Unbuffered, and written piece by piece: a buffered QSaveFile takes a short write (a full
-    // disk, a file size limit) for a complete one and commits the cut-off file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return failed + file.errorString();
-    }
     const QByteArray bytes = ToJson(texts);
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 piece = file.write(bytes.constData() + written, bytes.size() - written);
-        if (piece <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();  // the temporary file goes, the old one stays
-            return failed + reason;
-        }
-        written += piece;
-    }
-    if (!file.commit()) {
-        return failed + file.errorString();
+    try {
+        survey::WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                                    std::string_view(bytes.constData(), bytes.size()));
+    } catch (const survey::TFileError& error) {
+        return QStringLiteral("Не удалось сохранить пробу: ") + QString::fromUtf8(error.what());
     }
     return {};
 }

@@ -55,29 +55,26 @@ void TSampleCommands::OpenPath(const QString& path) {
         ShowErrorBox(reading.Fault);
         return;
     }
-    window_.Put(*reading.Texts);
-    identity_ = reading.Texts->Identity;
-    if (reading.Texts->Report) {
-        header_ = *reading.Texts->Report;
-    }
+    Put(*reading.Texts);
     Became(path);
 }
 
 TSampleTexts TSampleCommands::CurrentTexts() const {
-    TSampleTexts texts = window_.Texts();
-    texts.Identity = identity_;
-    return texts;
+    return window_.Texts();
 }
 
 void TSampleCommands::LoadTexts(const TSampleTexts& texts) {
-    window_.Put(WithSeparator(texts, separator_));
-    identity_ = texts.Identity;
-    if (window_.DropRun) {
-        window_.DropRun();
-    }
+    Put(WithSeparator(texts, separator_));
     current_.clear();
     if (onChange_) {
         onChange_();
+    }
+}
+
+void TSampleCommands::Put(const TSampleTexts& texts) {
+    window_.Put(texts);
+    if (texts.Report) {
+        header_ = *texts.Report;
     }
 }
 
@@ -97,7 +94,7 @@ void TSampleCommands::SaveAs() {
 }
 
 void TSampleCommands::SaveTo(const QString& path) {
-    TSampleTexts texts = CurrentTexts();
+    TSampleTexts texts = window_.Texts();
     if (HeaderFilledIn(header_)) {
         texts.Report = header_;
     }

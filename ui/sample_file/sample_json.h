@@ -1,6 +1,6 @@
 // The pieces of the sample file's JSON that the survey file (ui/register/survey_file.h) shares:
-// one sample's "mode", "cells" and "fields", the report's header lines, the separator swap and
-// the way a key is looked up and a fault worded. Faults are Russian and name the key's path.
+// one sample's "mode", "cells", "fields" and "identity", the report's header lines, and the way
+// a key is looked up and a fault worded. Faults are Russian and name the key's path.
 #pragma once
 
 #include <QJsonObject>
@@ -24,15 +24,13 @@ enum class TJsonNeed { Required, Optional };
 QString LookJson(const QJsonObject& object, const QString& key, const QString& path,
                  QJsonValue::Type type, TJsonNeed need, QJsonValue& value);
 
-// "mode", "cells" and "fields" of one sample: into `texts`, or the fault.
+// "mode", "cells", "fields" and "identity" of one sample (each text no longer than a field
+// holds): into `texts`, or the fault.
 QString ReadSampleBody(const QJsonObject& object, TSampleTexts& texts);
 void WriteSampleBody(const TSampleTexts& texts, QJsonObject& object);
 
-// The header lines of "report" ("Object", "Sample", "PerformedBy", "CheckedBy", "Date").
+// The session's header lines of "report" ("Object", "PerformedBy", "CheckedBy", "Date").
 QString ReadReportHeader(const QJsonObject& report, TReportHeader& header);
 QJsonObject ReportHeaderJson(const TReportHeader& header);
-
-// Every `a` of `text` becomes `b` and every `b` becomes `a`.
-QString SwappedSeparators(const QString& text, const QString& a, const QString& b);
 
 }  // namespace peskomer
