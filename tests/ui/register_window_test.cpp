@@ -69,6 +69,7 @@ private slots:
     void programThatNeverOpenedTheRegisterClosesAsBefore();
     void closeQuestionOnlyWithUnsavedChanges();
     void registerShortcutsActInTheRegister();
+    void curvesOfTheSelectedRows();
 };
 
 void RegisterWindowTest::openRowInMainComputeAndWriteBack() {
@@ -203,6 +204,29 @@ void RegisterWindowTest::registerShortcutsActInTheRegister() {
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(program.Journal().Model().rowCount(), 0);
     QVERIFY(!program.Journal().HasUnsavedChanges());
+}
+
+// The selected rows' curves in the window of several samples' curves; a row without figures
+// has none; more than twelve rows are refused with the curves' own message.
+void RegisterWindowTest::curvesOfTheSelectedRows() {
+    TRegisterProgram program;
+    program.ImportExample();
+    QTableView* view = program.Journal().View();
+    view->selectAll();  // seven rows, the last one refused (a total of 95 %)
+    program.Trigger(program.Journal(), "ActionCurves");
+    QVERIFY(program.watchdog.Boxes().isEmpty());
+    const TOverlaidCurvesWindow& overlaid = program.windows.OverlaidCurves();
+    QVERIFY(overlaid.isVisible());
+    QVERIFY(overlaid.Plot() != nullptr);
+    QCOMPARE(overlaid.Plot()->Curves().size(), 6u);
+    QCOMPARE(overlaid.Plot()->Legend().front(), QStringLiteral("П-101 — Скв. 1, 2,0"));
+    for (int i = 0; i < 6; ++i) {
+        program.Trigger(program.Journal(), "ActionAddFromMain");
+    }
+    view->selectAll();
+    program.Trigger(program.Journal(), "ActionCurves");
+    QCOMPARE(program.watchdog.Texts(), QStringList{*CurvesRefusal(13)});
+    QCOMPARE(overlaid.Plot()->Curves().size(), 6u);
 }
 
 QTEST_MAIN(RegisterWindowTest)
