@@ -89,3 +89,21 @@ TEST(DecodeText, FindsTheEncoding) {
 
 }  // namespace
 }  // namespace peskomer::survey
+
+namespace peskomer::survey {
+namespace {
+
+// Every byte of the code page but the unassigned 0x98 goes to UTF-8 and back unchanged; a
+// character the code page lacks becomes "?".
+TEST(Utf8ToWindows1251, IsTheInverseOfTheCodePage) {
+    std::string all;
+    for (int byte = 0x01; byte <= 0xFF; ++byte) {
+        all += static_cast<char>(byte);
+    }
+    EXPECT_EQ(Utf8ToWindows1251(Windows1251ToUtf8(all)), all);
+    EXPECT_EQ(Utf8ToWindows1251("Проба №7 — 2,5\xE2\x80\xB0 \xE4\xB8\xAD \xF0\x9F\x98\x80"),
+              Utf8ToWindows1251("Проба №7 — 2,5") + "\x89 ? ?");
+}
+
+}  // namespace
+}  // namespace peskomer::survey

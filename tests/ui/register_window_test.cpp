@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QClipboard>
+
 #include "form1_fixture.h"
 #include "survey/result_fields.h"
 #include "ui/register/register_proxy.h"
@@ -25,7 +27,7 @@ struct TRegisterProgram : TProgramFixture {
         askers.Import = [](const QString&) { return ExampleTable; };
         askers.Save = [this](const QString&) { return folder.filePath("survey"); };
         askers.Open = [this](const QString&) { return folder.filePath("survey.peskomer-survey"); };
-        askers.Export = [](const QString&) { return std::optional<TExportTarget>(); };
+        askers.Export = [this](const QString&) { return exportTarget; };
         askers.CloseQuestion = [this] {
             ++questions;
             return answer;
@@ -54,6 +56,7 @@ struct TRegisterProgram : TProgramFixture {
     }
 
     QTemporaryDir folder;
+    std::optional<TExportTarget> exportTarget;
     int questions = 0;
     TCloseAnswer answer = TCloseAnswer::Cancel;
 };
@@ -70,6 +73,8 @@ private slots:
     void closeQuestionOnlyWithUnsavedChanges();
     void registerShortcutsActInTheRegister();
     void curvesOfTheSelectedRows();
+    void filesOfTheRegister();
+    void rowsPastedFromASpreadsheet();
 };
 
 void RegisterWindowTest::openRowInMainComputeAndWriteBack() {
@@ -227,6 +232,70 @@ void RegisterWindowTest::curvesOfTheSelectedRows() {
     program.Trigger(program.Journal(), "ActionCurves");
     QCOMPARE(program.watchdog.Texts(), QStringList{*CurvesRefusal(13)});
     QCOMPARE(overlaid.Plot()->Curves().size(), 6u);
+}
+
+// Saved, emptied and opened again, the rows come back; the export is the rows' table in the
+// chosen encoding; a file that cannot be read or written names itself and the reason.
+void RegisterWindowTest::filesOfTheRegister() {
+    TRegisterProgram program;
+    program.ImportExample();
+    program.Trigger(program.Journal(), "ActionSave");
+    const QString saved = program.folder.filePath("survey.peskomer-survey");
+    QCOMPARE(program.Journal().CurrentFile(), saved);
+    QVERIFY(program.Journal().windowTitle().contains(QStringLiteral("survey.peskomer-survey")));
+    program.Trigger(program.Journal(), "ActionNew");
+    QCOMPARE(program.Journal().Model().rowCount(), 0);
+    program.Trigger(program.Journal(), "ActionOpen");
+    QCOMPARE(program.Journal().Model().rowCount(), 7);
+    QCOMPARE(program.Journal().Model().Row(3).Texts.Identity.SampleId, QStringLiteral("П-104"));
+    QCOMPARE(program.questions, 0);  // nothing was unsaved
+    QTRY_VERIFY(!program.Journal().Model().Computing());
+    for (const TExportEncoding encoding : {TExportEncoding::Utf8, TExportEncoding::Windows1251}) {
+        const QString path = program.folder.filePath("out.csv");
+        program.exportTarget = TExportTarget{path, encoding};
+        program.Trigger(program.Journal(), "ActionExportResults");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 ExportTable(program.Journal().Model().Rows(), QStringLiteral(","), encoding));
+    }
+    program.Journal().ImportPath(program.folder.filePath("нет.csv"));
+    program.exportTarget = TExportTarget{program.folder.filePath("нет/out.csv"), {}};
+    program.Trigger(program.Journal(), "ActionExportResults");
+    const QStringList texts = program.watchdog.Texts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[0].startsWith(QStringLiteral("Не удалось импортировать таблицу «%1»: ")
+                                     .arg(program.folder.filePath("нет.csv"))),
+             qPrintable(texts[0]));
+    QVERIFY2(texts[1].startsWith(QStringLiteral("Не удалось экспортировать результаты: ")) &&
+                 texts[1].contains(program.folder.filePath("нет/out.csv")),
+             qPrintable(texts[1]));
+}
+
+// Lines copied from a spreadsheet, tab-separated, go in from the first selected column on.
+void RegisterWindowTest::rowsPastedFromASpreadsheet() {
+    TRegisterProgram program;
+    program.Trigger(*program.form, "ActionRegister");
+    QApplication::clipboard()->setText(
+        QStringLiteral("Скв. 9\t3,5\tП-9\tинтегральный\t0\t12,2\r\n\nШурф\t1\n"));
+    program.Trigger(program.Journal(), "ActionPasteRows");
+    const TRegisterModel& model = program.Journal().Model();
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.Row(0).Texts.Identity, (TSampleIdentity{"Скв. 9", "3,5", "П-9"}));
+    QCOMPARE(model.Row(0).Texts.Mode, CompositionMode::Cumulative);
+    QCOMPARE(model.Row(0).Texts.Cells[1], QStringLiteral("12,2"));
+    QCOMPARE(model.Row(1).Texts.Identity.Depth, QStringLiteral("1"));
+    // From the porosity's column on, the line's values are the seven parameters.
+    QTableView* view = program.Journal().View();
+    view->selectionModel()->select(view->model()->index(1, ColumnOf(TColumnKind::Field, 0)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QApplication::clipboard()->setText(QStringLiteral("0,4\t90\t2,65\t1\t3\t0,0131"));
+    program.Trigger(program.Journal(), "ActionPasteRows");
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.Row(2).Texts.Fields[5], QStringLiteral("0,0131"));
+    QCOMPARE(model.Row(2).Texts.Identity, TSampleIdentity{});
+    program.Journal().Model().UndoStack()->undo();
+    QCOMPARE(model.rowCount(), 2);
 }
 
 QTEST_MAIN(RegisterWindowTest)
