@@ -37,8 +37,8 @@ void BM_RunCalculationAndFormat(benchmark::State& state) {
     for (auto _ : state) {
         line.clear();
         RunCalculation(sample, results);
-        for (const batch::TResultField& field : batch::ResultFields) {
-            batch::AppendNumber(line, field.Get(results), ',');
+        for (const survey::TResultField& field : survey::ResultFields) {
+            survey::AppendNumber(line, field.Get(results), ',');
             line += ';';
         }
         line += VerdictText(ClassifyHomogeneity(results.NonUniformity));
