@@ -64,6 +64,19 @@ TEST(TableRun, AResultTableFedBackGivesItselfAgain) {
     EXPECT_EQ(second.Summary.Failed, 1U);
 }
 
+// A spreadsheet's export may start with an empty line, and a carried column's name may hold an
+// inch mark: the delimiter is still found on the header itself.
+TEST(TableRun, HeaderAfterABlankLineOrWithAnInchMarkIsFound) {
+    for (const std::string& text :
+         {"\r\n" + testing::FullHeader(';') + "\r\n" + testing::ExampleRow + "\r\n",
+          "Sieve 2\";" + testing::FullHeader(';') + "\nA;" + testing::ExampleRow + "\n"}) {
+        const testing::TTableRun run = RunText(text);
+        EXPECT_EQ(run.Summary.HeaderError, "") << text;
+        ASSERT_EQ(run.Table.Rows.size(), 1U) << text;
+        EXPECT_EQ(run.Table.Cell(0, "Status"), "ok") << text;
+    }
+}
+
 TEST(TableRun, ColumnNamesIgnoreCaseAndOrder) {
     const std::string text =
         "targetvelocity;VISCOSITY;fraction11;Fraction10;Fraction9;Fraction8;Fraction7;"
