@@ -21,6 +21,9 @@ const Utf8Case Utf8Cases[] = {
     {"FourByteSequence", "\xF0\x9F\x98\x80", true},
     {"LongAsciiThenCyrillic", "0123456789abcdefghij\xD0\x9E", true},
     {"Windows1251Word", "\xCE\xE1\xF0", false},  // "Обр" in Windows-1251
+    // "Проба": each lead byte is followed by a byte of 0xC0 or above, which is no
+    // continuation: read as continuations, the pairs and triples would pass for UTF-8.
+    {"Windows1251LeadBeforeALetter", "\xCF\xF0\xEE\xE1\xE0", false},
     {"StrayContinuation", "a\x80", false},
     {"OverlongTwoBytes", "\xC0\xAF", false},
     {"OverlongThreeBytes", "\xE0\x80\xAF", false},
@@ -85,6 +88,10 @@ TEST(DecodeText, FindsTheEncoding) {
     const TDecodedText codePage = DecodeText("\xCE\xE1\xF0;1\n");
     EXPECT_EQ(codePage.Encoding, TextEncoding::Windows1251);
     EXPECT_EQ(codePage.Text(), "Обр;1\n");
+
+    const TDecodedText sample = DecodeText("Sample;N\n\xCF\xF0\xEE\xE1\xE0 1;1\n");
+    EXPECT_EQ(sample.Encoding, TextEncoding::Windows1251);
+    EXPECT_EQ(sample.Text(), "Sample;N\nПроба 1;1\n");
 }
 
 }  // namespace
