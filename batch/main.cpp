@@ -7,9 +7,9 @@
 #include <span>
 #include <thread>
 
+#include "batch/options.h"
 #include "survey/encoding.h"
 #include "survey/files.h"
-#include "batch/options.h"
 #include "survey/progress.h"
 #include "survey/table_run.h"
 
@@ -29,6 +29,24 @@ constexpr std::size_t ProblemsListed = 20;
 
 std::string NameOf(const std::string& path) {
     return path == "-" ? "стандартный ввод" : path;
+}
+
+// A process limit may leave fewer threads than asked for: the rows were computed all the same.
+void ReportThreads(unsigned jobs, const TTableSummary& summary) {
+    if (jobs <= 1 || summary.Threads == jobs || !summary.HeaderError.empty()) {
+        return;
+    }
+    if (summary.Threads == 0) {
+        std::fprintf(stderr,
+                     "peskomer-batch: потоки расчёта не запускаются (потоков: 0 из %u); "
+                     "строки рассчитаны в одном основном потоке\n",
+                     jobs);
+    } else {
+        std::fprintf(stderr,
+                     "peskomer-batch: запущено потоков расчёта: %u из %u; строки рассчитаны "
+                     "на них\n",
+                     summary.Threads, jobs);
+    }
 }
 
 void ReportProblems(const std::string& input, const TTableSummary& summary) {
@@ -58,6 +76,7 @@ int Run(const TOptions& options) {
     TProgress progress(stderr, isatty(2) == 1 && decoded.Text().size() >= ProgressFromBytes,
                        decoded.Text().size());
     const TTableSummary summary = RunTable(decoded.Text(), table, output, progress);
+    ReportThreads(table.Jobs, summary);
     if (!summary.HeaderError.empty()) {
         std::fprintf(stderr, "peskomer-batch: %s: %s\n", NameOf(options.Input).c_str(),
                      summary.HeaderError.c_str());

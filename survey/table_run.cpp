@@ -47,7 +47,9 @@ public:
                 sink_.Write(batch.Output);
                 summary_.Failed += batch.Failed;
                 progress_.Update(batch.InputOffset);
-            });
+            },
+            options_.StartThread);
+        summary_.Threads = pool_->Threads();
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "survey/ordered_pool.h"
 #include "survey/progress.h"
 
 namespace peskomer::survey {
@@ -19,8 +20,9 @@ protected:
 };
 
 struct TTableOptions {
-    unsigned Jobs = 1;      // threads that compute rows; 1 computes on the caller's thread
-    bool WriteBom = false;  // start the output with the UTF-8 byte-order mark
+    unsigned Jobs = 1;           // threads that compute rows; 1 computes on the caller's thread
+    bool WriteBom = false;       // start the output with the UTF-8 byte-order mark
+    TThreadStarter StartThread;  // how worker threads are started; empty: std::thread
 };
 
 struct TTableSummary {
@@ -28,6 +30,9 @@ struct TTableSummary {
     std::size_t Rows = 0;     // rows after the header
     std::size_t Failed = 0;   // rows whose Status is not ok
     std::vector<std::string> Problems;  // rows that could not be read, with their lines
+    // Worker threads that computed the rows: Jobs, fewer when the system gave no more, 0 when
+    // they were computed on the caller's thread (one job, or no thread to be had).
+    unsigned Threads = 0;
 };
 
 // Computes the UTF-8 table `text` into `sink`. The delimiter comes from the header line (';'

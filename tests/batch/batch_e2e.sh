@@ -97,6 +97,21 @@ expect_status 0 "$tool" -j 4 "$dir/big.csv" -o "$dir/big4.out"
 expect_status 0 "$tool" --jobs 1 "$dir/big.csv" -o "$dir/big1.out"
 cmp -s "$dir/big4.out" "$dir/big1.out" || fail "four threads wrote another table than one"
 [ "$(wc -l <"$dir/big4.out")" -eq 20001 ] || fail "rows were lost on four threads"
+# Under a process limit that lets two threads start, or none: the same table, and a word on
+# stderr. The limit counts the processes of a user, so the tool runs as one that has none
+# (possible only for root).
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && command -v prlimit >/dev/null; then
+    chmod 755 "$dir"
+    mkdir -m 777 "$dir/limited"
+    for limit in 3 1; do
+        expect_status 0 setpriv --reuid=65534 --regid=65534 --clear-groups \
+            prlimit --nproc=$limit "$tool" -j 8 "$dir/big.csv" -o "$dir/limited/big.out"
+        grep -q "потоков: 0 из 8\|потоков расчёта: 2 из 8" "$dir/err" ||
+            fail "a process limit of $limit is not reported: $(cat "$dir/err")"
+        cmp -s "$dir/limited/big.out" "$dir/big1.out" || fail "a process limit changed the table"
+        [ "$(ls "$dir/limited")" = big.out ] || fail "files left under a process limit"
+    done
+fi
 "$make_table" 300 --comma >"$dir/comma.csv"
 expect_status 0 "$tool" "$dir/comma.csv" -o "$dir/comma.out"
 

@@ -2,7 +2,10 @@
 // rows that cannot be read, and the order of rows computed on several threads.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "survey/encoding.h"
 #include "tests/survey/table_helpers.h"
@@ -182,6 +185,38 @@ TEST(TableRun, SeveralThreadsWriteTheRowsInTheirOrder) {
     for (std::size_t i = 0; i < four.Table.Rows.size(); i += 997) {
         EXPECT_EQ(four.Table.Cell(i, "N"), std::to_string(i));
     }
+}
+
+// A thread starter that gives `left` threads and then fails as under a process limit.
+TThreadStarter FailingAfter(unsigned left) {
+    return [left](std::function<void()> body) mutable {
+        if (left == 0) {
+            throw std::system_error(
+                std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+        --left;
+        return std::thread(std::move(body));
+    };
+}
+
+TEST(TableRun, FewerThreadsThanAskedForComputeTheSameTable) {
+    std::string text = "N;" + testing::FullHeader(';') + "\n";
+    for (int i = 0; i < 9000; ++i) {
+        text += std::to_string(i) + ";" + testing::ExampleRow + std::to_string(i % 5) + "\n";
+    }
+    const testing::TTableRun reference = RunText(text, 1);
+    for (const unsigned started : {0U, 1U, 3U}) {
+        TTableOptions options;
+        options.Jobs = 6;
+        options.StartThread = FailingAfter(started);
+        const testing::TTableRun run = RunText(text, options);
+        EXPECT_EQ(run.Summary.Threads, started);
+        EXPECT_EQ(run.Summary.Rows, 9000U);
+        EXPECT_TRUE(run.Output == reference.Output) << started << " threads";
+    }
+    TTableOptions all;
+    all.Jobs = 3;
+    EXPECT_EQ(RunText(text, all).Summary.Threads, 3U);
 }
 
 }  // namespace
