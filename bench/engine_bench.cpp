@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "survey/number_text.h"
-#include "survey/result_fields.h"
 #include "engine/engine.h"
 #include "engine/example_sample.h"
+#include "engine/number_text.h"
+#include "survey/result_fields.h"
 
 namespace peskomer {
 namespace {
@@ -38,7 +38,7 @@ void BM_RunCalculationAndFormat(benchmark::State& state) {
         line.clear();
         RunCalculation(sample, results);
         for (const survey::TResultField& field : survey::ResultFields) {
-            survey::AppendNumber(line, field.Get(results), ',');
+            AppendNumber(line, field.Get(results), ',');
             line += ';';
         }
         line += VerdictText(ClassifyHomogeneity(results.NonUniformity));

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "survey/csv_writer.h"
-#include "survey/names.h"
-#include "survey/number_text.h"
 #include "engine/assessment.h"
 #include "engine/effective_diameters.h"
 #include "engine/grain_diameters.h"
+#include "engine/number_text.h"
+#include "survey/csv_writer.h"
+#include "survey/names.h"
 
 namespace peskomer::survey {
 

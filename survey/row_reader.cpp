@@ -1,10 +1,10 @@
 #include "survey/row_reader.h"
 
-#include "survey/names.h"
-#include "survey/number_text.h"
-#include "survey/viscosity_memo.h"
 #include "engine/arithmetic.h"
 #include "engine/input_conversion.h"
+#include "engine/number_text.h"
+#include "survey/names.h"
+#include "survey/viscosity_memo.h"
 
 namespace peskomer::survey {
 
@@ -31,7 +31,8 @@ public:
     // The number in `column`, or false with the message naming the column and the text.
     bool Number(int column, double& value) {
         const std::string_view text = Cell(fields_, column);
-        if (const std::optional<double> number = ParseNumber(text, separator_)) {
+        if (const std::optional<double> number =
+                ParseNumber(text, std::string_view(&separator_, 1))) {
             value = *number;
             return true;
         }

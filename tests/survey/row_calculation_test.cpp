@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "survey/number_text.h"
-#include "survey/result_fields.h"
 #include "engine/engine.h"
 #include "engine/example_sample.h"
+#include "engine/number_text.h"
+#include "survey/result_fields.h"
 #include "tests/survey/table_helpers.h"
 
 namespace peskomer::survey {
