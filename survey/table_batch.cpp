@@ -44,10 +44,10 @@ void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat&
         TRowOutcome row;
         if (record.Problem == TRecordProblem::None) {
             row = CalculateRow(layout, fields, format.Separator);
-        } else {
+        } else if (record.Problem != TRecordProblem::Empty) {
             row.Status = ProblemMessage(record, layout.FieldCount());
         }
-        failed += row.Ok ? 0 : 1;
+        failed += row.Ok || record.Problem == TRecordProblem::Empty ? 0 : 1;
         AppendRecord(output, layout, fields, row, format);
     }
     batch.Output.swap(output);

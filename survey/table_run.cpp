@@ -54,8 +54,14 @@ public:
     }
 
     void Row(std::size_t line, std::span<const std::string_view> fields, const TCsvReader& reader) {
+        const bool empty = std::all_of(fields.begin(), fields.end(),
+                                       [](std::string_view field) { return field.empty(); });
         const bool length = fields.size() == layout_.FieldCount();
-        Add(line, fields, length ? TRecordProblem::None : TRecordProblem::FieldCount, reader);
+        Add(line, fields,
+            empty    ? TRecordProblem::Empty
+            : length ? TRecordProblem::None
+                     : TRecordProblem::FieldCount,
+            reader);
     }
 
     void OpenQuote(std::size_t line, const TCsvReader& reader) {
@@ -76,8 +82,12 @@ private:
             batch_ = pool_->Fresh();
         }
         batch_->Add(line, fields, problem, reader);
-        ++summary_.Rows;
-        if (problem != TRecordProblem::None) {
+        if (problem == TRecordProblem::Empty) {
+            ++summary_.EmptyRows;
+        } else {
+            ++summary_.Rows;
+        }
+        if (problem == TRecordProblem::FieldCount || problem == TRecordProblem::OpenQuote) {
             summary_.Problems.push_back(
                 ProblemMessage(batch_->Records.back(), layout_.FieldCount()));
         }

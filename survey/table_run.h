@@ -26,9 +26,10 @@ struct TTableOptions {
 };
 
 struct TTableSummary {
-    std::string HeaderError;  // not empty: the table was not computed, nothing was written
-    std::size_t Rows = 0;     // rows after the header
-    std::size_t Failed = 0;   // rows whose Status is not ok
+    std::string HeaderError;    // not empty: the table was not computed, nothing was written
+    std::size_t Rows = 0;       // rows after the header, empty ones aside
+    std::size_t EmptyRows = 0;  // rows of empty fields only, written back empty
+    std::size_t Failed = 0;     // rows whose Status is not ok
     std::vector<std::string> Problems;  // rows that could not be read, with their lines
     // Worker threads that computed the rows: Jobs, fewer when the system gave no more, 0 when
     // they were computed on the caller's thread (one job, or no thread to be had).

@@ -111,6 +111,24 @@ TEST(TableRun, RowsThatCannotBeReadGetTheirLineAndStatus) {
     EXPECT_EQ(run.Summary.Problems.size(), 3U);
 }
 
+// A spreadsheet writes its empty rows as delimiters only: they stay empty rows, not refused
+// ones, whatever their count of fields.
+TEST(TableRun, RowsOfEmptyFieldsAreWrittenBackEmpty) {
+    const std::string empty(19, ';');
+    const std::string text = testing::FullHeader(';') + "\n" + testing::ExampleRow + "\n" + empty +
+                             "\n;;\n\"\";;\n" + empty + "\n";
+    const testing::TTableRun run = RunText(text);
+    ASSERT_EQ(run.Table.Rows.size(), 5U);
+    EXPECT_EQ(run.Table.Cell(0, "Status"), "ok");
+    const std::size_t columns = run.Table.Header.size();
+    const std::string blankLine = std::string(columns - 1, ';') + "\n";
+    EXPECT_TRUE(run.Output.ends_with(blankLine + blankLine + blankLine + blankLine));
+    EXPECT_EQ(run.Summary.Failed, 0U);
+    EXPECT_EQ(run.Summary.Rows, 1U);
+    EXPECT_EQ(run.Summary.EmptyRows, 4U);
+    EXPECT_TRUE(run.Summary.Problems.empty());
+}
+
 struct HeaderCase {
     const char* Name;
     std::string Text;
