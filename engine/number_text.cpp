@@ -31,8 +31,8 @@ struct TNumberParts {
 // The reading of one text: a cursor over it.
 class TScanner {
 public:
-    TScanner(std::string_view core, std::string_view separator)
-        : core_(core), separator_(separator) {}
+    TScanner(std::string_view core, std::string_view separator, bool digitGroups)
+        : core_(core), separator_(separator), digitGroups_(digitGroups) {}
 
     // Reads the number into `parts`; false when the text does not follow the grammar.
     bool Scan(TNumberParts& parts);
@@ -41,25 +41,55 @@ private:
     bool AtSeparator() const {
         return !separator_.empty() && core_.substr(i_).starts_with(separator_);
     }
+    std::size_t GroupMark() const;
     bool Mantissa(TNumberParts& parts);
     bool Exponent(long long& exponent);
 
     std::string_view core_;
     std::string_view separator_;
+    bool digitGroups_;
     std::size_t i_ = 0;
     long long integerDigits_ = 0;    // significant digits before the separator
     long long leadingFraction_ = 0;  // zeros after the separator before the first significant
     long long fractionDigits_ = 0;
 };
 
+// The marks that may stand between groups of three digits: a blank, U+00A0 and U+202F.
+constexpr std::string_view GroupMarks[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+
+// The length of the group mark at the cursor, 0 when there is none (or groups are not read).
+std::size_t TScanner::GroupMark() const {
+    if (digitGroups_) {
+        for (const std::string_view mark : GroupMarks) {
+            if (core_.substr(i_).starts_with(mark)) {
+                return mark.size();
+            }
+        }
+    }
+    return 0;
+}
+
 bool TScanner::Mantissa(TNumberParts& parts) {
     long long digits = 0;
     long long significant = 0;  // from the first significant digit on
     bool separatorSeen = false;
+    // Digit groups of the integer part: the first of one to three digits, every later one of
+    // three.
+    long long groupDigits = 0;
+    bool grouped = false;
+    const auto groupComplete = [&] { return !grouped || groupDigits == 3; };
     while (i_ < core_.size()) {
         const char c = core_[i_];
-        if (IsDigit(c)) {
+        if (const std::size_t mark = separatorSeen ? 0 : GroupMark(); mark > 0) {
+            if (groupDigits == 0 || groupDigits > 3 || !groupComplete()) {
+                return false;
+            }
+            grouped = true;
+            groupDigits = 0;
+            i_ += mark;
+        } else if (IsDigit(c)) {
             ++digits;
+            groupDigits += separatorSeen ? 0 : 1;
             if (c != '0' || significant > 0) {
                 ++significant;
                 parts.Mantissa = parts.Mantissa * 10 + static_cast<std::uint64_t>(c - '0');
@@ -73,13 +103,16 @@ bool TScanner::Mantissa(TNumberParts& parts) {
             }
             ++i_;
         } else if (!separatorSeen && AtSeparator()) {
+            if (!groupComplete()) {
+                return false;
+            }
             separatorSeen = true;
             i_ += separator_.size();
         } else {
             break;
         }
     }
-    return digits > 0;
+    return digits > 0 && (separatorSeen || groupComplete());
 }
 
 bool TScanner::Exponent(long long& exponent) {
@@ -152,14 +185,26 @@ bool PlainDecimal(std::string_view text, std::string_view separatorText, double&
     return true;
 }
 
-// The text for std::from_chars: "." for the separator, no "+".
-std::string Normalized(std::string_view text, std::string_view separator) {
+// The length of a group mark at `i` of a text that follows the grammar, 0 when there is none.
+std::size_t GroupMarkAt(std::string_view text, std::size_t i) {
+    for (const std::string_view mark : GroupMarks) {
+        if (text.substr(i).starts_with(mark)) {
+            return mark.size();
+        }
+    }
+    return 0;
+}
+
+// The text for std::from_chars: "." for the separator, no "+", no group marks.
+std::string Normalized(std::string_view text, std::string_view separator, bool digitGroups) {
     std::string normalized;
     normalized.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         if (!separator.empty() && text.substr(i).starts_with(separator)) {
             normalized += '.';
             i += separator.size();
+        } else if (const std::size_t mark = digitGroups ? GroupMarkAt(text, i) : 0; mark > 0) {
+            i += mark;
         } else {
             if (text[i] != '+') {
                 normalized += text[i];
@@ -172,7 +217,8 @@ std::string Normalized(std::string_view text, std::string_view separator) {
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text, std::string_view separator) {
+std::optional<double> ParseNumber(std::string_view text, std::string_view separator,
+                                  bool digitGroups) {
     if (double value = 0; PlainDecimal(text, separator, value)) {
         return value;
     }
@@ -183,7 +229,7 @@ std::optional<double> ParseNumber(std::string_view text, std::string_view separa
         text.remove_suffix(1);
     }
     TNumberParts parts;
-    if (!TScanner(text, separator).Scan(parts)) {
+    if (!TScanner(text, separator, digitGroups).Scan(parts)) {
         return std::nullopt;
     }
     // M and 10^|P| exact: one IEEE multiplication or division rounds the exact quotient
@@ -194,7 +240,7 @@ std::optional<double> ParseNumber(std::string_view text, std::string_view separa
         const double magnitude = parts.Power < 0 ? mantissa / power : mantissa * power;
         return parts.Negative ? -magnitude : magnitude;
     }
-    const std::string normalized = Normalized(text, separator);
+    const std::string normalized = Normalized(text, separator, digitGroups);
     double value = 0;
     const char* end = normalized.data() + normalized.size();
     const auto [last, error] = std::from_chars(normalized.data(), end, value);

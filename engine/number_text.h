@@ -16,8 +16,11 @@ namespace peskomer {
 // whole: every digit and every digit of the exponent counts. Anything else, blanks only
 // included, and a number beyond the range of a double (an overflow) are not a number
 // (nullopt); a number too small for a double is a zero of its sign. The value is the correctly
-// rounded double.
-std::optional<double> ParseNumber(std::string_view text, std::string_view separator);
+// rounded double. With `digitGroups` (a table's cells, never a window's field), the integer
+// digits may also be grouped as a spreadsheet writes them, "2 560,4": a first group of one to
+// three digits, then groups of three, each after one blank, U+00A0 or U+202F.
+std::optional<double> ParseNumber(std::string_view text, std::string_view separator,
+                                  bool digitGroups = false);
 
 // Appends the shortest text that reads back to the same double (std::to_chars), with the
 // point replaced by `separator`: 0.42 is "0,42" for a comma, 1e-05 stays "1e-05".

@@ -12,7 +12,8 @@ namespace peskomer::survey {
 
 struct TTableFormat {
     char Delimiter = ',';
-    char Separator = '.';  // decimal separator: ',' with ';' as delimiter, '.' with ','
+    char Separator = '.';      // decimal separator: ',' with ';' as delimiter, '.' with ','
+    bool DigitGroups = false;  // cells are read with digit groups ("2 560,4")
 };
 
 // The header line, ending with "\n".

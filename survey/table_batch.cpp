@@ -43,7 +43,7 @@ void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat&
         const std::span<const std::string_view> fields = batch.FieldsOf(record);
         TRowOutcome row;
         if (record.Problem == TRecordProblem::None) {
-            row = CalculateRow(layout, fields, format.Separator);
+            row = CalculateRow(layout, fields, {format.Separator, format.DigitGroups});
         } else if (record.Problem != TRecordProblem::Empty) {
             row.Status = ProblemMessage(record, layout.FieldCount());
         }

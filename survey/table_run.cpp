@@ -117,6 +117,7 @@ TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutp
     TTableFormat format;
     format.Delimiter = DetectDelimiter(text);
     format.Separator = format.Delimiter == ';' ? ',' : '.';
+    format.DigitGroups = options.DigitGroups;
     TTableFeeder feeder(options, format, sink, progress, summary);
     TCsvReader reader(text, format.Delimiter);
     std::vector<std::string_view> fields;

@@ -20,8 +20,10 @@ protected:
 };
 
 struct TTableOptions {
-    unsigned Jobs = 1;           // threads that compute rows; 1 computes on the caller's thread
-    bool WriteBom = false;       // start the output with the UTF-8 byte-order mark
+    unsigned Jobs = 1;      // threads that compute rows; 1 computes on the caller's thread
+    bool WriteBom = false;  // start the output with the UTF-8 byte-order mark
+    // Numbers with digit groups, as a spreadsheet writes them: "2 560,4" is 2560.4.
+    bool DigitGroups = true;
     TThreadStarter StartThread;  // how worker threads are started; empty: std::thread
 };
 

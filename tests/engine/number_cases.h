@@ -14,7 +14,8 @@ struct TNumberCase {
     std::string Text;       // UTF-8
     std::string Separator;  // the decimal separator, UTF-8
     bool IsNumber;
-    double Value;  // when IsNumber; a zero's sign counts
+    double Value;              // when IsNumber; a zero's sign counts
+    bool DigitGroups = false;  // read as a table's cell with digit groups
 };
 
 inline std::string Zeros(std::size_t count) {
@@ -80,6 +81,31 @@ inline std::vector<TNumberCase> NumberCases() {
         {"LongExponentDigits", "25e" + Zeros(100000) + "1", ",", true, 250},
         {"ExponentBeyondAnyText", "1e-99999999999999999999999", ".", true, 0},
         {"ZeroWithAHugeExponent", "0e99999999999999999999999", ".", true, 0},
+        // A table's cells with digit groups, as a spreadsheet writes them.
+        {"GroupsByBlank", "2 560,4", ",", true, 2560.4, true},
+        {"GroupsByNoBreakSpace",
+         "2\xC2\xA0"
+         "560,4",
+         ",", true, 2560.4, true},
+        {"GroupsByNarrowNoBreakSpace",
+         "1\xE2\x80\xAF"
+         "234\xE2\x80\xAF"
+         "567",
+         ".", true, 1234567, true},
+        {"GroupsWithSignAndExponent", "-12 345,5e-3", ",", true, -12.3455, true},
+        {"GroupsWithBlanksAround", "  2 560 ", ",", true, 2560, true},
+        {"GroupsUnderAPoint", "1 234.5", ".", true, 1234.5, true},
+        {"UngroupedUnderGroups", "0,42", ",", true, 0.42, true},
+        {"GroupOfTwo", "2 56", ",", false, Nan, true},
+        {"GroupOfFour", "2 5600", ",", false, Nan, true},
+        {"FirstGroupOfFour", "2560 000", ",", false, Nan, true},
+        {"TwoMarksTogether", "2  560", ",", false, Nan, true},
+        {"MarkInTheFraction", "0,123 456", ",", false, Nan, true},
+        {"MarkBeforeTheSeparator", "2 ,5", ",", false, Nan, true},
+        {"MarkAfterTheSign", "- 560", ",", false, Nan, true},
+        {"MarkBeforeTheExponent", "2 e3", ",", false, Nan, true},
+        {"TabAsMark", "2\t560", ",", false, Nan, true},
+        {"MarkInTheExponent", "1e1 000", ",", false, Nan, true},
     };
 }
 

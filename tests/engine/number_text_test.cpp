@@ -20,7 +20,7 @@ class NumberParsing : public ::testing::TestWithParam<testing::TNumberCase> {};
 
 TEST_P(NumberParsing, FollowsTheGrammar) {
     const testing::TNumberCase& row = GetParam();
-    const std::optional<double> value = ParseNumber(row.Text, row.Separator);
+    const std::optional<double> value = ParseNumber(row.Text, row.Separator, row.DigitGroups);
     ASSERT_EQ(value.has_value(), row.IsNumber);
     if (row.IsNumber) {
         EXPECT_EQ(*value, row.Value);

@@ -124,6 +124,20 @@ const RowCase RowCases[] = {
          return sample;
      }},
     {"TemperatureNotReadWhenViscosityIsGiven", {{"WaterTemperature", "warm"}}, "ok", Example},
+    {"DigitGroups",
+     {{"FiltrationCoef",
+       "1\xC2\xA0"
+       "300,5"}},
+     "ok",
+     [] {
+         TSoilSample sample = Example();
+         sample.FiltrationCoef = 1300.5;
+         return sample;
+     }},
+    {"GroupOfTwoIsNotANumber",
+     {{"FiltrationCoef", "1 30"}},
+     "FiltrationCoef: '1 30' не является числом",
+     nullptr},
     {"Cumulative",
      {{"Mode", "Cumulative"},
       {"Fraction3", "15,8"},

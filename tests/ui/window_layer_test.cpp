@@ -143,14 +143,17 @@ void WindowLayerTest::decimalCommaFromSeparator() {
     QCOMPARE(numbers.DecimalSeparator(), locale.decimalPoint());
 }
 
-// The engine's table of cases, through the window's strings: the same numbers, and the
-// window's message for every text that is not one.
+// The engine's table of cases (those of a field), through the window's strings: the same numbers,
+// and the window's message for every text that is not one.
 void WindowLayerTest::conversionFollowsTheGrammar_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("value");
     for (const testing::TNumberCase& row : testing::NumberCases()) {
+        if (row.DigitGroups) {
+            continue;  // a table's cells only: a field never groups digits
+        }
         QTest::newRow(row.Name.c_str())
             << QString::fromStdString(row.Separator) << QString::fromStdString(row.Text)
             << row.IsNumber << row.Value;
