@@ -45,6 +45,8 @@ bool Found(const TRowOutcome& row) {
 
 // The columns after the result fields. A new column of the output is one more row here.
 const TOutputColumn LaterColumns[] = {
+    {"ViscosityUsed", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) { cell.Number(row.Sample.Viscosity); }},
     {"HomogeneityVerdict", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
          cell.Text(VerdictText(ClassifyHomogeneity(row.Results.NonUniformity)));

@@ -169,6 +169,7 @@ TEST_P(TableRows, GetTheirStatusAndTheEnginesFigures) {
             EXPECT_EQ(run.Table.Cell(1, field.Name), "") << field.Name;
         }
         EXPECT_EQ(run.Table.Cell(1, "FrostHeaveClass"), "");
+        EXPECT_EQ(run.Table.Cell(1, "ViscosityUsed"), "");
         return;
     }
     TSoilResults results;
@@ -178,6 +179,11 @@ TEST_P(TableRows, GetTheirStatusAndTheEnginesFigures) {
         AppendNumber(expected, field.Get(results), ',');
         EXPECT_EQ(run.Table.Cell(1, field.Name), expected) << field.Name;
     }
+    std::string viscosity;
+    AppendNumber(viscosity, row.Sample().Viscosity, ',');
+    EXPECT_EQ(run.Table.Cell(1, "ViscosityUsed"), viscosity);
+    EXPECT_EQ(run.Table.Header.at(run.Table.Column("KKrueger") + 1), "ViscosityUsed");
+    EXPECT_EQ(run.Table.Header.at(run.Table.Column("ViscosityUsed") + 1), "HomogeneityVerdict");
     EXPECT_EQ(run.Table.Cell(1, "HomogeneityVerdict"),
               VerdictText(ClassifyHomogeneity(results.NonUniformity)));
     EXPECT_EQ(run.Table.Cell(1, "SuffosionVerdict"),
