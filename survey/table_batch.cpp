@@ -1,5 +1,6 @@
 #include "survey/table_batch.h"
 
+#include "survey/encoding.h"
 #include "survey/row_calculation.h"
 
 namespace peskomer::survey {
@@ -49,6 +50,9 @@ void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat&
         }
         failed += row.Ok || record.Problem == TRecordProblem::Empty ? 0 : 1;
         AppendRecord(output, layout, fields, row, format);
+    }
+    if (format.Windows1251) {
+        Utf8ToWindows1251(output);
     }
     batch.Output.swap(output);
     batch.Failed = failed;

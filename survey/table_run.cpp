@@ -33,8 +33,12 @@ public:
             return false;
         }
         layout_ = std::move(header.Layout);
-        std::string out(options_.WriteBom ? Utf8Bom : std::string_view());
+        std::string out(options_.Encoding == TextEncoding::Utf8WithBom ? Utf8Bom
+                                                                       : std::string_view());
         AppendHeader(out, layout_, format_);
+        if (format_.Windows1251) {
+            Utf8ToWindows1251(out);
+        }
         sink_.Write(out);
         pool_ = std::make_unique<TOrderedPool>(
             // The layout and format by value: each worker's copy then has its own, away from
@@ -118,11 +122,15 @@ TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutp
     format.Delimiter = DetectDelimiter(text);
     format.Separator = format.Delimiter == ';' ? ',' : '.';
     format.DigitGroups = options.DigitGroups;
-    TTableFeeder feeder(options, format, sink, progress, summary);
+    format.Windows1251 = options.Encoding == TextEncoding::Windows1251;
     TCsvReader reader(text, format.Delimiter);
     std::vector<std::string_view> fields;
     std::size_t line = 0;
-    if (!reader.Next(fields, line)) {
+    const bool header = reader.Next(fields, line);
+    const std::size_t end = reader.Offset();
+    format.CrLf = end >= 2 && text.substr(end - 2, 2) == "\r\n";
+    TTableFeeder feeder(options, format, sink, progress, summary);
+    if (!header) {
         if (const std::optional<std::size_t> quote = reader.OpenQuoteLine()) {
             summary.HeaderError = "кавычка, открытая в строке " + std::to_string(*quote) +
                                   ", не закрыта до конца файла";

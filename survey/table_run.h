@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "survey/encoding.h"
 #include "survey/ordered_pool.h"
 #include "survey/progress.h"
 
@@ -20,8 +21,9 @@ protected:
 };
 
 struct TTableOptions {
-    unsigned Jobs = 1;      // threads that compute rows; 1 computes on the caller's thread
-    bool WriteBom = false;  // start the output with the UTF-8 byte-order mark
+    unsigned Jobs = 1;  // threads that compute rows; 1 computes on the caller's thread
+    // The output's encoding: Utf8WithBom starts it with the byte-order mark.
+    TextEncoding Encoding = TextEncoding::Utf8;
     // Numbers with digit groups, as a spreadsheet writes them: "2 560,4" is 2560.4.
     bool DigitGroups = true;
     TThreadStarter StartThread;  // how worker threads are started; empty: std::thread
@@ -39,7 +41,8 @@ struct TTableSummary {
 };
 
 // Computes the UTF-8 table `text` into `sink`. The delimiter comes from the header line (';'
-// with the decimal comma, ',' with the point). Throws what the sink throws.
+// with the decimal comma, ',' with the point), and so do the line ends: CR LF when the
+// header's line ends so, else LF. Throws what the sink throws.
 TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
                        TProgress& progress);
 

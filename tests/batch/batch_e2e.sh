@@ -81,15 +81,32 @@ expect_status 2 sh -c "'$tool' '$dir/input.csv' >>'$dir/input.csv'"
 expect_status 2 sh -c "'$tool' <'$dir/input.csv' >>'$dir/input.csv'"
 cmp -s "$dir/input.csv" "$dir/good.csv" || fail "the input file was changed"
 
-# Encodings: a Windows-1251 file and one with a BOM both give UTF-8 with a BOM.
+# Encodings: the output keeps the input's (Windows-1251, UTF-8 with or without a BOM) unless
+# --encoding names another; a UTF-8 output of a Windows-1251 input gets a BOM.
 printf '%s\n%s\n' "$header" "$(printf '\xce\xe1\xf0-1');$good" >"$dir/cp1251.csv"
 expect_status 0 "$tool" "$dir/cp1251.csv" -o "$dir/cp1251.out"
-head -c 3 "$dir/cp1251.out" | od -An -tx1 | grep -q 'ef bb bf' || fail "no BOM after Windows-1251"
-grep -q '^Обр-1;' "$dir/cp1251.out" || fail "the Windows-1251 name is not read as Cyrillic"
+head -c 3 "$dir/cp1251.out" | od -An -tx1 | grep -q 'ef bb bf' && fail "a BOM on a Windows-1251 output"
+grep -q "^$(printf '\xce\xe1\xf0')-1;" "$dir/cp1251.out" || fail "the name is not kept in Windows-1251"
+expect_status 0 "$tool" --encoding utf-8 "$dir/cp1251.csv" -o "$dir/cp1251-utf8.out"
+head -c 3 "$dir/cp1251-utf8.out" | od -An -tx1 | grep -q 'ef bb bf' || fail "no BOM after Windows-1251"
+grep -q '^Обр-1;' "$dir/cp1251-utf8.out" || fail "the Windows-1251 name is not read as Cyrillic"
+tail -c +4 "$dir/cp1251-utf8.out" | iconv -f UTF-8 -t CP1251 | cmp -s - "$dir/cp1251.out" ||
+    fail "the Windows-1251 output is not the UTF-8 one in the code page"
+expect_status 0 "$tool" --encoding cp1251 "$dir/good.csv" -o "$dir/good-cp1251.out"
+iconv -f UTF-8 -t CP1251 "$dir/good.out" | cmp -s - "$dir/good-cp1251.out" ||
+    fail "--encoding cp1251 did not write the table in the code page"
+expect_status 2 "$tool" --encoding koi8-r "$dir/good.csv"
+grep -q "после --encoding нужно utf-8 или cp1251" "$dir/err" || fail "a bad --encoding is not named"
 printf '\xef\xbb\xbf' | cat - "$dir/good.csv" >"$dir/bom.csv"
 expect_status 0 "$tool" "$dir/bom.csv" -o "$dir/bom.out"
 head -c 3 "$dir/bom.out" | od -An -tx1 | grep -q 'ef bb bf' || fail "a BOM input gave no BOM"
 tail -c +4 "$dir/bom.out" | cmp -s - "$dir/good.out" || fail "a BOM changed the table"
+
+# Line ends: CR LF in, CR LF out.
+sed 's/$/\r/' "$dir/good.csv" >"$dir/crlf.csv"
+expect_status 0 "$tool" "$dir/crlf.csv" -o "$dir/crlf.out"
+[ "$(grep -c $'\r$' "$dir/crlf.out")" -eq 3 ] || fail "not every line of a CR LF table ends so"
+tr -d '\r' <"$dir/crlf.out" | cmp -s - "$dir/good.out" || fail "CR LF changed the table"
 
 # A generated table on four threads and on one: the same bytes.
 "$make_table" 20000 >"$dir/big.csv"

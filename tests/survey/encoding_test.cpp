@@ -74,6 +74,20 @@ TEST(Windows1251, EveryByteDecodesAsTheCodePage) {
     EXPECT_EQ(Windows1251ToUtf8("\xCE\xE1\xF0-1;\xB8\xA8;a"), "Обр-1;ёЁ;a");
 }
 
+TEST(Windows1251, UTF8IsWrittenBackInTheCodePage) {
+    std::string bytes;
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    std::string text = Windows1251ToUtf8(bytes);
+    Utf8ToWindows1251(text);
+    EXPECT_EQ(text, bytes);
+
+    std::string missing = "a\xF0\x9F\x98\x80\xC4\x89б\xE2\x80\xAF;";  // 😀, ĉ, б, U+202F
+    Utf8ToWindows1251(missing);
+    EXPECT_EQ(missing, "a??\xE1?;");
+}
+
 TEST(DecodeText, FindsTheEncoding) {
     const TDecodedText plain = DecodeText("a;б\n");
     EXPECT_EQ(plain.Encoding, TextEncoding::Utf8);

@@ -80,6 +80,39 @@ TEST(TableRun, HeaderAfterABlankLineOrWithAnInchMarkIsFound) {
     }
 }
 
+// The header's line end is the output's, on every line; a quoted field keeps its own.
+TEST(TableRun, LinesEndAsTheHeadersLine) {
+    const std::string rows =
+        "A;" + std::string(testing::ExampleRow) + "\n\"B\r\nb\";" + testing::ExampleRow + "\r\n";
+    const testing::TTableRun crlf = RunText("Sample;" + testing::FullHeader(';') + "\r\n" + rows);
+    const testing::TTableRun lf = RunText("Sample;" + testing::FullHeader(';') + "\n" + rows);
+    ASSERT_EQ(crlf.Table.Rows.size(), 2U);
+    EXPECT_EQ(crlf.Table.Cell(1, "Sample"), "B\r\nb");
+    std::string expected = lf.Output;
+    for (std::size_t at = expected.find('\n'); at != std::string::npos;
+         at = expected.find('\n', at + 2)) {
+        if (expected[at - 1] != '\r') {
+            expected.insert(at, "\r");
+        }
+    }
+    EXPECT_EQ(crlf.Output, expected);
+    EXPECT_EQ(lf.Output.find("\r\n"), lf.Output.find("B\r\nb") + 1);
+}
+
+// A Windows-1251 output: the same table, each character one byte of the code page.
+TEST(TableRun, WritesTheEncodingAskedFor) {
+    const std::string text =
+        "Sample;" + testing::FullHeader(';') + "\nОбр-1;" + testing::ExampleRow + "\n";
+    TTableOptions options;
+    options.Encoding = TextEncoding::Windows1251;
+    const testing::TTableRun codePage = RunText(text, options);
+    const testing::TTableRun utf8 = RunText(text);
+    EXPECT_EQ(Windows1251ToUtf8(codePage.Output), utf8.Output);
+    EXPECT_NE(codePage.Output.find("\n\xCE\xE1\xF0-1;"), std::string::npos);
+    options.Encoding = TextEncoding::Utf8WithBom;
+    EXPECT_EQ(RunText(text, options).Output, std::string(Utf8Bom) + utf8.Output);
+}
+
 TEST(TableRun, ColumnNamesIgnoreCaseAndOrder) {
     const std::string text =
         "targetvelocity;VISCOSITY;fraction11;Fraction10;Fraction9;Fraction8;Fraction7;"
