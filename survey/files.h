@@ -7,14 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "survey/atomic_file.h"
 #include "survey/table_run.h"
 
 namespace peskomer::survey {
-
-class TFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Where the input came from: its bytes, and the device and inode when it is a file, to
 // recognise the same file given as output.

@@ -1,5 +1,6 @@
 // The last completed run as the main window shows it, kept once for everything that shows or
-// exports a run: the grading curve, the report, the remarks.
+// exports a run: the grading curve, the report, the remarks. Its result rows
+// (ui/result_rows.h) are made from its Results, as the main window's labels were.
 //
 // The records themselves drift away from what the labels show (a refused run clears Fraction,
 // "Пример" writes into the sample, a fault leaves partial results, the inverse search
@@ -26,7 +27,6 @@
 #include "engine/assessment.h"
 #include "engine/inverse_problem.h"
 #include "engine/soil_model.h"
-#include "ui/main_window/result_texts.h"
 
 namespace peskomer {
 
@@ -36,7 +36,6 @@ struct TRunSnapshot {
     TRunReading Reading;  // the mode, the typed grid values, the viscosity's origin
     std::array<QString, ClassCount> Cells;  // the grid's texts as read, classes 1..11
     std::array<QString, 7> Fields;          // the texts of Edit1..Edit7 as read
-    std::vector<TResultText> Labels;        // the texts the run wrote, in the order written
     QDateTime Time;                         // when the run completed
 };
 

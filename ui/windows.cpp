@@ -1,10 +1,12 @@
 #include "ui/windows.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 
 #include "ui/main_window/main_menu.h"
-#include "ui/platform/message_boxes.h"
 #include "ui/main_window/status_line.h"
+#include "ui/platform/message_boxes.h"
 
 namespace peskomer {
 
@@ -38,6 +40,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.PrintPreview = [this] { report_.PrintPreview(); };
     commands.Print = [this] { report_.Print(); };
     commands.CopyResults = [this] { report_.CopyResults(); };
+    commands.PasteTableRow = [this] { form1_.PasteTableRow(QApplication::clipboard()->text()); };
     menu_ = new TMainMenu(commands, lastRun_);
     form1_.SetMenuBar(menu_);
     samples_.SetOnChange([this] {
@@ -46,7 +49,12 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
         menu_->SetCurrentSample(samples_.CurrentFile());
     });
     form1_.installEventFilter(this);
-    auto* status = new TStatusLine(lastRun_, form1_.StatusArea());
+    auto* status = new TStatusLine(lastRun_, numbers, form1_.StatusArea());
+    const auto followClasses = [this, status] {
+        status->ShowClassTotal(form1_.UnbalancedClassTotal());
+    };
+    connect(&form1_, &TForm1::InputChanged, status, followClasses);
+    followClasses();
     connect(status, &TStatusLine::Clicked, this,
             [this] { RunCommand([this] { remarks_.ShowRemarks(); }); });
 }

@@ -24,6 +24,10 @@ void MarkSample(TSoilSample& sample) {
     }
 }
 
+// The caret column of arrowsWalkTheRow: at the end of the text, or the whole text selected.
+constexpr int End = -1;
+constexpr int Selected = -2;
+
 const QString EmptySlot = QStringLiteral("'     '");
 const char* const Slots[] = {"Label9",  "Label12", "Label14", "Label16", "Label20",
                              "Label22", "Label30", "Label32", "Label34", "Label36",
@@ -41,6 +45,7 @@ private slots:
     void tabLeavesTheGrid();
     void arrowsWalkTheRow_data();
     void arrowsWalkTheRow();
+    void typingOverASelectedCell();
     void startupHoldRunsOnCreation();
 
     void keyFilter_data();
@@ -179,47 +184,53 @@ void Form1InputTest::tabLeavesTheGrid() {
     QCOMPARE(grid->currentColumn(), 3);
 }
 
-// Keys in a cell's editor, as "Key", "Ctrl+Key" or "Home"/"End" for the caret inside the text.
+// Keys in a cell's editor, as "Key", "Ctrl+Key", "F2" or "Home"/"End" for the caret inside
+// the text. The example's row: 0 12,2 3,6 14,1 36,2 24,8 9,1 0 0 0 0.
 void Form1InputTest::arrowsWalkTheRow_data() {
     QTest::addColumn<int>("start");  // the cell clicked: its editor opens with the text selected
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<int>("column");     // the current cell afterwards
-    QTest::addColumn<int>("caret");      // the caret in its editor; -1: at the end of its text
+    QTest::addColumn<int>("caret");      // the caret in its editor; End, or Selected: all of it
     QTest::addColumn<QString>("typed");  // typed afterwards: it lands in that cell at the caret
     QTest::addColumn<QString>("cell");   // that cell's text then
-    QTest::newRow("Right at the end goes on, caret at the start")
-        << 3 << QStringList{"End", "Right"} << 4 << 0 << "7"
-        << "714,1";
+    // clang-format off
+    QTest::newRow("a clicked cell is selected: typing replaces")
+        << 3 << QStringList{} << 3 << Selected << "7" << "7";
+    QTest::newRow("Right with the cell selected goes on, the next one selected")
+        << 3 << QStringList{"Right"} << 4 << Selected << "6" << "6";
+    QTest::newRow("Left with the cell selected goes back, selected")
+        << 3 << QStringList{"Left"} << 2 << Selected << "5" << "5";
+    QTest::newRow("a second Right goes on again")
+        << 3 << QStringList{"Right", "Right"} << 5 << Selected << "" << "36,2";
+    QTest::newRow("over the row and back: a 0 is replaced, not added to")
+        << 1 << QStringList{"Right", "Left"} << 1 << Selected << "6" << "6";
+    QTest::newRow("Right at the end of the text goes on, selected")
+        << 3 << QStringList{"End", "Right"} << 4 << Selected << "7" << "7";
     QTest::newRow("Right inside the text moves the caret")
-        << 3 << QStringList{"Home", "Right"} << 3 << 1 << "7"
-        << "37,6";
-    QTest::newRow("Left at the start goes back, caret at the end")
-        << 3 << QStringList{"Home", "Left"} << 2 << -1 << "5"
-        << "12,25";
-    QTest::newRow("Left with the whole text selected goes back")
-        << 3 << QStringList{"Left"} << 2 << -1 << ""
-        << "12,2";
-    QTest::newRow("Right with the whole text selected goes on")
-        << 3 << QStringList{"Right"} << 4 << 0 << ""
-        << "14,1";
-    QTest::newRow("a second Right walks the new cell's text")
-        << 3 << QStringList{"Right", "Right"} << 4 << 1 << ""
-        << "14,1";
+        << 3 << QStringList{"Home", "Right"} << 3 << 1 << "7" << "37,6";
+    QTest::newRow("Left at the start of the text goes back, selected")
+        << 3 << QStringList{"Home", "Left"} << 2 << Selected << "5" << "5";
+    QTest::newRow("F2 edits with the caret at the end")
+        << 3 << QStringList{"F2"} << 3 << End << "5" << "3,65";
+    QTest::newRow("after F2 Left moves the caret")
+        << 3 << QStringList{"F2", "Left"} << 3 << 2 << "7" << "3,76";
+    QTest::newRow("after F2 Right at the end goes on")
+        << 3 << QStringList{"F2", "Right"} << 4 << Selected << "1" << "1";
+    QTest::newRow("after F2 Left crosses at the start of the text")
+        << 3 << QStringList{"F2", "Left", "Left", "Left", "Left"} << 2 << Selected << "" << "12,2";
     QTest::newRow("Left in the first cell stays")
-        << 1 << QStringList{"Home", "Left"} << 1 << 0 << ""
-        << "0";
+        << 1 << QStringList{"Home", "Left"} << 1 << 0 << "" << "0";
     QTest::newRow("Right in the last cell stays")
-        << 11 << QStringList{"End", "Right"} << 11 << -1 << ""
-        << "0";
-    QTest::newRow("Ctrl+End goes to the last cell")
-        << 3 << QStringList{"Ctrl+End"} << 11 << -1 << "5"
-        << "05";
-    QTest::newRow("Ctrl+Home goes to the first cell")
-        << 7 << QStringList{"Ctrl+Home"} << 1 << 0 << ""
-        << "0";
+        << 11 << QStringList{"End", "Right"} << 11 << End << "" << "0";
+    QTest::newRow("Ctrl+End goes to the last cell, selected")
+        << 3 << QStringList{"Ctrl+End"} << 11 << Selected << "5" << "5";
+    QTest::newRow("Ctrl+Home goes to the first cell, selected")
+        << 7 << QStringList{"Ctrl+Home"} << 1 << Selected << "4" << "4";
+    QTest::newRow("Ctrl+Home in the first cell selects it again")
+        << 1 << QStringList{"F2", "Ctrl+Home"} << 1 << Selected << "8" << "8";
     QTest::newRow("Up and Down stay in the row")
-        << 5 << QStringList{"Up", "Down", "Down"} << 5 << -1 << ""
-        << "36,2";
+        << 5 << QStringList{"Up", "Down", "Down"} << 5 << Selected << "" << "36,2";
+    // clang-format on
 }
 
 void Form1InputTest::arrowsWalkTheRow() {
@@ -244,6 +255,7 @@ void Form1InputTest::arrowsWalkTheRow() {
                              : name == QLatin1String("Up")    ? Qt::Key_Up
                              : name == QLatin1String("Down")  ? Qt::Key_Down
                              : name == QLatin1String("Home")  ? Qt::Key_Home
+                             : name == QLatin1String("F2")    ? Qt::Key_F2
                                                               : Qt::Key_End;
         QTest::keyClick(editor, code, control ? Qt::ControlModifier : Qt::NoModifier);
     }
@@ -251,9 +263,38 @@ void Form1InputTest::arrowsWalkTheRow() {
     QCOMPARE(grid->currentColumn(), column);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor != nullptr && grid->isAncestorOf(editor));
-    QCOMPARE(editor->cursorPosition(), caret < 0 ? editor->text().length() : caret);
+    if (caret == Selected) {
+        QCOMPARE(editor->selectedText(), editor->text());
+    } else {
+        QVERIFY(!editor->hasSelectedText());
+        QCOMPARE(editor->cursorPosition(), caret == End ? editor->text().length() : caret);
+    }
     TypeCharacters(editor, typed);
     QCOMPARE(f.Cell(column), cell);
+}
+
+// A cell clicked while a field has the focus is selected as well; what is typed over it goes
+// into the cell at once, and arrows typed after it walk on from the new text's end.
+void Form1InputTest::typingOverASelectedCell() {
+    TForm1Fixture f;
+    f.Example();
+    f.Field(3)->setFocus();
+    TStringGrid* grid = f.Grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(1, 5)).center());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr && grid->isAncestorOf(editor));
+    TypeCharacters(editor, QStringLiteral("36.1"));
+    QCOMPARE(f.Cell(5), QStringLiteral("36,1"));  // written while the editor is still open
+    QTest::keyClick(editor, Qt::Key_Left);        // after typing: the caret moves in the text
+    QCOMPARE(grid->currentColumn(), 5);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClick(editor, Qt::Key_Right);  // at the end: on to the next cell, selected
+    QCOMPARE(grid->currentColumn(), 6);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    TypeCharacters(editor, QStringLiteral("24.9"));
+    QCOMPARE(f.Cell(6), QStringLiteral("24,9"));
+    QCOMPARE(f.Cell(5), QStringLiteral("36,1"));
 }
 
 void Form1InputTest::startupHoldRunsOnCreation() {

@@ -2,8 +2,9 @@
 // entry reaching its command both through the menu (by the keyboard's Alt mnemonics) and by
 // its shortcut; "Обратная задача…" following the button; failures from a menu entry shown as
 // from a button; and the key filter still guarding the cells while shortcuts and the menu
-// work.
+// work; a row of a spreadsheet pasted into the grid and the fields.
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -41,6 +42,20 @@ void ChooseByKeyboard(const TProgramFixture& f, QChar menu, QChar entry) {
     QTest::sendKeyEvent(QTest::Click, OpenMenu(), Qt::Key_unknown, QString(entry), Qt::NoModifier);
 }
 
+// The grid's row 1 and then the fields Edit1..Edit7, as they stand.
+QStringList Inputs(const TProgramFixture& f) {
+    QStringList texts;
+    for (int col = 1; col <= ClassCount; ++col) {
+        texts << f.Cell(col);
+    }
+    for (int edit = 1; edit <= 7; ++edit) {
+        texts << f.Field(edit)->text();
+    }
+    return texts;
+}
+
+enum class TPasteFrom { CellShortcut, FieldShortcut, Menu };
+
 enum TEffect { ExampleLoaded, Computed, Cleared, InverseOpened, CurveShown, AboutOpened, Exited };
 
 }  // namespace
@@ -55,6 +70,8 @@ private slots:
     void inverseEntryFollowsTheButton();
     void failureFromTheMenuShowsTheDefaultBox();
     void keyFilterGuardsCellsWhileShortcutsAndMenuWork();
+    void pasteTableRow_data();
+    void pasteTableRow();
 };
 
 void MainMenuTest::menusAndEntries() {
@@ -83,6 +100,7 @@ void MainMenuTest::menusAndEntries() {
         "В&ыход Ctrl+Q",
         "[&Правка]",
         "&Копировать результаты Ctrl+Shift+C",
+        "&Вставить строку таблицы Ctrl+Shift+V",
         "[&Расчёт]",
         "&Пример ",
         "&Вычислить F9",
@@ -259,3 +277,81 @@ void MainMenuTest::keyFilterGuardsCellsWhileShortcutsAndMenuWork() {
 
 QTEST_MAIN(MainMenuTest)
 #include "main_menu_test.moc"
+
+void MainMenuTest::pasteTableRow_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("inputs");  // after the paste; empty: as before it
+    QTest::addColumn<QString>("message");     // the error box's, or empty
+    const QString row11 = QStringLiteral("0\t10.5\t4,5\t15\t36.2\t24.8\t9\t0\t0\t0\t0\r\n");
+    const QString row18 = QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;0.4;0;2.65;1;0,5;;12.5");
+    const QString refused = QStringLiteral(
+        "В строке буфера обмена значений: %1. Строка таблицы должна содержать 11 значений "
+        "(содержание классов) или 18 (классы и семь параметров пробы).");
+    const int cell = int(TPasteFrom::CellShortcut);
+    const int field = int(TPasteFrom::FieldShortcut);
+    const int menu = int(TPasteFrom::Menu);
+    // clang-format off
+    QTest::newRow("11 classes, comma locale, Ctrl+Shift+V in a cell") << Comma << cell << row11
+        << QStringList{"0", "10,5", "4,5", "15", "36,2", "24,8", "9", "0", "0", "0", "0",
+                       "0,42", "90", "2,6", "0,9807", "1,3", "0,0176", "6,5"} << "";
+    QTest::newRow("11 classes, point locale, from the menu") << Point << menu << row11
+        << QStringList{"0", "10.5", "4.5", "15", "36.2", "24.8", "9", "0", "0", "0", "0",
+                       "0.42", "90", "2.6", "0.9807", "1.3", "0.0176", "6.5"} << "";
+    QTest::newRow("18 values, comma locale, Ctrl+Shift+V in a field") << Comma << field << row18
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+                       "0,4", "0", "2,65", "1", "0,5", "", "12,5"} << "";
+    QTest::newRow("18 values, point locale, Ctrl+Shift+V in a cell") << Point << cell << row18
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+                       "0.4", "0", "2.65", "1", "0.5", "", "12.5"} << "";
+    QTest::newRow("empty values empty their cells") << Comma << cell
+        << QStringLiteral("\t\t3\t\t\t\t\t\t\t\t")
+        << QStringList{"", "", "3", "", "", "", "", "", "", "", "",
+                       "0,42", "90", "2,6", "0,9807", "1,3", "0,0176", "6,5"} << "";
+    QTest::newRow("10 values refused") << Comma << cell << QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t9\t10")
+        << QStringList{} << refused.arg(10);
+    QTest::newRow("12 values refused (a trailing tab)") << Point << menu << row11.trimmed() + "\t"
+        << QStringList{} << refused.arg(12);
+    QTest::newRow("19 values refused") << Comma << field << row18 + ";1" << QStringList{}
+        << refused.arg(19);
+    QTest::newRow("an empty clipboard refused") << Comma << cell << QString() << QStringList{}
+        << refused.arg(0);
+    // clang-format on
+}
+
+// The row goes in through the shortcut from a cell's editor or a field (the menu's shortcut
+// comes before the editors' keys) or through the menu; Ctrl+V still pastes nothing.
+void MainMenuTest::pasteTableRow() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, from);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, message);
+    TProgramFixture f(locale);
+    f.Example();
+    const QStringList before = Inputs(f);
+    QApplication::clipboard()->setText(clipboard);
+    if (TPasteFrom(from) == TPasteFrom::FieldShortcut) {
+        f.Field(3)->setFocus();
+    } else {
+        f.TypeIntoCell(4, f.Cell(4));
+    }
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Inputs(f), before);
+    if (TPasteFrom(from) == TPasteFrom::Menu) {
+        ChooseByKeyboard(f, u'п', u'в');
+    } else {
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    if (message.isEmpty()) {
+        QCOMPARE(f.watchdog.Texts(), QStringList());
+        QCOMPARE(Inputs(f), inputs);
+    } else {
+        QCOMPARE(f.watchdog.Texts(), QStringList{message});
+        QCOMPARE(f.watchdog.Boxes().front().Title, QStringLiteral("Error"));
+        QCOMPARE(Inputs(f), before);
+    }
+    QVERIFY(f.Find<QRadioButton>("RadioButton1")->isChecked());  // the mode stays
+}

@@ -25,7 +25,8 @@ const QString Inverse = QStringLiteral("Обратная задача");
 
 // One figure of the example: the label that shows it and, for a value slot, the caption label
 // in front of it; the report's caption, figure (with a point) and unit; what the label shows
-// of the number when the report's figure differs (Terzaghi's range).
+// of the number when the report's figure differs (Terzaghi's range, Bochkov's velocity with its
+// m/day value of Label39 beside it).
 struct TFigure {
     const char* Table;
     const char* ValueLabel;
@@ -48,8 +49,7 @@ const TFigure ExampleFigures[] = {
     {"Вычисляемые данные", "Label22", "Label21", "Вероятный процент выноса частиц грунта, % =", "16.50473", "%"},
     {"Вычисляемые данные", "Label30", "Label29", "Критический градиент напора, при котором происходит вынос частиц грунта диаметром d и меньше, отн. ед. =", "25.17826", "отн. ед."},
     {"Вычисляемые данные", "Label38", "Label37", "Критическая скорость потока, при которой происходит вынос частиц грунта диаметром d и меньше, м/сут =", "32.73173", "м/сут"},
-    {"Вычисляемые данные", "Label34", "Label33", "Критическая скорость потока по Н.М. Бочкову, см/с", "1.45684", "см/с"},
-    {"Вычисляемые данные", "Label39", nullptr, "или м/сут", "1258.71287", "м/сут"},
+    {"Вычисляемые данные", "Label34", "Label33", "Критическая скорость потока по Н.М. Бочкову, см/с", "1.45684 (1258.71287 м/сут)", "см/с", "1.45684"},
     {"Вычисляемые данные", "Label36", "Label35", "Критический градиент потока по Н.М. Бочкову, отн.ед.", "968.24067", "отн. ед."},
     {"Коэффициенты фильтрации расчетные", "Label41", nullptr, "Коэффициент фильтрации по Слихтеру, м/сут", "0.00238", "м/сут"},
     {"Коэффициенты фильтрации расчетные", "Label42", nullptr, "Коэффициент фильтрации по Козени, м/сут", "0.07293", "м/сут"},
@@ -90,8 +90,6 @@ private slots:
     void assessment_data();
     void assessment();
     void inverseSolutionWhileItCounts();
-    void splitNumber_data();
-    void splitNumber();
 };
 
 void ReportDocumentTest::exampleFiguresAsTheWindowShowsThem_data() {
@@ -134,9 +132,9 @@ void ReportDocumentTest::resultsInTheWindowsOrder() {
     RunExample(f);
     const QMap<QString, TTextTable> tables = ReportTables(f);
     QStringList expected = {QStringLiteral("Показатель")};
-    for (const char* label : {"Label5", "Label7", "Label9", "Label4", "Label11", "Label13",
-                              "Label15", "Label18", "Label32", "Label40", "Label19", "Label21",
-                              "Label29", "Label37", "Label33", "Label39", "Label35"}) {
+    for (const char* label :
+         {"Label5", "Label7", "Label9", "Label4", "Label11", "Label13", "Label15", "Label18",
+          "Label32", "Label40", "Label19", "Label21", "Label29", "Label37", "Label33", "Label35"}) {
         expected << f.Text(label);
     }
     QStringList cells = FirstCells(tables.value(Results));
@@ -359,43 +357,6 @@ void ReportDocumentTest::inverseSolutionWhileItCounts() {
 
     f.Compute();
     QVERIFY(!ReportTables(f).contains(Inverse));
-}
-
-void ReportDocumentTest::splitNumber_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("number");
-    QTest::newRow("value slot") << "   0,00910"
-                                << ""
-                                << "0,00910";
-    QTest::newRow("sentence with =") << "Средний диаметр зерен грунта, мм =      0,040"
-                                     << "Средний диаметр зерен грунта, мм ="
-                                     << "0,040";
-    QTest::newRow("blanks inside the caption")
-        << "Коэффициент фильтрации по Козени,    м/сут     0,07293"
-        << "Коэффициент фильтрации по Козени, м/сут"
-        << "0,07293";
-    QTest::newRow("range") << "по Терцаги,  м/сут  4577.44738 -7936.32514"
-                           << "по Терцаги, м/сут"
-                           << "4577.44738 -7936.32514";
-    QTest::newRow("negative") << "h =  -12.50000"
-                              << "h ="
-                              << "-12.50000";
-    QTest::newRow("caption ending in a digit and blank, no number") << "d 10% = "
-                                                                    << "d 10% ="
-                                                                    << "";
-    QTest::newRow("verdict") << "Грунт неоднороден, так как h>3"
-                             << "Грунт неоднороден, так как h>3"
-                             << "";
-}
-
-void ReportDocumentTest::splitNumber() {
-    QFETCH(QString, text);
-    QFETCH(QString, caption);
-    QFETCH(QString, number);
-    const TCaptionAndNumber split = SplitNumber(text);
-    QCOMPARE(split.Caption, caption);
-    QCOMPARE(split.Number, number);
 }
 
 QTEST_MAIN(ReportDocumentTest)

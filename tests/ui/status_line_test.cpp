@@ -2,6 +2,7 @@
 // sand name without remarks, a coarse sample's warnings (also on its grading curve), the line
 // through a refused run and after "Очистить", and the full list from a click and the menu.
 #include <QAction>
+#include <QClipboard>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -43,12 +44,15 @@ private slots:
     void coarseSampleWarns();
     void followsTheLabelsThroughRefusalAndClearing();
     void fullListFromTheLineAndTheMenu();
+    void classTotal_data();
+    void classTotal();
+    void classTotalComesBeforeTheRun();
 };
 
 void StatusLineTest::exampleIsSiltySandWithoutRemarks() {
     TProgramFixture f;
-    QCOMPARE(Line(f)->text(), QString());  // before the first run
     f.Example();
+    QCOMPARE(Line(f)->text(), QString());  // before the first run
     f.Compute();
     QCOMPARE(Line(f)->text(), QStringLiteral("Песок пылеватый — замечаний нет"));
     QCOMPARE(Line(f)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -92,8 +96,11 @@ void StatusLineTest::followsTheLabelsThroughRefusalAndClearing() {
     f.TypeIntoCell(2, QStringLiteral("50"));
     f.Compute();  // refused: the classes add up to more than 100 %
     QCOMPARE(f.watchdog.Texts(), QStringList{"Сумма по классам больше 100%!"});
+    f.TypeIntoCell(2, QStringLiteral("12,2"));
     QCOMPARE(Line(f)->text(), example);
-    f.Clear();
+    f.Clear();  // the run goes; the zeros of the grid are no sample of 100 %
+    QCOMPARE(Line(f)->text(), QStringLiteral("Сумма по классам: 0 %"));
+    f.Example();  // balanced again: no total to show, and no run
     QCOMPARE(Line(f)->text(), QString());
     QCOMPARE(Line(f)->toolTip(), QString());
 }
@@ -130,6 +137,88 @@ void StatusLineTest::fullListFromTheLineAndTheMenu() {
              (QStringList{"Грунт по ГОСТ 25100: песок пылеватый.",
                           "По коэффициенту фильтрации Кф = 1,3 м/сут: водопроницаемый.",
                           "Замечаний нет."}));
+}
+
+// The total as the run's test counts it, after the example in its mode and `keys` typed into
+// cell `col`; an empty `shown` for no total on the line (there is no run either).
+void StatusLineTest::classTotal_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("percent, the example: 100") << Comma << true << 2 << "12,2" << "";
+    QTest::newRow("percent, a lab sheet rounded to 0,1") << Comma << true << 2 << "12,1"
+        << "Сумма по классам: 99,9 %";
+    QTest::newRow("percent, point locale") << Point << true << 5 << "36.3"
+        << "Сумма по классам: 100.1 %";
+    QTest::newRow("percent, inside the test's tolerance")
+        << Comma << true << 2 << "12,200009" << "";
+    QTest::newRow("percent, just beyond it") << Comma << true << 2 << "12,20002"
+        << "Сумма по классам: 100,00002 %";
+    QTest::newRow("percent, an empty cell counts as 0") << Comma << true << 5 << ""
+        << "Сумма по классам: 63,8 %";
+    QTest::newRow("percent, not a number: nothing") << Comma << true << 5 << "1-2" << "";
+    QTest::newRow("percent, a lone separator: nothing") << Point << true << 3 << "." << "";
+    QTest::newRow("cumulative, the example: 100") << Comma << false << 11 << "100" << "";
+    QTest::newRow("cumulative, the last value is the total") << Comma << false << 11 << "99,9"
+        << "Сумма по классам: 99,9 %";
+    QTest::newRow("cumulative, an inner value does not count") << Comma << false << 6 << "80"
+        << "";
+    QTest::newRow("cumulative, point locale") << Point << false << 11 << "101.5"
+        << "Сумма по классам: 101.5 %";
+    // clang-format on
+}
+
+void StatusLineTest::classTotal() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, percent);
+    QFETCH(int, col);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    TProgramFixture f(locale);
+    f.ChooseMode(percent);
+    f.Example();
+    QCOMPARE(Line(f)->text(), QString());
+    f.TypeIntoCell(col, keys);
+    QCOMPARE(Line(f)->text(), shown);
+    QCOMPARE(Line(f)->toolTip(), shown);
+    if (!shown.isEmpty()) {
+        QCOMPARE(Line(f)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+    QCOMPARE(f.watchdog.Texts(), QStringList());
+}
+
+// The total stands before the run's line, a remark or none, and gives it back once the classes
+// add up again; it follows the mode and comes from a paste as from typing.
+void StatusLineTest::classTotalComesBeforeTheRun() {
+    TProgramFixture f;
+    QCOMPARE(Line(f)->text(), QStringLiteral("Сумма по классам: 0 %"));  // the zeros at start
+    f.Example();
+    f.Compute();
+    const QString example = QStringLiteral("Песок пылеватый — замечаний нет");
+    QCOMPARE(Line(f)->text(), example);
+    f.ChooseMode(false);  // the percent set read as a curve ends at 0
+    QCOMPARE(Line(f)->text(), QStringLiteral("Сумма по классам: 0 %"));
+    f.ChooseMode(true);
+    QCOMPARE(Line(f)->text(), example);
+    QCOMPARE(Line(f)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+
+    CoarseRun(f);  // a run with warnings
+    const QString warned = Line(f)->FullText();
+    QVERIFY(warned.startsWith(QStringLiteral("Крупнообломочный грунт — ")));
+    f.TypeIntoCell(11, QStringLiteral("99,9"));
+    QCOMPARE(Line(f)->text(), QStringLiteral("Сумма по классам: 99,9001 %"));
+    QCOMPARE(Line(f)->toolTip(), Line(f)->text());
+    QTest::mouseClick(Line(f), Qt::LeftButton);  // the run's remarks are still there to list
+    QCOMPARE(f.watchdog.Boxes().size(), 1);
+    f.Reactivate();
+    QApplication::clipboard()->setText(
+        QStringLiteral("0\t0\t0\t0\t0\t0\t0\t0\t0\t0,0001\t99,9999"));
+    f.form->findChild<QAction*>(QStringLiteral("ActionPasteTableRow"))->trigger();
+    QCOMPARE(Line(f)->FullText(), warned);
+    QCOMPARE(Line(f)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 QTEST_MAIN(StatusLineTest)

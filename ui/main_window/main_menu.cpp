@@ -41,6 +41,7 @@ const TMenuEntry Entries[] = {
     {"&Файл", nullptr, nullptr, {}, nullptr, TNeeds::Nothing},
     {"&Файл", "ActionExit", "В&ыход", QKeySequence(Qt::CTRL | Qt::Key_Q), &TMenuCommands::Exit, TNeeds::Nothing},
     {"&Правка", "ActionCopyResults", "&Копировать результаты", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TMenuCommands::CopyResults, TNeeds::Run},
+    {"&Правка", "ActionPasteTableRow", "&Вставить строку таблицы", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TMenuCommands::PasteTableRow, TNeeds::Nothing},
     {"&Расчёт", "ActionExample", "&Пример", {}, &TMenuCommands::Example, TNeeds::Nothing},
     {"&Расчёт", "ActionCompute", "&Вычислить", QKeySequence(Qt::Key_F9), &TMenuCommands::Compute, TNeeds::Nothing},
     {"&Расчёт", "ActionClear", "&Очистить", {}, &TMenuCommands::Clear, TNeeds::Nothing},

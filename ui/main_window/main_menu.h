@@ -8,13 +8,15 @@
 // "Файл": "Открыть пробу…" (Ctrl+O), "Сохранить пробу" (Ctrl+S), "Сохранить пробу как…"
 // (Ctrl+Shift+S), the recent files (SetRecentFiles), "Данные для отчёта…", "Сохранить отчёт в
 // PDF…" (Ctrl+E), "Предварительный просмотр…", "Печать…" (Ctrl+P), "Выход" (Ctrl+Q).
-// "Правка": "Копировать результаты" (Ctrl+Shift+C). "Расчёт": "Пример", "Вычислить" (F9),
-// "Очистить", "Обратная задача…", "Кривая гранулометрического состава…" (Ctrl+G),
-// "Замечания…". "Справка": "О программе" (F1). Menus and entries have Cyrillic Alt mnemonics.
+// "Правка": "Копировать результаты" (Ctrl+Shift+C), "Вставить строку таблицы" (Ctrl+Shift+V).
+// "Расчёт": "Пример", "Вычислить" (F9), "Очистить", "Обратная задача…", "Кривая
+// гранулометрического состава…" (Ctrl+G), "Замечания…". "Справка": "О программе" (F1). Menus and
+// entries have Cyrillic Alt mnemonics.
 //
 // A field of the window claims some keys for its editing under some keyboard schemes (X11's
 // gives Ctrl+E to the line editor as "end of line"); the menu's enabled shortcuts come first
-// everywhere in its window, so that Ctrl+E exports from the grid's cell as from anywhere.
+// everywhere in its window, so that Ctrl+E exports and Ctrl+Shift+V pastes a row from the
+// grid's cell or a field as from anywhere.
 //
 // The entries that show or export a run (the report's, "Копировать результаты", "Обратная
 // задача…", "Замечания…") are enabled exactly while a completed run is on view, that is while
@@ -39,6 +41,7 @@ struct TMenuCommands {
     std::function<void()> Print;
     std::function<void()> Exit;
     std::function<void()> CopyResults;
+    std::function<void()> PasteTableRow;
     std::function<void()> Example;
     std::function<void()> Compute;
     std::function<void()> Clear;

@@ -1,7 +1,8 @@
 // The texts a completed run writes into the main window's result labels, in the order they are
 // written: verdicts, caption-and-value sentences and bare numbers in the fixed formats
-// ("%10.3f", "%10.5f") with the locale's separator. The main window shows them; the report and
-// the clipboard take the same texts from the run's snapshot, so nothing is formatted twice.
+// ("%10.3f", "%10.5f") with the locale's separator. The figures are those of the run's result
+// rows (ui/result_rows.h), the one table that the report and the clipboard read too; this unit
+// only puts them into the labels' sentences and fields.
 #pragma once
 
 #include <QString>
@@ -19,8 +20,5 @@ struct TResultText {
 };
 
 std::vector<TResultText> ResultTexts(const TSoilResults& results, const TNumberFormat& numbers);
-
-// The label's text in `texts`, or an empty text.
-QString ResultTextOf(const std::vector<TResultText>& texts, int label);
 
 }  // namespace peskomer

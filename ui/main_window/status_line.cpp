@@ -37,7 +37,15 @@ TStatusText StatusTextOf(const TRunSnapshot& run) {
     return text;
 }
 
-TStatusLine::TStatusLine(const TLastRun& lastRun, QWidget* area) : QLabel(area), lastRun_(lastRun) {
+TStatusText ClassTotalText(double total, const TNumberFormat& numbers) {
+    TStatusText text;
+    text.Remark = QStringLiteral("Сумма по классам: %1 %").arg(numbers.General(total));
+    text.Warning = true;
+    return text;
+}
+
+TStatusLine::TStatusLine(const TLastRun& lastRun, const TNumberFormat& numbers, QWidget* area)
+    : QLabel(area), lastRun_(lastRun), numbers_(numbers) {
     setObjectName(QStringLiteral("StatusLine"));
     setFont(ProgramFont(true));
     setTextFormat(Qt::PlainText);
@@ -50,11 +58,16 @@ TStatusLine::TStatusLine(const TLastRun& lastRun, QWidget* area) : QLabel(area),
     Follow();
 }
 
+void TStatusLine::ShowClassTotal(std::optional<double> total) {
+    classTotal_ = total;
+    Follow();
+}
+
 QString TStatusLine::FullText() const {
     if (!text_) {
         return {};
     }
-    QString line = text_->Name + Dash + text_->Remark;
+    QString line = text_->Name.isEmpty() ? text_->Remark : text_->Name + Dash + text_->Remark;
     if (!text_->Others.isEmpty()) {
         line += Dash + text_->Others;
     }
@@ -62,9 +75,18 @@ QString TStatusLine::FullText() const {
 }
 
 void TStatusLine::Follow() {
+    const TRunSnapshot* run = lastRun_.Snapshot();
+    // Every message the line can show, the most urgent first; the first that holds is shown.
+    const std::optional<TStatusText> candidates[] = {
+        classTotal_ ? std::optional(ClassTotalText(*classTotal_, numbers_)) : std::nullopt,
+        run ? std::optional(StatusTextOf(*run)) : std::nullopt,
+    };
     text_.reset();
-    if (const TRunSnapshot* run = lastRun_.Snapshot()) {
-        text_ = StatusTextOf(*run);
+    for (const std::optional<TStatusText>& candidate : candidates) {
+        if (candidate) {
+            text_ = candidate;
+            break;
+        }
     }
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText,
@@ -74,21 +96,21 @@ void TStatusLine::Follow() {
     Fit();
 }
 
-// The name and the count always show; the remark gives way to them.
+// The name and the count always show; the message gives way to them.
 void TStatusLine::Fit() {
     if (!text_) {
         setText(QString());
         return;
     }
     const QFontMetrics metrics(font());
+    const QString prefix = text_->Name.isEmpty() ? QString() : text_->Name + Dash;
     const QString suffix = text_->Others.isEmpty() ? QString() : Dash + text_->Others;
-    const int room =
-        contentsRect().width() - metrics.horizontalAdvance(text_->Name + Dash + suffix);
-    setText(text_->Name + Dash + metrics.elidedText(text_->Remark, Qt::ElideRight, room) + suffix);
+    const int room = contentsRect().width() - metrics.horizontalAdvance(prefix + suffix);
+    setText(prefix + metrics.elidedText(text_->Remark, Qt::ElideRight, room) + suffix);
 }
 
 void TStatusLine::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && text_) {
+    if (event->button() == Qt::LeftButton && lastRun_.Snapshot() != nullptr) {
         emit Clicked();
     }
     QLabel::mousePressEvent(event);

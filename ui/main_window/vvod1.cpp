@@ -89,8 +89,7 @@ bool TForm1::Read() {
     for (int col = 1; col <= ClassCount; ++col) {
         gridValues[col] = Number(grid_->Cell(col, 1));
     }
-    const CompositionMode mode =
-        radioPercent_->isChecked() ? CompositionMode::Percent : CompositionMode::Cumulative;
+    const CompositionMode mode = Mode();
     sample_.Fraction = ConvertComposition(gridValues, mode);
     reading_.Mode = mode;
     reading_.TypedValues = gridValues;
@@ -107,6 +106,31 @@ bool TForm1::Read() {
     }
     sample_.Viscosity = Number(viscosity->text());
     return true;
+}
+
+CompositionMode TForm1::Mode() const {
+    return radioPercent_->isChecked() ? CompositionMode::Percent : CompositionMode::Cumulative;
+}
+
+std::optional<double> TForm1::UnbalancedClassTotal() const {
+    TSoilSample sample;
+    TSoilResults results;
+    try {
+        TClassValues typed;
+        for (int col = 1; col <= ClassCount; ++col) {
+            const QString text = grid_->Cell(col, 1);
+            typed[col] = text.isEmpty() ? 0.0 : Number(text);
+        }
+        sample.Fraction = ConvertComposition(typed, Mode());
+        if (CheckFractionTotal(sample, results) == FractionCheck::Balanced) {
+            return std::nullopt;
+        }
+    } catch (const TConversionError&) {
+        return std::nullopt;
+    } catch (const ArithmeticFault&) {
+        return std::nullopt;
+    }
+    return results.FractionTotal;
 }
 
 void TForm1::Schet1() {

@@ -32,6 +32,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/engine.h"
@@ -86,6 +87,17 @@ public:
     // header is not the window's: Texts leaves it out and PutTexts ignores it.
     TSampleTexts Texts() const;
     void PutTexts(const TSampleTexts& texts);
+    // "Вставить строку таблицы": the first line of `text`, a row as a spreadsheet copies it
+    // (ui/main_window/table_row.h), goes into the grid's row 1 and, when it has 18 values, into
+    // Edit1..Edit7, past the key filter as a paste; an empty value empties its cell or field.
+    // A line of any other length shows the error box naming its count and changes nothing.
+    void PasteTableRow(const QString& text);
+
+    // The total of the classes that the run's 100 % test would find in the grid and the mode
+    // as they stand (in cumulative mode the last typed value), when that test refuses it; an
+    // empty cell counts as the 0 that Read puts into it. Nothing when the test passes, or when
+    // a cell is not a number or the conversion faults.
+    std::optional<double> UnbalancedClassTotal() const;
 
     // The command handlers; each click runs its handler through RunCommand.
     void SpeedButton1Click();  // "Закрыть"
@@ -94,6 +106,10 @@ public:
     void SpeedButton4Click();  // "Обратная задача"
     void SpeedButton6Click();  // "Пример"
     void SpeedButton7Click();  // "Очистить"
+
+signals:
+    // A cell of the grid, a field or the mode has changed, by the user or from code.
+    void InputChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -108,10 +124,12 @@ private:
     void AddControls(std::span<const TForm1ControlRow> rows);
     void SetTabOrder();
     void SetUpGrid();
+    void ConnectInputChanges();
+    CompositionMode Mode() const;
 
     QLabel* Label(int number) const;
-    // The snapshot of the run whose results `texts` are.
-    TRunSnapshot Snapshot(std::vector<TResultText> texts) const;
+    // The snapshot of the run whose results are on view.
+    TRunSnapshot Snapshot() const;
     QLineEdit* Edit(int number) const { return edits_[number]; }
     // The field whose text goes into `field` of the sample.
     QLineEdit* FieldOf(double TSoilSample::*field) const;

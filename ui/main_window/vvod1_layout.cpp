@@ -7,14 +7,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "engine/sample_fields.h"
 #include "resources/pictures.h"
+#include "ui/main_window/vvod1.h"
+#include "ui/main_window/vvod1_texts.h"
 #include "ui/platform/key_filter.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/speed_button.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
-#include "ui/main_window/vvod1.h"
-#include "ui/main_window/vvod1_texts.h"
 
 namespace peskomer {
 
@@ -80,27 +81,27 @@ constexpr TControlRow ResultRows[] = {
     {7, TKind::Caption, Form1Texts::DispersityCaption, 512, 288, 0},
     {9, TKind::RedSlot, nullptr, 512, 304, 0},
     {4, TKind::Caption, "Эффективные диаметры:", 24, 336, 0},
-    {11, TKind::Caption, "d 10% = ", 296, 336, 0},
+    {11, TKind::Caption, Form1Texts::D10Caption, 296, 336, 0},
     {12, TKind::Slot, nullptr, 344, 336, 0},
-    {13, TKind::Caption, "d 17% =", 456, 336, 0},
+    {13, TKind::Caption, Form1Texts::D17Caption, 456, 336, 0},
     {14, TKind::Slot, nullptr, 504, 336, 0},
-    {15, TKind::Caption, "d 60% =", 616, 336, 0},
+    {15, TKind::Caption, Form1Texts::D60Caption, 616, 336, 0},
     {16, TKind::Slot, nullptr, 664, 336, 0},
     {18, TKind::Caption, Form1Texts::NonUniformityCaption, 24, 352, 0},
     {32, TKind::RedSlot, nullptr, 24, 376, 0},
     {40, TKind::RedSlot, nullptr, 368, 376, 0},
-    {19, TKind::Caption, "Максимальный диаметр частиц, который может быть вынесен потоком, мм d =", 24, 392, 0},
+    {19, TKind::Caption, Form1Texts::MaxCarriedCaption, 24, 392, 0},
     {20, TKind::RedSlot, nullptr, 504, 392, 0},
-    {21, TKind::Caption, "Вероятный процент выноса частиц грунта, % =", 24, 416, 0},
+    {21, TKind::Caption, Form1Texts::WashoutCaption, 24, 416, 0},
     {22, TKind::RedSlot, nullptr, 304, 416, 0},
-    {29, TKind::Caption, "Критический градиент напора, при котором происходит вынос частиц грунта диаметром d и меньше, отн. ед. =", 24, 440, 0},
+    {29, TKind::Caption, Form1Texts::CriticalGradientCaption, 24, 440, 0},
     {30, TKind::RedSlot, nullptr, 696, 440, 0},
-    {37, TKind::Caption, "Критическая скорость потока, при которой происходит вынос частиц грунта диаметром d и меньше, м/сут =", 24, 464, 0},
+    {37, TKind::Caption, Form1Texts::CriticalVelocityCaption, 24, 464, 0},
     {38, TKind::RedSlot, nullptr, 680, 464, 0},
-    {33, TKind::Caption, "Критическая скорость потока по Н.М. Бочкову, см/с", 24, 504, 0},
+    {33, TKind::Caption, Form1Texts::BochkovVelocityCaption, 24, 504, 0},
     {34, TKind::Slot, nullptr, 344, 504, 0},
     {39, TKind::Slot, nullptr, 416, 504, 0},
-    {35, TKind::Caption, "Критический градиент потока по Н.М. Бочкову, отн.ед.", 24, 528, 0},
+    {35, TKind::Caption, Form1Texts::BochkovGradientCaption, 24, 528, 0},
     {36, TKind::Slot, nullptr, 360, 528, 0},
 };
 // clang-format on
@@ -179,6 +180,7 @@ TForm1::TForm1(TSoilSample& sample, TSoilResults& results, TLastRun& lastRun,
     BuildCommandPanel();
     SetTabOrder();
     FormCreate(hold);
+    ConnectInputChanges();
 }
 
 // A column of the menu bar (once it is set), the client area that holds every control at its
@@ -297,6 +299,18 @@ void TForm1::SetUpGrid() {
         grid_->SetCell(col, 0, QString::fromUtf8(GrainClasses[col].GridCaption));
         grid_->SetEditable(col, 1, true);
     }
+}
+
+void TForm1::ConnectInputChanges() {
+    connect(grid_, &QTableWidget::cellChanged, this, [this](int row, int) {
+        if (row == 1) {
+            emit InputChanged();
+        }
+    });
+    for (int edit = 1; edit <= SampleParameterCount; ++edit) {
+        connect(Edit(edit), &QLineEdit::textChanged, this, &TForm1::InputChanged);
+    }
+    connect(radioPercent_, &QRadioButton::toggled, this, &TForm1::InputChanged);
 }
 
 QLabel* TForm1::Label(int number) const {

@@ -5,11 +5,11 @@
 #include <QToolButton>
 
 #include "engine/example_sample.h"
-#include "ui/platform/string_grid.h"
-#include "ui/platform/window_frame.h"
 #include "ui/main_window/result_texts.h"
 #include "ui/main_window/vvod1.h"
 #include "ui/main_window/vvod1_texts.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/window_frame.h"
 
 namespace peskomer {
 
@@ -21,7 +21,7 @@ QString Utf8(const char* text) {
 
 }  // namespace
 
-TRunSnapshot TForm1::Snapshot(std::vector<TResultText> texts) const {
+TRunSnapshot TForm1::Snapshot() const {
     TRunSnapshot snapshot;
     snapshot.Sample = sample_;
     snapshot.Results = results_;
@@ -32,18 +32,16 @@ TRunSnapshot TForm1::Snapshot(std::vector<TResultText> texts) const {
     for (int edit = 1; edit <= 7; ++edit) {
         snapshot.Fields[static_cast<std::size_t>(edit - 1)] = Edit(edit)->text();
     }
-    snapshot.Labels = std::move(texts);
     snapshot.Time = QDateTime::currentDateTime();
     return snapshot;
 }
 
 void TForm1::ShowResults() {
-    std::vector<TResultText> texts = ResultTexts(results_, numbers_);
-    for (const TResultText& shown : texts) {
+    for (const TResultText& shown : ResultTexts(results_, numbers_)) {
         SetCaption(Label(shown.Label), shown.Text);
     }
     inverseButton_->show();
-    lastRun_.Take(Snapshot(std::move(texts)));
+    lastRun_.Take(Snapshot());
 }
 
 namespace {

@@ -3,16 +3,17 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "ui/main_window/table_row.h"
+#include "ui/main_window/vvod1.h"
+#include "ui/platform/message_boxes.h"
 #include "ui/platform/string_grid.h"
 #include "ui/sample_file/sample_file.h"
-#include "ui/main_window/vvod1.h"
 
 namespace peskomer {
 
 TSampleTexts TForm1::Texts() const {
     TSampleTexts texts;
-    texts.Mode =
-        radioPercent_->isChecked() ? CompositionMode::Percent : CompositionMode::Cumulative;
+    texts.Mode = Mode();
     for (int col = 1; col <= ClassCount; ++col) {
         texts.Cells[static_cast<std::size_t>(col - 1)] = grid_->Cell(col, 1);
     }
@@ -35,6 +36,22 @@ void TForm1::PutTexts(const TSampleTexts& texts) {
         Edit(edit)->setText(texts.Fields[static_cast<std::size_t>(edit - 1)]);
     }
     (texts.Mode == CompositionMode::Percent ? radioPercent_ : radioCumulative_)->setChecked(true);
+}
+
+void TForm1::PasteTableRow(const QString& text) {
+    const TTableRow row = ParseTableRow(text, numbers_.DecimalSeparator());
+    if (!row.Fits()) {
+        ShowErrorBox(TableRowCountMessage(row.Count));
+        return;
+    }
+    TSampleTexts texts = Texts();
+    for (int col = 1; col <= ClassCount; ++col) {
+        texts.Cells[static_cast<std::size_t>(col - 1)] = row.Values[col - 1];
+    }
+    for (int edit = 1; row.Count == SampleRowLength && edit <= SampleFieldCount; ++edit) {
+        texts.Fields[static_cast<std::size_t>(edit - 1)] = row.Values[ClassCount + edit - 1];
+    }
+    PutTexts(texts);
 }
 
 }  // namespace peskomer

@@ -79,7 +79,7 @@ protected:
                 return true;
             }
             if (auto* line = qobject_cast<QLineEdit*>(object);
-                line && grid->WalkFromEditor(line, key)) {
+                line && grid->KeyInEditor(line, key)) {
                 return true;
             }
         }
@@ -185,41 +185,46 @@ int TStringGrid::EditableColumn(int row, int from, int step) const {
     return -1;
 }
 
-void TStringGrid::MoveEditorTo(int col, TCaret caret) {
+void TStringGrid::SelectCell(int col) {
     setCurrentCell(currentRow(), col);  // closes the old editor and opens this cell's
     if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-        line->deselect();
-        caret == TCaret::AtStart ? line->home(false) : line->end(false);
+        line->selectAll();
     }
 }
 
-bool TStringGrid::WalkFromEditor(QLineEdit* editor, const QKeyEvent* key) {
+bool TStringGrid::KeyInEditor(QLineEdit* editor, const QKeyEvent* key) {
     const int row = currentRow();
     const int col = currentColumn();
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    const bool whole = editor->selectedText() == editor->text();
-    const bool atStart = whole || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
-    const bool atEnd = whole || (!editor->hasSelectedText() &&
-                                 editor->cursorPosition() == editor->text().length());
+    // A selected cell: its whole text selected (an empty text counts as selected).
+    const bool selected = editor->selectedText() == editor->text();
+    const bool atStart = selected || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
+    const bool atEnd = selected || (!editor->hasSelectedText() &&
+                                    editor->cursorPosition() == editor->text().length());
+    if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F2) {
+        editor->deselect();
+        editor->end(false);
+        return true;
+    }
     int target = -1;
-    TCaret caret = TCaret::AtStart;
     if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Left && atStart) {
         target = EditableColumn(row, col - 1, -1);
-        caret = TCaret::AtEnd;
     } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Right && atEnd) {
         target = EditableColumn(row, col + 1, +1);
     } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_Home) {
         target = EditableColumn(row, 0, +1);
     } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_End) {
         target = EditableColumn(row, columnCount() - 1, -1);
-        caret = TCaret::AtEnd;
     } else {
         return false;
     }
-    if (target >= 0 && target != col) {
-        MoveEditorTo(target, caret);
+    // Left or Right at the row's first or last cell does nothing; Ctrl+Home or Ctrl+End there
+    // selects the cell.
+    const bool jump = modifiers == Qt::ControlModifier;
+    if (target >= 0 && (target != col || jump)) {
+        SelectCell(target);
     }
-    return true;  // at the row's first or last cell the key does nothing
+    return true;
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* event) {

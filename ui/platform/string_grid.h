@@ -10,11 +10,15 @@
 // "always shown" editor), and the editor writes every change into its cell at once, so a
 // command clicked while a cell is being edited already reads the text being typed. A text set
 // into a cell from code appears in an open editor too. Tab leaves the grid (it does not walk
-// the cells). In the editor, Left at the start of the text and Right at its end (or with the
-// whole text selected, as a newly opened editor has it) go on to the neighbouring editable
-// cell of the row, the caret at the edge they came in by; Ctrl+Home and Ctrl+End go to the
-// row's first and last editable cell; Up and Down never leave the editable cells. Ranges of
-// cells can be selected.
+// the cells).
+//
+// As in a spreadsheet, a cell reached by a click, an arrow, Ctrl+Home or Ctrl+End is selected:
+// its editor holds the whole text selected, so that typing replaces it, and Left and Right go
+// on to the neighbouring editable cell of the row. F2 edits the cell: the selection goes and
+// the caret stands at the end of the text; Left and Right then move the caret and go on to the
+// neighbouring cell only from the text's edge. Ctrl+Home and Ctrl+End go to the row's first
+// and last editable cell; Up and Down never leave the editable cells. Ranges of cells can be
+// selected.
 #pragma once
 
 #include <QTableWidget>
@@ -26,8 +30,6 @@ namespace peskomer {
 
 class TStringGrid : public QTableWidget {
 public:
-    enum class TCaret { AtStart, AtEnd };
-
     TStringGrid(QWidget* parent, const QString& name, int fixedRows = 1, int fixedCols = 1);
 
     // Resizes to cols x rows; new cells are empty, non-fixed ones not editable.
@@ -38,8 +40,9 @@ public:
     void SetEditable(int col, int row, bool editable);
     bool IsFixed(int col, int row) const { return row < fixedRows_ || col < fixedCols_; }
 
-    // The walk of the current cell's editor: true when `key` moved to another cell.
-    bool WalkFromEditor(QLineEdit* editor, const QKeyEvent* key);
+    // The keys of the current cell's editor that walk the row or start editing (F2): true when
+    // `key` was taken.
+    bool KeyInEditor(QLineEdit* editor, const QKeyEvent* key);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -51,7 +54,8 @@ private:
     bool IsEditable(int col, int row) const;
     // The editable cell of `row` nearest to `from` in the direction `step` (+1 or -1), or -1.
     int EditableColumn(int row, int from, int step) const;
-    void MoveEditorTo(int col, TCaret caret);
+    // Makes `col` of the current row the current cell, its text selected.
+    void SelectCell(int col);
 
     int fixedRows_;
     int fixedCols_;

@@ -1,5 +1,4 @@
-// The main window's captions as its controls show them, and a label's text split into its
-// caption and its number.
+// The main window's captions as its controls show them.
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -21,11 +20,6 @@ QString TextOf(const QWidget& window, const char* name) {
         return radio->text();
     }
     return {};
-}
-
-bool NumberCharacter(QChar c) {
-    return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
-           c == QLatin1Char(' ');
 }
 
 }  // namespace
@@ -53,22 +47,6 @@ TMainWindowCaptions ReadCaptions(const QWidget& mainWindow) {
         captions.ContentRow = grid->Cell(0, 1);
     }
     return captions;
-}
-
-TCaptionAndNumber SplitNumber(const QString& text) {
-    qsizetype start = text.size();
-    while (start > 0 && NumberCharacter(text[start - 1])) {
-        --start;
-    }
-    // A tail of blanks and signs alone is no number ("d 10% = " has none), nor are digits
-    // that stand against the caption ("h>3" of a verdict).
-    const QString tail = text.mid(start);
-    const bool hasDigit =
-        std::any_of(tail.begin(), tail.end(), [](QChar c) { return c.isDigit(); });
-    if (!hasDigit || (start > 0 && tail.front() != QLatin1Char(' '))) {
-        start = text.size();
-    }
-    return {text.left(start).simplified(), text.mid(start).trimmed()};
 }
 
 }  // namespace peskomer

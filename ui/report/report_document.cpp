@@ -1,12 +1,12 @@
 // The report document of the last completed run: its tables in order, from the snapshot.
 #include "ui/report/report_document.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 #include "engine/assessment.h"
 #include "ui/curve/grading_curve_window.h"
 #include "ui/main_window/vvod1_texts.h"
+#include "ui/result_rows.h"
 
 #ifndef PESKOMER_VERSION
 #error "the build names the program's version"
@@ -155,57 +155,38 @@ TReportTable ParameterTable(const TRunSnapshot& run, const TMainWindowCaptions& 
     return table;
 }
 
-// One result of the main window: the label that shows its number (a value slot or a
-// caption-and-value sentence), the caption label in front of a slot (0 for a sentence, which
-// carries its caption), its unit; a row without a unit is a verdict or a heading, shown as
-// the label's whole text.
-struct TResultRow {
-    int Caption;
-    int Value;
-    const char* Unit;
-};
-// clang-format off
-constexpr TResultRow ResultRows[] = {
-    {0, 5, "мм"}, {0, 7, "отн. ед."}, {0, 9, nullptr},
-    {4, 0, nullptr}, {11, 12, "мм"}, {13, 14, "мм"}, {15, 16, "мм"},
-    {0, 18, "отн. ед."}, {0, 32, nullptr}, {0, 40, nullptr},
-    {19, 20, "мм"}, {21, 22, "%"}, {29, 30, "отн. ед."}, {37, 38, "м/сут"},
-    {33, 34, "см/с"}, {0, 39, "м/сут"}, {35, 36, "отн. ед."},
-};
-constexpr TResultRow CoefficientRows[] = {
-    {0, 41, "м/сут"}, {0, 42, "м/сут"}, {0, 43, "м/сут"}, {0, 3, "м/сут"},
-};
-// clang-format on
-
-// Terzaghi's range as the label writes it: "%10.5f -%10.5f".
-const QRegularExpression Range(QStringLiteral("^(-?[0-9.,]+) -\\s*(-?[0-9.,]+)$"));
-
-TReportRow ResultRow(const TResultRow& row, const TRunSnapshot& run,
-                     const TMainWindowCaptions& captions) {
-    if (row.Value == 0) {
-        return Line(Caption(captions, row.Caption));
+// A result row as a report row: a verdict as one line, a number as caption, value, unit. A row
+// that joins the one before goes into its value: the upper end of a range after a dash, the
+// same quantity in another unit in brackets.
+void AddResultRow(TReportTable& table, const TResultRow& row) {
+    if (row.IsVerdict()) {
+        table.Rows.push_back(Line(row.Value));
+        return;
     }
-    const QString text = ResultTextOf(run.Labels, row.Value);
-    if (row.Unit == nullptr) {
-        return Line(text.simplified());
+    if (row.Join != TResultJoin::None && !table.Rows.empty()) {
+        QString& value = table.Rows.back().Cells[1];
+        value += row.Join == TResultJoin::RangeEnd
+                     ? QStringLiteral(" – ") + row.Value
+                     : QStringLiteral(" (%1 %2)").arg(row.Value, row.Unit);
+        return;
     }
-    TCaptionAndNumber split = SplitNumber(text);
-    if (row.Caption != 0) {
-        split.Caption = Caption(captions, row.Caption);
-    }
-    const QRegularExpressionMatch range = Range.match(split.Number);
-    if (range.hasMatch()) {
-        split.Number = range.captured(1) + QStringLiteral(" – ") + range.captured(2);
-    }
-    return Values({split.Caption, split.Number, Utf8(row.Unit)});
+    table.Rows.push_back(Values({row.Caption, row.Value, row.Unit}));
 }
 
-template <std::size_t N>
-TReportTable ResultTable(const QString& title, const TResultRow (&rows)[N], const TRunSnapshot& run,
-                         const TMainWindowCaptions& captions) {
+// The first row under the main window's heading "Эффективные диаметры:" (Label4).
+constexpr char EffectiveDiametersFirst[] = "D10";
+
+TReportTable ResultTable(const QString& title, TResultGroup group,
+                         const std::vector<TResultRow>& rows, const TMainWindowCaptions& captions) {
     TReportTable table{title, ValueColumns, {}};
     for (const TResultRow& row : rows) {
-        table.Rows.push_back(ResultRow(row, run, captions));
+        if (row.Group != group) {
+            continue;
+        }
+        if (std::string_view(row.Key) == EffectiveDiametersFirst) {
+            table.Rows.push_back(Line(Caption(captions, 4)));
+        }
+        AddResultRow(table, row);
     }
     return table;
 }
@@ -231,17 +212,19 @@ TReportTable AssessmentTable(const TRunSnapshot& run) {
     return table;
 }
 
-// The solution as the inverse window shows it: the velocity typed, the two "%10.5f" results.
-TReportTable InverseTable(const TInverseShown& shown, const TMainWindowCaptions& captions,
+// The solution as the inverse window shows it: the velocity typed, the two "%10.5f" results,
+// under the captions of the run's carried particle and wash-out.
+TReportTable InverseTable(const TInverseShown& shown, const std::vector<TResultRow>& rows,
                           const TNumberFormat& numbers) {
     const auto five = [&numbers](double value) { return numbers.Fixed(value, 10, 5).trimmed(); };
     return {QStringLiteral("Обратная задача"),
             ValueColumns,
             {Values({QStringLiteral("Заданная скорость потока воды V ="),
                      numbers.General(shown.TargetVelocity), QStringLiteral("м/сут")}),
-             Values({Caption(captions, 19), five(shown.Solution.Diameter), QStringLiteral("мм")}),
-             Values({Caption(captions, 21), five(shown.Solution.WashoutPercent),
-                     QStringLiteral("%")})}};
+             Values({ResultRowOf(rows, "MaxCarriedDiameter").Caption, five(shown.Solution.Diameter),
+                     QStringLiteral("мм")}),
+             Values({ResultRowOf(rows, "WashoutPercent").Caption,
+                     five(shown.Solution.WashoutPercent), QStringLiteral("%")})}};
 }
 
 }  // namespace
@@ -257,11 +240,14 @@ TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header
     }
     report.Tables.push_back(ClassTable(run, captions, numbers));
     report.Tables.push_back(ParameterTable(run, captions));
-    report.Tables.push_back(ResultTable(Heading(captions, 2), ResultRows, run, captions));
-    report.Tables.push_back(ResultTable(Heading(captions, 44), CoefficientRows, run, captions));
+    const std::vector<TResultRow> rows = ResultRows(run.Results, numbers);
+    report.Tables.push_back(
+        ResultTable(Heading(captions, 2), TResultGroup::Results, rows, captions));
+    report.Tables.push_back(
+        ResultTable(Heading(captions, 44), TResultGroup::Filtration, rows, captions));
     report.Tables.push_back(AssessmentTable(run));
     if (const TInverseShown* inverse = lastRun.Inverse()) {
-        report.Tables.push_back(InverseTable(*inverse, captions, numbers));
+        report.Tables.push_back(InverseTable(*inverse, rows, numbers));
     }
     report.CurveTitle = QStringLiteral("Кривая гранулометрического состава");
     report.Curve.emplace(PlotOfRun(lastRun, numbers));

@@ -1,11 +1,12 @@
 // The report of the last completed run as plain data: a title, tables of rows of texts, the
 // grading curve and a footer line. Everything is taken from the run's snapshot and the
 // session's header lines, with the texts the windows show: the grid's and fields' texts as
-// read, the numbers of the result labels, the captions of the main window's labels, the
-// legend of the curve. Nothing is computed again; the only numbers written here are those of
-// the inverse solution (as the inverse window writes them) and, in cumulative mode, the class
-// contents the run converted the curve into (in the grid's number form, to the decimals of the
-// typed values).
+// read, the run's result rows (ui/result_rows.h, the table the main window's result labels
+// are written from), the captions of the main window's input and headings, the legend of the
+// curve. Nothing is computed again; the only numbers written here are those of the inverse
+// solution (as the inverse window writes them) and, in cumulative mode, the class contents the
+// run converted the curve into (in the grid's number form, to the decimals of the typed
+// values).
 //
 //     const TReportDocument report = BuildReport(lastRun, header, ReadCaptions(form1), numbers);
 //     QString text = ReportPlainText(report);   // ui/report/report_text.h
@@ -15,7 +16,8 @@
 // contents, the seven parameters, the results and verdicts, the filtration coefficients, the
 // assessment (sand name, permeability class, remarks) and, while one counts for the run, the
 // inverse solution. Each value row has its caption, its value and its unit as separate cells,
-// so that a pasted table has columns.
+// so that a pasted table has columns; Terzaghi's range is one value "low – high", and Bochkov's
+// velocity is one row, "cm/s (m/day м/сут)".
 #pragma once
 
 #include <QString>
@@ -69,22 +71,12 @@ struct TMainWindowCaptions {
 };
 
 // Reads the captions from the main window's controls (Label1..Label44, GroupBox1,
-// RadioButton1, RadioButton2, StringGrid1). Only labels that never show a value are used.
+// RadioButton1, RadioButton2, StringGrid1). Only labels that never show a value are used: the
+// input's captions and the headings.
 TMainWindowCaptions ReadCaptions(const QWidget& mainWindow);
 
 // The report of the snapshot of `lastRun`, which must hold one.
 TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header,
                             const TMainWindowCaptions& captions, const TNumberFormat& numbers);
-
-// A label's text split into its caption and its number: the number is the text's tail made of
-// digits, separators, blanks and minus signs, set off from the caption by a blank; the
-// caption is what stands before it. Both are trimmed, and inner runs of blanks in the caption
-// made single. "h =   24,69937" gives {"h =", "24,69937"}; a value slot's bare number gives
-// an empty caption; a text without such a tail is all caption.
-struct TCaptionAndNumber {
-    QString Caption;
-    QString Number;
-};
-TCaptionAndNumber SplitNumber(const QString& text);
 
 }  // namespace peskomer
