@@ -71,6 +71,22 @@ cmp -s "$dir/kept.out" "$dir/good.out" || fail "the file behind a symbolic link 
 leftovers=$(find "$dir" -name '*.out.*')
 [ -z "$leftovers" ] || fail "temporary files left behind: $leftovers"
 
+# A file-size limit one byte below the output's size (SIGXFSZ ignored, so that the write
+# fails with EFBIG): exit 2, the file named, the old output whole, no temporary file left; at
+# the size itself the output is written.
+size=$(stat -c %s "$dir/good.out")
+echo "earlier output" >"$dir/limited.out"
+expect_status 2 sh -c "trap '' XFSZ; exec prlimit --fsize=$((size - 1)) '$tool' '$dir/good.csv' -o '$dir/limited.out'"
+grep -q "limited.out.*File too large" "$dir/err" || fail "a size limit is not reported: $(cat "$dir/err")"
+[ "$(cat "$dir/limited.out")" = "earlier output" ] || fail "a size limit touched the old output"
+expect_status 0 sh -c "trap '' XFSZ; exec prlimit --fsize=$size '$tool' '$dir/good.csv' -o '$dir/limited.out'"
+cmp -s "$dir/limited.out" "$dir/good.out" || fail "an output of the limit's size is not whole"
+chmod 600 "$dir/limited.out"
+expect_status 0 "$tool" "$dir/good.csv" -o "$dir/limited.out"
+[ "$(stat -c %a "$dir/limited.out")" = 600 ] || fail "replacing the output changed its permissions"
+leftovers=$(find "$dir" -name '*.out.*')
+[ -z "$leftovers" ] || fail "temporary files left behind: $leftovers"
+
 # The input is never written over: by name, through a hard link, or as standard output.
 cp "$dir/good.csv" "$dir/input.csv"
 ln "$dir/input.csv" "$dir/link.csv"
@@ -129,6 +145,26 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && command -v prlimit >
         [ "$(ls "$dir/limited")" = big.out ] || fail "files left under a process limit"
     done
 fi
+# Killed while writing its output: nothing is left beside it. The kill comes once the output's
+# file is open and has its first bytes.
+"$make_table" 200000 >"$dir/long.csv"
+mkdir "$dir/killed"
+"$tool" -j 1 "$dir/long.csv" -o "$dir/killed/long.out" 2>/dev/null &
+pid=$!
+written=""
+while [ -z "$written" ] && kill -0 "$pid" 2>/dev/null; do
+    for fd in /proc/"$pid"/fd/*; do
+        if readlink "$fd" 2>/dev/null | grep -q "$dir/killed/" &&
+            [ "$(stat -L -c %s "$fd" 2>/dev/null || echo 0)" -gt 0 ]; then
+            written=$fd
+        fi
+    done
+done
+kill -KILL "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+[ -n "$written" ] || fail "the tool ended before its output could be seen being written"
+[ -z "$(ls -A "$dir/killed")" ] || fail "a kill left files: $(ls -A "$dir/killed")"
+
 "$make_table" 300 --comma >"$dir/comma.csv"
 expect_status 0 "$tool" "$dir/comma.csv" -o "$dir/comma.out"
 
