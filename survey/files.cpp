@@ -29,13 +29,14 @@ bool SameFile(const struct stat& a, const TInput& input) {
            static_cast<unsigned long long>(a.st_ino) == input.Inode;
 }
 
-// Reads straight into the string, growing it as the data comes: a file's size is known
-// beforehand, a pipe's is not.
+// Reads straight into the string, which holds a file's size and one byte more (to see the end
+// without growing): it grows, doubling, only when full, that is for a pipe, whose size is not
+// known beforehand, or a file that grew while being read.
 void ReadAll(int fd, std::string& bytes, const std::string& path) {
     constexpr std::size_t Step = std::size_t{1} << 20;
     std::size_t size = 0;
     while (true) {
-        if (bytes.size() - size < Step / 2) {
+        if (size == bytes.size()) {
             bytes.resize(std::max(bytes.size() * 2, size + Step));
         }
         const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);

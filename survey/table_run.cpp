@@ -16,14 +16,29 @@ namespace peskomer::survey {
 
 namespace {
 
-constexpr std::size_t RowsPerBatch = 2048;
+// Rows in the batches that are in flight at once, all threads together (the pool holds up to
+// four batches a thread): at about a kilobyte of output and fields a row, some 40 MB however
+// many cores there are. A batch has from 128 rows (many cores) to 2048 (few).
+constexpr std::size_t RowsInFlight = 32768;
+constexpr std::size_t LeastRowsPerBatch = 128;
+constexpr std::size_t MostRowsPerBatch = 2048;
+
+std::size_t RowsPerBatch(unsigned jobs) {
+    return std::clamp(RowsInFlight / (4 * std::size_t{std::max(jobs, 1U)}), LeastRowsPerBatch,
+                      MostRowsPerBatch);
+}
 
 // Takes the records from the reader: the first is the header, the rest go into batches.
 class TTableFeeder {
 public:
     TTableFeeder(const TTableOptions& options, TTableFormat format, TOutputSink& sink,
                  TProgress& progress, TTableSummary& summary)
-        : options_(options), format_(format), sink_(sink), progress_(progress), summary_(summary) {}
+        : options_(options),
+          format_(format),
+          sink_(sink),
+          progress_(progress),
+          summary_(summary),
+          rowsPerBatch_(RowsPerBatch(options.Jobs)) {}
 
     // Reads the header: false when the table cannot be computed (HeaderError).
     bool Header(std::span<const std::string_view> names) {
@@ -95,7 +110,7 @@ private:
             summary_.Problems.push_back(
                 ProblemMessage(batch_->Records.back(), layout_.FieldCount()));
         }
-        if (batch_->Records.size() == RowsPerBatch) {
+        if (batch_->Records.size() == rowsPerBatch_) {
             Submit(reader.Offset());
         }
     }
@@ -110,6 +125,7 @@ private:
     TOutputSink& sink_;
     TProgress& progress_;
     TTableSummary& summary_;
+    std::size_t rowsPerBatch_;
     TInputLayout layout_;
     std::unique_ptr<TOrderedPool> pool_;
     std::unique_ptr<TBatch> batch_;

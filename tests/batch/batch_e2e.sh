@@ -165,6 +165,14 @@ wait "$pid" 2>/dev/null
 [ -n "$written" ] || fail "the tool ended before its output could be seen being written"
 [ -z "$(ls -A "$dir/killed")" ] || fail "a kill left files: $(ls -A "$dir/killed")"
 
+# Memory on all cores: the input's size and 100 MB at most (the input is read into a buffer
+# of its size, the batches in flight are bounded). A sanitizer's own memory hides it.
+if ! grep -qa -e __asan_init -e __tsan_init "$tool"; then
+    /usr/bin/time -f %M -o "$dir/peak" "$tool" "$dir/long.csv" -o "$dir/long.out"
+    limit=$(($(stat -c %s "$dir/long.csv") / 1024 + 100 * 1024))
+    [ "$(cat "$dir/peak")" -le "$limit" ] ||
+        fail "a table of $(stat -c %s "$dir/long.csv") bytes took $(cat "$dir/peak") KB"
+fi
 "$make_table" 300 --comma >"$dir/comma.csv"
 expect_status 0 "$tool" "$dir/comma.csv" -o "$dir/comma.out"
 
