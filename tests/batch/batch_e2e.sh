@@ -137,7 +137,8 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && command -v prlimit >
     chmod 755 "$dir"
     mkdir -m 777 "$dir/limited"
     for limit in 3 1; do
-        expect_status 0 setpriv --reuid=65534 --regid=65534 --clear-groups \
+        # A leak checker's tracing thread at exit would be refused too.
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" expect_status 0 setpriv --reuid=65534 --regid=65534 --clear-groups \
             prlimit --nproc=$limit "$tool" -j 8 "$dir/big.csv" -o "$dir/limited/big.out"
         grep -q "потоков: 0 из 8\|потоков расчёта: 2 из 8" "$dir/err" ||
             fail "a process limit of $limit is not reported: $(cat "$dir/err")"
