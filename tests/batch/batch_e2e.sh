@@ -140,7 +140,8 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && command -v prlimit >
         # A leak checker's tracing thread at exit would be refused too.
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" expect_status 0 setpriv --reuid=65534 --regid=65534 --clear-groups \
             prlimit --nproc=$limit "$tool" -j 8 "$dir/big.csv" -o "$dir/limited/big.out"
-        grep -q "потоков: 0 из 8\|потоков расчёта: 2 из 8" "$dir/err" ||
+        # A sanitizer's runtime may hold one of the processes the limit allows.
+        grep -q "потоков: 0 из 8\|потоков расчёта: [12] из 8" "$dir/err" ||
             fail "a process limit of $limit is not reported: $(cat "$dir/err")"
         cmp -s "$dir/limited/big.out" "$dir/big1.out" || fail "a process limit changed the table"
         [ "$(ls "$dir/limited")" = big.out ] || fail "files left under a process limit"
