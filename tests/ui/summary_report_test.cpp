@@ -290,6 +290,9 @@ void SummaryReportTest::everyRowWithItsFiguresOrState() {
         rows.push_back(MakeRow(typed, numbers));
         QCOMPARE(rows.back().Outcome.Ok, typed.Status == nullptr);
     }
+    // The register's own state of a computed row goes into its state cell beside its figures.
+    const QString duplicate = QStringLiteral("Такая же проба есть в журнале");
+    rows[1].State = duplicate;
     const QStringList pages = PageTexts(Write(rows, false, numbers));
     const auto tablePages = std::count_if(pages.begin(), pages.end(), [](const QString& page) {
         return page.contains(QStringLiteral("Таблица, часть"));
@@ -310,6 +313,7 @@ void SummaryReportTest::everyRowWithItsFiguresOrState() {
             QVERIFY2(text.contains(QString::fromUtf8(
                          SandNameText(ClassifySand(row.Outcome.Sample.Fraction)))),
                      qPrintable(text));
+            QCOMPARE(text.contains(duplicate), i == 1);
         } else {
             QVERIFY2(text.contains(QString::fromUtf8(KindsOfRows[i].Status)), qPrintable(text));
             QVERIFY2(!FiveDecimals.match(text).hasMatch(), qPrintable(text));

@@ -38,6 +38,9 @@ struct TSummaryRow {
     survey::TRowOutcome Outcome;            // Ok, Status, Sample, Reading, Results
     CompositionMode Mode = CompositionMode::Percent;
     std::array<QString, 7> Fields;  // the texts of the seven parameters, in Edit1..Edit7's order
+    // "Состояние" as the register shows it (a duplicate identity, a cancelled or waiting row);
+    // when empty, the outcome's status, and nothing for a computed row.
+    QString State;
 };
 
 // The PDF's bytes. `captions` are the main window's (ReadCaptions), for the sample reports;

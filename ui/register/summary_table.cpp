@@ -178,7 +178,9 @@ TSummaryTable BuildSummaryTable(const std::vector<TSummaryRow>& rows,
             }
         }
         const QString status = QString::fromStdString(row.Outcome.Status);
-        cells << (status == QLatin1String(survey::OkStatus) ? QString() : status);
+        cells << (!row.State.isEmpty()                        ? row.State
+                  : status == QLatin1String(survey::OkStatus) ? QString()
+                                                              : status);
         table.Rows.push_back(std::move(cells));
     }
     table.Legend = legend.Lines();
