@@ -1,4 +1,5 @@
-// The command line: peskomer-batch [-j N] INPUT.csv [-o OUTPUT.csv], --help, --version.
+// The command line: peskomer-batch [-j N] [--encoding E] INPUT.csv [-o OUTPUT.csv], --help,
+// --version.
 #pragma once
 
 #include <span>
@@ -6,10 +7,14 @@
 
 namespace peskomer::batch {
 
+// The output's encoding: the input's, or the one named on the command line.
+enum class TOutputEncoding { AsInput, Utf8, Windows1251 };
+
 struct TOptions {
     std::string Input = "-";   // "-": standard input
     std::string Output = "-";  // "-": standard output
     unsigned Jobs = 0;         // 0: one per core
+    TOutputEncoding Encoding = TOutputEncoding::AsInput;
     bool Help = false;
     bool Version = false;
 };

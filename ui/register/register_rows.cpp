@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assessment.h"
-#include "survey/number_text.h"
+#include "engine/number_text.h"
 #include "survey/result_fields.h"
 #include "ui/result_rows.h"
 
@@ -218,8 +218,8 @@ QString CellTooltip(const TRegisterRow& row, const TRegisterColumn& column) {
     }
     std::string text;
     const QString separator = row.Texts.DecimalSeparator;
-    survey::AppendNumber(text, field->Get(row.Outcome.Results),
-                         separator.size() == 1 ? separator[0].toLatin1() : '.');
+    AppendNumber(text, field->Get(row.Outcome.Results),
+                 separator.size() == 1 ? separator[0].toLatin1() : '.');
     return QString::fromStdString(text);
 }
 

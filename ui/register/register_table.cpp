@@ -1,14 +1,15 @@
 #include "ui/register/register_table.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "engine/number_text.h"
 #include "survey/csv_reader.h"
 #include "survey/encoding.h"
 #include "survey/input_layout.h"
 #include "survey/names.h"
-#include "survey/number_text.h"
 #include "survey/record_format.h"
 #include "survey/row_calculation.h"
 #include "survey/table_batch.h"
@@ -73,23 +74,26 @@ char SeparatorChar(const QString& separator) {
     return separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0].toLatin1() : '.';
 }
 
-// Blanks, no-break blanks and apostrophes between a number's digit groups.
-bool IsGroupSeparator(char32_t c) {
-    return c == U' ' || c == U'\u00A0' || c == U'\u202F' || c == U'\'';
-}
-
+// A table's number cell in the locale's form: its digit groups ("2 560,4", the groups after a
+// blank, U+00A0 or U+202F) closed up and its decimal separator turned into the locale's. A text
+// that is no number, even with digit groups, stays as it is.
 QString LocaleNumber(std::string_view cell, char tableSeparator, const QString& separator) {
     const QString text = QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+    if (!ParseNumber(cell, std::string_view(&tableSeparator, 1), true)) {
+        return text;
+    }
     QString bare;
     for (const QChar c : text) {
-        if (!IsGroupSeparator(c.unicode())) {
+        if (c != u' ' && c != QChar(0x00A0) && c != QChar(0x202F)) {
             bare += c;
         }
     }
-    if (!survey::ParseNumber(bare.toStdString(), tableSeparator)) {
-        return text;
-    }
     return bare.replace(QLatin1Char(tableSeparator), separator);
+}
+
+bool AllEmpty(std::span<const std::string_view> fields) {
+    return std::all_of(fields.begin(), fields.end(),
+                       [](std::string_view field) { return field.empty(); });
 }
 
 std::string_view CellOf(std::span<const std::string_view> fields, int column) {
@@ -127,8 +131,8 @@ TRegisterRow ReadRecord(const survey::TInputLayout& layout,
     } else if (!mode.empty() && !survey::SameName(mode, "percent")) {
         // The batch tool's message for the row: an empty field first, else the mode.
         row.State = TRowState::Unread;
-        row.ReadFault =
-            QString::fromStdString(survey::CalculateRow(layout, fields, tableSeparator).Status);
+        row.ReadFault = QString::fromStdString(
+            survey::CalculateRow(layout, fields, {tableSeparator, true}).Status);
     }
     return row;
 }
@@ -147,7 +151,8 @@ TRegisterRow Unreadable(const survey::TBatch::TRecord& record, std::size_t heade
 survey::TRowOutcome ComputeSampleTexts(const TSampleTexts& texts) {
     const std::array<std::string, RowFieldCount> fields = RowFields(texts);
     const std::array<std::string_view, RowFieldCount> views = Views(fields);
-    return survey::CalculateRow(RowLayout(), views, SeparatorChar(texts.DecimalSeparator));
+    // The window's number grammar: no digit groups.
+    return survey::CalculateRow(RowLayout(), views, {SeparatorChar(texts.DecimalSeparator), false});
 }
 
 TImportedTable ImportTable(QByteArray bytes, const QString& separator) {
@@ -171,6 +176,9 @@ TImportedTable ImportTable(QByteArray bytes, const QString& separator) {
     }
     const survey::TInputLayout& layout = header.Layout;
     while (reader.Next(fields, line)) {
+        if (AllEmpty(fields)) {
+            continue;  // a spreadsheet's empty line
+        }
         if (fields.size() == layout.FieldCount()) {
             table.Rows.push_back(ReadRecord(layout, fields, tableSeparator, separator));
         } else {
@@ -205,7 +213,7 @@ QByteArray ExportTable(const std::vector<TRegisterRow>& rows, const QString& sep
         }
     }
     if (encoding == TExportEncoding::Windows1251) {
-        out = survey::Utf8ToWindows1251(out);
+        survey::Utf8ToWindows1251(out);
     } else {
         out.insert(0, survey::Utf8Bom);
     }

@@ -13,8 +13,9 @@
 namespace peskomer {
 
 // The row calculation of peskomer-batch over the texts, as a table row with the columns
-// Mode, Fraction1..Fraction11 and the seven parameters, read with the texts' separator: the
-// same figures, bit for bit, and the same messages. Safe on any thread.
+// Mode, Fraction1..Fraction11 and the seven parameters, read with the texts' separator and
+// the window's number grammar (no digit groups): the same figures, bit for bit, and the same
+// messages. Safe on any thread.
 survey::TRowOutcome ComputeSampleTexts(const TSampleTexts& texts);
 
 // A table read into rows, or why it cannot be.
@@ -25,11 +26,11 @@ struct TImportedTable {
 
 // A CSV table as peskomer-batch reads it (either delimiter, UTF-8 or Windows-1251, RFC 4180,
 // names case aside, the Russian names of the columns), with the identity columns Borehole,
-// Depth, SampleId. Number texts are put into the locale's form: group separators (blanks,
-// no-break blanks, apostrophes) removed and the table's decimal separator turned into
-// `separator`, where the text is then a number; other texts stay as they are, for the row
-// calculation to judge. A row of the wrong length or an unknown mode is kept with its
-// message. The fault names no file: the caller does.
+// Depth, SampleId. Number texts (digit groups allowed, "2 560,4") are put into the locale's
+// form: the groups closed up and the table's decimal separator turned into `separator`; other
+// texts stay as they are, for the row calculation to judge. A row of the wrong length or an
+// unknown mode is kept with its message; a line of empty cells is no row. The fault names no
+// file: the caller does.
 TImportedTable ImportTable(QByteArray bytes, const QString& separator);
 
 enum class TExportEncoding { Utf8, Windows1251 };

@@ -235,6 +235,11 @@ TReportTable InverseTable(const TInverseShown& shown, const std::vector<TResultR
 
 }  // namespace
 
+std::optional<TReportTable> ReportHeaderTable(const TReportHeader& header,
+                                              const TSampleIdentity& identity) {
+    return HeaderTable(header, identity);
+}
+
 QString IdentityLine(const TSampleIdentity& identity) {
     QStringList parts;
     const auto add = [&parts](const char* before, const QString& text, const char* after) {

@@ -78,6 +78,11 @@ struct TMainWindowCaptions {
 // input's captions and the headings.
 TMainWindowCaptions ReadCaptions(const QWidget& mainWindow);
 
+// "Сведения о пробе": the header lines and the identity's parts that were filled in, caption
+// and text; none, no table.
+std::optional<TReportTable> ReportHeaderTable(const TReportHeader& header,
+                                              const TSampleIdentity& identity);
+
 // The report of the snapshot of `lastRun`, which must hold one, for the sample `identity`.
 TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header,
                             const TSampleIdentity& identity, const TMainWindowCaptions& captions,
