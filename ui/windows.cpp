@@ -28,7 +28,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
                  [this](const TSampleTexts& texts) { samples_.LoadTexts(texts); },
                  [this] { ShowMainWindow(); },
                  [this](const std::vector<TCurveSample>& curves) { overlaid_.ShowCurves(curves); },
-                 nullptr},
+                 [this] { return ReadCaptions(form1_); }},
                 reportHeader_, numbers) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 

@@ -28,6 +28,7 @@ struct TRegisterProgram : TProgramFixture {
         askers.Save = [this](const QString&) { return folder.filePath("survey"); };
         askers.Open = [this](const QString&) { return folder.filePath("survey.peskomer-survey"); };
         askers.Export = [this](const QString&) { return exportTarget; };
+        askers.Summary = [this](const QString&) { return summaryTarget; };
         askers.CloseQuestion = [this] {
             ++questions;
             return answer;
@@ -57,6 +58,7 @@ struct TRegisterProgram : TProgramFixture {
 
     QTemporaryDir folder;
     std::optional<TExportTarget> exportTarget;
+    TSummaryTarget summaryTarget;
     int questions = 0;
     TCloseAnswer answer = TCloseAnswer::Cancel;
 };
@@ -75,6 +77,7 @@ private slots:
     void curvesOfTheSelectedRows();
     void filesOfTheRegister();
     void rowsPastedFromASpreadsheet();
+    void summaryReportOfTheRows();
 };
 
 void RegisterWindowTest::openRowInMainComputeAndWriteBack() {
@@ -296,6 +299,24 @@ void RegisterWindowTest::rowsPastedFromASpreadsheet() {
     QCOMPARE(model.Row(2).Texts.Identity, TSampleIdentity{});
     program.Journal().Model().UndoStack()->undo();
     QCOMPARE(model.rowCount(), 2);
+}
+
+// "Сводный отчёт в PDF…" writes the summary of the rows where the dialog says; a path that
+// cannot be written is named in the error box.
+void RegisterWindowTest::summaryReportOfTheRows() {
+    TRegisterProgram program;
+    program.ImportExample();
+    const QString path = program.folder.filePath("сводка.pdf");
+    program.summaryTarget = {path, true};
+    program.Trigger(program.Journal(), "ActionSummaryReport");
+    QVERIFY(program.watchdog.Boxes().isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF"));
+    program.summaryTarget = {program.folder.filePath("нет/сводка.pdf"), false};
+    program.Trigger(program.Journal(), "ActionSummaryReport");
+    QCOMPARE(program.watchdog.Boxes().size(), 1);
+    QVERIFY(program.watchdog.Texts().front().contains(program.folder.filePath("нет/сводка.pdf")));
 }
 
 QTEST_MAIN(RegisterWindowTest)

@@ -80,6 +80,7 @@ TRegisterAskers RegisterDialogs(QWidget* parent) {
             path, filter == TableFilter1251 ? TExportEncoding::Windows1251 : TExportEncoding::Utf8};
     };
     askers.CloseQuestion = [parent] { return AskCloseQuestion(parent); };
+    askers.Summary = SummaryPdfDialog(parent);
     return askers;
 }
 

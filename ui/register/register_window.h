@@ -34,6 +34,7 @@
 #include "ui/platform/number_format.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_table.h"
+#include "ui/register/summary_report.h"
 #include "ui/report/report_header.h"
 
 class QLabel;
@@ -46,14 +47,14 @@ namespace peskomer {
 
 class TRegisterProxy;
 
-// What the register needs of the rest of the program. An empty ShowCurves or SummaryReport
-// leaves its entry disabled.
+// What the register needs of the rest of the program. An empty ShowCurves or Captions leaves
+// its entry disabled.
 struct TRegisterLink {
     std::function<TSampleTexts()> MainTexts;                           // with the identity
     std::function<void(const TSampleTexts&)> PutIntoMain;              // as opening a sample file
     std::function<void()> ShowMain;                                    // raises the main window
     std::function<void(const std::vector<TCurveSample>&)> ShowCurves;  // the rows' curves
-    std::function<void(const TReportHeader&, const std::vector<TRegisterRow>&)> SummaryReport;
+    std::function<TMainWindowCaptions()> Captions;  // the main window's, for the sample reports
 };
 
 enum class TCloseAnswer { Save, Discard, Cancel };
@@ -70,10 +71,11 @@ struct TRegisterAskers {
     std::function<QString(const QString& start)> Import;
     std::function<std::optional<TExportTarget>(const QString& start)> Export;
     std::function<TCloseAnswer()> CloseQuestion;
+    TSummaryTargetAsker Summary;  // the PDF's path and "С отчётами по пробам"
 };
 
 // The program's dialogs over `parent`: file dialogs (the export's with the encoding among its
-// filters, UTF-8 first) and the closing question.
+// filters, UTF-8 first, the summary report's with its check box) and the closing question.
 TRegisterAskers RegisterDialogs(QWidget* parent);
 
 class TRegisterWindow : public QMainWindow {

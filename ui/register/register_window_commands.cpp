@@ -1,5 +1,6 @@
 // TRegisterWindow's commands: the survey file, the tables, the main window's sample, the rows.
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -142,9 +143,27 @@ void TRegisterWindow::ExportResults() {
     lastTable_ = target->Path;
 }
 
+// The summary PDF of every row in the register's order, each with its state as the register
+// shows it.
 void TRegisterWindow::SummaryReport() {
-    if (link_.SummaryReport) {
-        link_.SummaryReport(header_, model_.Rows());
+    const TSummaryTarget target = askers_.Summary(SuggestedSummaryName(header_));
+    if (target.Path.isEmpty()) {
+        return;
+    }
+    std::vector<TSummaryRow> rows;
+    rows.reserve(model_.Rows().size());
+    for (const TRegisterRow& row : model_.Rows()) {
+        TSummaryRow summary{row.Texts.Identity, row.Texts.Cells,  {},
+                            row.Texts.Mode,     row.Texts.Fields, StatusText(row)};
+        if (row.State == TRowState::Computed) {
+            summary.Outcome = row.Outcome;
+        }
+        rows.push_back(std::move(summary));
+    }
+    const QByteArray pdf = SummaryPdf(header_, rows, target.WithSampleReports, numbers_,
+                                      QDateTime::currentDateTime(), link_.Captions());
+    if (const QString fault = WriteSummaryPdf(pdf, target.Path); !fault.isEmpty()) {
+        ShowErrorBox(fault);
     }
 }
 
