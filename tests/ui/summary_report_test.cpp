@@ -20,6 +20,7 @@
 
 #include "form1_fixture.h"
 #include "survey/row_calculation.h"
+#include "ui/curve/overlaid_curves_plot.h"
 #include "ui/register/summary_report.h"
 
 using namespace peskomer;
@@ -147,8 +148,9 @@ TSummaryRow MakeRow(const TTypedRow& typed, const TNumberFormat& numbers) {
     }
     fields.emplace_back(typed.Mode);
     const std::vector<std::string_view> views(fields.begin(), fields.end());
-    row.Outcome = survey::CalculateRow(header.Layout, views,
-                                       {numbers.DecimalSeparator().front().toLatin1(), false});
+    row.Outcome =
+        survey::CalculateRow(header.Layout, views,
+                             survey::TNumberReading{numbers.DecimalSeparator().front().toLatin1()});
     return row;
 }
 
@@ -242,6 +244,7 @@ private slots:
     void failedWriteLeavesTheOldFile();
     void dialogGivesPathAndCheckBox();
     void thousandRows();
+    void curvesEightToAPlot();
 
 private:
     QString Write(const std::vector<TSummaryRow>& rows, bool withSampleReports,
@@ -537,6 +540,33 @@ void SummaryReportTest::thousandRows() {
     QCOMPARE(WriteSummaryPdf(pdf, path), QString());
     const TRowTexts found = RowTexts(PageTexts(path), rows);
     QVERIFY(std::all_of(found.Starts.begin(), found.Starts.end(), [](int n) { return n == 2; }));
+}
+
+// The computed rows' curves, eight to a plot in the register's order, each legend naming only
+// its own plot's rows.
+void SummaryReportTest::curvesEightToAPlot() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    const std::vector<TSummaryRow> rows = ManyRows(30, numbers);  // 20 of them computed
+    QStringList plots;
+    for (const QString& page : PageTexts(Write(rows, false, numbers))) {
+        if (page.contains(QStringLiteral("Кривые гранулометрического состава, пробы"))) {
+            plots << page;
+        }
+    }
+    QCOMPARE(plots.size(), 3);
+    QVERIFY(plots[2].contains(QStringLiteral("пробы 17–20")));
+    int computed = 0;
+    for (const TSummaryRow& row : rows) {
+        if (!row.Outcome.Ok) {
+            continue;
+        }
+        const QString legend = CurveLegend(row.Identity) + QLatin1Char(' ');
+        for (qsizetype plot = 0; plot < plots.size(); ++plot) {
+            QVERIFY2(plots[plot].contains(legend) == (plot == computed / 8), qPrintable(legend));
+        }
+        ++computed;
+    }
+    QCOMPARE(computed, 20);
 }
 
 QTEST_MAIN(SummaryReportTest)

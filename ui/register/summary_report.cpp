@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "survey/atomic_file.h"
+#include "ui/curve/overlaid_curves_plot.h"
 #include "ui/register/summary_pages.h"
 #include "ui/register/summary_table.h"
 #include "ui/report/report_page.h"
@@ -193,13 +194,62 @@ private:
     int pages_ = 0;
 };
 
-// The sections in the file's order; the curves of the computed rows (up to 8 to a plot, a
-// legend each) are to stand between the table and the sample reports, as a section made
-// here once ui/curve paints several samples in one plot.
+// The computed rows' grading curves, CurvesPerReportPlot to a plot, one plot with its legend
+// to a landscape page, in the register's order.
+class TCurvesSection : public TSection {
+public:
+    explicit TCurvesSection(const TSummaryContext& context) : context_(context) {
+        for (const TSummaryRow& row : context.Rows) {
+            if (!row.Outcome.Ok) {
+                continue;
+            }
+            if (groups_.empty() || groups_.back().size() == CurvesPerReportPlot) {
+                groups_.emplace_back();
+            }
+            groups_.back().push_back(
+                {CurveLegend(row.Identity), row.Outcome.Sample, row.Outcome.Results});
+        }
+    }
+
+    QPageLayout Layout() const override { return LandscapePage(); }
+    int PageCount() const override { return static_cast<int>(groups_.size()); }
+
+    void Paint(QPainter& painter, int first, int count) const override {
+        QPdfWriter& writer = context_.Writer;
+        const double dpi = writer.logicalDpiY();
+        const QSizeF page = Layout().paintRectPixels(writer.logicalDpiX()).size();
+        const QRectF body(0, 0, page.width(), page.height() - Mm(ReportFooterMm, dpi));
+        std::size_t shown = 0;
+        for (std::size_t g = 0; g < groups_.size(); ++g) {
+            const int number = first + static_cast<int>(g);
+            StartPage(writer, Layout(), number);
+            painter.setFont(ReportFont(10.5, true));
+            painter.setPen(Qt::black);
+            const QString title = QStringLiteral("Кривые гранулометрического состава, пробы %1–%2")
+                                      .arg(shown + 1)
+                                      .arg(shown + groups_[g].size());
+            const double titleHeight = QFontMetricsF(painter.font(), &writer).height();
+            painter.drawText(QRectF(0, 0, body.width(), titleHeight), Qt::AlignLeft, title);
+            painter.setFont(ReportFont(8));
+            PaintCurves(painter, body.adjusted(0, titleHeight + Mm(2, dpi), 0, 0), groups_[g],
+                        context_.Numbers);
+            PaintFooter(painter, context_, {number, count});
+            shown += groups_[g].size();
+        }
+    }
+
+private:
+    const TSummaryContext& context_;
+    std::vector<std::vector<TCurveSample>> groups_;
+};
+
+// The sections in the file's order: the table, the curves of the computed rows, the sample
+// reports when asked for.
 std::vector<std::unique_ptr<TSection>> Sections(const TSummaryContext& context,
                                                 bool withSampleReports) {
     std::vector<std::unique_ptr<TSection>> sections;
     sections.push_back(std::make_unique<TTableSection>(context));
+    sections.push_back(std::make_unique<TCurvesSection>(context));
     if (withSampleReports) {
         sections.push_back(std::make_unique<TSampleReportsSection>(context));
     }
