@@ -56,6 +56,7 @@ public:
     int PlaceOf(std::uint64_t id) const;
     const TNumberFormat& Numbers() const { return numbers_; }
     QUndoStack* UndoStack() { return &undo_; }
+    const QUndoStack* UndoStack() const { return &undo_; }
 
     // The commands a user gives, each one step of the undo stack.
     void Edit(int place, int column, const QString& text);

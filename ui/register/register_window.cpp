@@ -232,7 +232,7 @@ void TRegisterWindow::UpdateTitle() {
 }
 
 bool TRegisterWindow::HasUnsavedChanges() const {
-    return !const_cast<TRegisterModel&>(model_).UndoStack()->isClean();
+    return !model_.UndoStack()->isClean();
 }
 
 void TRegisterWindow::ShowRegister() {
