@@ -262,7 +262,7 @@ void RegisterModelTest::sortingByValueAndBackToInputOrder() {
     TRegisterModel model{TNumberFormat(Comma)};
     std::string table = Header;
     const char* rows[][2] = {{"Скв. 10", "10"},   {"скв. 2", "2,5"}, {"Ёлка", ""},
-                             {"Шурф", "глубоко"}, {"Скв. 1", "-1"},  {"Анна", "2,5"}};
+                             {"Шурф", "глубоко"}, {"Скв. 1", "-1"},  {"Анна", "2.5"}};
     for (const auto& row : rows) {
         table += std::string(row[0]) + ";" + row[1] +
                  ";;percent;0;12,2;3,6;14,1;36,2;24,8;9,1;0;0;0;0;0,42;90;2,6;0,9807;1,3;0,0176;\n";
@@ -270,7 +270,8 @@ void RegisterModelTest::sortingByValueAndBackToInputOrder() {
     Import(model, table, Comma);
     TRegisterProxy proxy(model);
     proxy.sort(ColumnOf(TColumnKind::Identity, 1), Qt::AscendingOrder);
-    // Depths by value (2,5 twice: in input order), then the text, then the empty cell.
+    // Depths by value (2,5 twice, once with a point: in input order), then the text, then the
+    // empty cell.
     QCOMPARE(Order(proxy), (QStringList{"Скв. 1", "скв. 2", "Анна", "Скв. 10", "Шурф", "Ёлка"}));
     proxy.sort(ColumnOf(TColumnKind::Identity, 1), Qt::DescendingOrder);
     QCOMPARE(Order(proxy), (QStringList{"Скв. 10", "скв. 2", "Анна", "Скв. 1", "Шурф", "Ёлка"}));

@@ -240,10 +240,19 @@ QVariant SortKey(const TRegisterRow& row, const TRegisterColumn& column, int pla
         try {
             return numbers.ToDouble(text);
         } catch (const TConversionError&) {
-            // not a number: sorts as a text, after the numbers
+            // not a number in the locale's form; a depth is a text and may have the other
+            // separator ("2.5" under a comma locale)
+        }
+        if (column.Kind == TColumnKind::Identity) {
+            const std::string bytes = text.toStdString();
+            for (const std::string_view separator : {",", "."}) {
+                if (const std::optional<double> number = ParseNumber(bytes, separator)) {
+                    return *number;
+                }
+            }
         }
     }
-    return text;
+    return text;  // not a number: sorts as a text, after the numbers
 }
 
 QString StatusText(const TRegisterRow& row) {

@@ -75,7 +75,8 @@ QString CellText(const TRegisterRow& row, const TRegisterColumn& column, int pla
 // The full double behind a figure, for the tooltip; empty where there is none.
 QString CellTooltip(const TRegisterRow& row, const TRegisterColumn& column);
 // What the column sorts the row by: a double for ByValue columns with a figure (a depth that
-// is a number), the text otherwise; an invalid QVariant for an empty cell.
+// is a number with either decimal separator), the text otherwise; an invalid QVariant for an
+// empty cell.
 QVariant SortKey(const TRegisterRow& row, const TRegisterColumn& column, int place,
                  const TNumberFormat& numbers);
 // Puts `text` into the editable column's place of `texts` ("Режим" takes ModeText's).
