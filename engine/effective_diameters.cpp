@@ -49,6 +49,11 @@ std::optional<double> EffectiveDiameter(const TClassValues& fraction, const TLad
     return CoarseTail(fraction, target);
 }
 
+double DiameterAtPercent(const TClassValues& fraction, long double percent) {
+    const TLadder ladder{percent, (Ext(percent) * Ext(0.005L)).value(), ClassCount - 1, true};
+    return EffectiveDiameter(fraction, ladder).value();
+}
+
 void ComputeEffectiveDiameters(const TSoilSample& sample, TSoilResults& results) {
     // The three ladders end in the coarse tail, so each yields a diameter.
     results.D10 = EffectiveDiameter(sample.Fraction, D10Ladder).value();

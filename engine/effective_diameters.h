@@ -31,6 +31,11 @@ inline constexpr TLadder D60Ladder{60.0L, 0.3L, 10, true};
 // zero divisor when F[11] = 100 (ArithmeticFault).
 std::optional<double> EffectiveDiameter(const TClassValues& fraction, const TLadder& ladder);
 
+// The diameter, mm, below which `percent` % of the sample lies, 0 < percent <= 100: the ladder
+// through class 10 with the coarse tail, 10 * percent / (100 - F[11]) beyond it, and
+// percent * 0.005 as the class-1 constant. Faults as the coarse tail does.
+double DiameterAtPercent(const TClassValues& fraction, long double percent);
+
 // Stores D10, D17, D60 (mm) and NonUniformity h = D60 / D10, in this order.
 void ComputeEffectiveDiameters(const TSoilSample& sample, TSoilResults& results);
 

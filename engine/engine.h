@@ -10,6 +10,7 @@
 #include "engine/grading_curve.h"
 #include "engine/grain_diameters.h"
 #include "engine/input_conversion.h"
+#include "engine/internal_stability.h"
 #include "engine/inverse_problem.h"
 #include "engine/soil_model.h"
 #include "engine/washout.h"

@@ -16,15 +16,6 @@ Ext InsideClass(const TClassValues& fraction, int k, Ext d) {
     return result;
 }
 
-// d on the upper bound of class k: F[1] + ... + F[k].
-Ext UpToBound(const TClassValues& fraction, int k) {
-    Ext sum = fraction[1];
-    for (int i = 2; i <= k; ++i) {
-        sum = sum + fraction[i];
-    }
-    return sum;
-}
-
 Ext AboveTenMillimetres(const TClassValues& fraction, Ext d) {
     const Ext finer = Ext(100) - fraction[ClassCount];
     return finer * (d - 10) / 10 + finer;
@@ -41,10 +32,18 @@ double WashoutForDiameter(const TClassValues& fraction, double d) {
             return Store(InsideClass(fraction, k, x));
         }
         if (x == upper) {
-            return Store(UpToBound(fraction, k));
+            return WashoutAtBound(fraction, k);
         }
     }
     return Store(AboveTenMillimetres(fraction, x));
+}
+
+double WashoutAtBound(const TClassValues& fraction, int k) {
+    Ext sum = fraction[1];
+    for (int i = 2; i <= k; ++i) {
+        sum = sum + fraction[i];
+    }
+    return Store(sum);
 }
 
 void ComputePoreAndWashout(const TSoilSample& sample, TSoilResults& results) {

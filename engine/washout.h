@@ -23,4 +23,10 @@ void ComputePoreAndWashout(const TSoilSample& sample, TSoilResults& results);
 // fault left is an overflow for a diameter far beyond any grain.
 double WashoutForDiameter(const TClassValues& fraction, double d);
 
+// The percentage finer than the upper bound of class k, k = 1..10: F[1] + ... + F[k], added
+// from class 1 up, the rule's bound row. A caller that stands on a class bound names it by its
+// class: the bound as a double lies a hair off the bound the rule compares with, and would
+// read a sliver of the neighbouring class.
+double WashoutAtBound(const TClassValues& fraction, int k);
+
 }  // namespace peskomer

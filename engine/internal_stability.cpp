@@ -1,0 +1,401 @@
+#include "engine/internal_stability.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/arithmetic.h"
+#include "engine/effective_diameters.h"
+#include "engine/grading_curve.h"
+#include "engine/washout.h"
+
+namespace peskomer {
+
+namespace {
+
+constexpr int LastBoundedClass = ClassCount - 1;                           // "5-10"
+constexpr long double SmallestBound = GrainClasses[1].UpperBound;          // 0.005 mm
+constexpr long double LargestBound = GrainClasses[ClassCount].LowerBound;  // 10 mm
+
+constexpr double KezdiLargestRatio = 4;
+constexpr double KenneyLauLeastRatio = 1;
+constexpr double WideGradingAbove = 3;      // h
+constexpr double WideGradingLimitF = 20;    // %
+constexpr double NarrowGradingLimitF = 30;  // %
+constexpr double LiFanninSplitF = 15;       // %
+constexpr double CohesiveFinesAbove = 10;   // %, class 1
+constexpr double BurenkovaLargestH = 200;
+constexpr double BurenkovaLargestD90 = 100;     // mm
+constexpr double WanFellFinesDiameter = 0.075;  // mm
+constexpr double WanFellFinesLimit = 10;        // %
+
+// The class j whose upper bound is four times that of class k, or 0.
+constexpr int FourTimesBound(int k) {
+    for (int j = 1; j <= LastBoundedClass; ++j) {
+        if (GrainClasses[k].UpperBound * 4 == GrainClasses[j].UpperBound) {
+            return j;
+        }
+    }
+    return 0;
+}
+
+// The class k whose upper bound is a quarter of that of class j, or 0.
+constexpr int QuarterBound(int j) {
+    for (int k = 1; k <= LastBoundedClass; ++k) {
+        if (FourTimesBound(k) == j) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+// A breakpoint fixed by the class table: a class bound, or a quarter of one that is no bound.
+struct TFixedPoint {
+    long double Diameter;  // mm
+    int BoundClass;        // D is the upper bound of this class, or 0
+    int QuarterOf;         // 4D is the upper bound of this class, or 0
+};
+
+constexpr int QuartersOffBounds() {
+    int count = 0;
+    for (int j = 1; j <= LastBoundedClass; ++j) {
+        count += QuarterBound(j) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+constexpr int FixedPointCount = LastBoundedClass + QuartersOffBounds();
+
+// The fixed breakpoints, ascending in D.
+constexpr std::array<TFixedPoint, FixedPointCount> FixedPoints = [] {
+    std::array<TFixedPoint, FixedPointCount> points{};
+    int n = 0;
+    for (int k = 1; k <= LastBoundedClass; ++k) {
+        points[n++] = {GrainClasses[k].UpperBound, k, FourTimesBound(k)};
+    }
+    for (int j = 1; j <= LastBoundedClass; ++j) {
+        if (QuarterBound(j) == 0) {
+            points[n++] = {GrainClasses[j].UpperBound / 4, 0, j};
+        }
+    }
+    std::sort(points.begin(), points.end(),
+              [](const TFixedPoint& a, const TFixedPoint& b) { return a.Diameter < b.Diameter; });
+    return points;
+}();
+
+// Breakpoints besides the fixed ones: D(15), D(limit) and D(100) / 4.
+constexpr int LadderPointCount = 3;
+static_assert(FixedPointCount + LadderPointCount <= TShapeCurve::Capacity);
+
+// Inside class 1 or beyond 10 mm, where the curve has no measured bound.
+bool IsExtrapolated(long double d) {
+    return d < SmallestBound || d > LargestBound;
+}
+
+// The sample's curve: P(d) by the wash-out rule, and P at each class bound by its class.
+class TCurve {
+public:
+    explicit TCurve(const TClassValues& fraction) : fraction_(fraction) {
+        for (int k = 1; k <= LastBoundedClass; ++k) {
+            bounds_[k - 1] = WashoutAtBound(fraction, k);
+        }
+    }
+    const TClassValues& Fraction() const { return fraction_; }
+    double AtBound(int k) const { return bounds_[static_cast<std::size_t>(k - 1)]; }
+    double At(double d) const { return WashoutForDiameter(fraction_, d); }
+    double DiameterAt(Ext percent) const { return DiameterAtPercent(fraction_, percent.value()); }
+
+private:
+    const TClassValues& fraction_;
+    std::array<double, LastBoundedClass> bounds_{};
+};
+
+// H = min(P(4D), 100) - F: nothing is finer than the whole sample.
+TShapePoint ShapePoint(double d, double f, double finerThan4D, bool extrapolated) {
+    const double p4 = std::min(finerThan4D, 100.0);
+    return {d, f, Store(Ext(p4) - f), extrapolated};
+}
+
+TShapePoint FixedShapePoint(const TCurve& curve, const TFixedPoint& fixed) {
+    if (fixed.BoundClass != 0) {
+        const long double fourD = fixed.Diameter * 4;
+        const double p4 = fixed.QuarterOf != 0 ? curve.AtBound(fixed.QuarterOf)
+                                               : curve.At(static_cast<double>(fourD));
+        return ShapePoint(static_cast<double>(fixed.Diameter), curve.AtBound(fixed.BoundClass), p4,
+                          IsExtrapolated(fourD));
+    }
+    const double d = static_cast<double>(fixed.Diameter);
+    return ShapePoint(d, curve.At(d), curve.AtBound(fixed.QuarterOf), IsExtrapolated(d));
+}
+
+bool IsExtrapolatedPair(double d) {
+    return IsExtrapolated(d) || IsExtrapolated(4.0L * d);
+}
+
+// D(p), where P is p by the ladder's own reading.
+TShapePoint LadderShapePoint(const TCurve& curve, double p) {
+    const double d = curve.DiameterAt(p);
+    return ShapePoint(d, p, curve.At(4 * d), IsExtrapolatedPair(d));
+}
+
+// D(100) / 4, where P(4D) reaches 100 and H stops following the tail.
+TShapePoint FullAtFourDPoint(const TCurve& curve) {
+    const double d = curve.DiameterAt(100) / 4;
+    return ShapePoint(d, curve.At(d), 100, IsExtrapolatedPair(d));
+}
+
+bool InRange(const TShapePoint& point, double limitF) {
+    return point.F > 0 && point.F <= limitF;
+}
+
+// Inserts a point into the ascending curve, unless one stands at the same diameter.
+void Insert(TShapeCurve& shape, const TShapePoint& point) {
+    int i = shape.Count;
+    while (i > 0 && shape.Points[static_cast<std::size_t>(i - 1)].Diameter > point.Diameter) {
+        --i;
+    }
+    if (i > 0 && shape.Points[static_cast<std::size_t>(i - 1)].Diameter == point.Diameter) {
+        return;
+    }
+    std::copy_backward(shape.Points.begin() + i, shape.Points.begin() + shape.Count,
+                       shape.Points.begin() + shape.Count + 1);
+    shape.Points[static_cast<std::size_t>(i)] = point;
+    ++shape.Count;
+}
+
+TShapeCurve ShapeCurve(const TCurve& curve, double limitF) {
+    TShapeCurve shape;
+    for (const TFixedPoint& fixed : FixedPoints) {
+        const TShapePoint point = FixedShapePoint(curve, fixed);
+        if (InRange(point, limitF)) {
+            shape.Points[static_cast<std::size_t>(shape.Count++)] = point;
+        }
+    }
+    const TShapePoint ladder[LadderPointCount] = {
+        LadderShapePoint(curve, LiFanninSplitF),
+        LadderShapePoint(curve, limitF),
+        FullAtFourDPoint(curve),
+    };
+    for (const TShapePoint& point : ladder) {
+        if (InRange(point, limitF)) {
+            Insert(shape, point);
+        }
+    }
+    return shape;
+}
+
+TCriterionVerdict Verdict(bool stable) {
+    return {stable ? StabilityVerdict::Stable : StabilityVerdict::Unstable,
+            NotDeterminedReason::None};
+}
+
+TCriterionVerdict NotDetermined(NotDeterminedReason reason) {
+    return {StabilityVerdict::NotDetermined, reason};
+}
+
+TStabilityFigure Diameter(double d) {
+    return {d, IsExtrapolated(d)};
+}
+
+// The split of the curve at the upper bound of class k holds content on both sides.
+bool SplitsAt(double p) {
+    return p > CurveFullTolerance && p < 100 - CurveFullTolerance;
+}
+
+TKezdiResult Kezdi(const TCurve& curve) {
+    TKezdiResult kezdi;
+    bool split = false;
+    for (int k = 1; k <= LastBoundedClass; ++k) {
+        const double p = curve.AtBound(k);
+        if (!SplitsAt(p)) {
+            continue;
+        }
+        split = true;
+        const double finer85 = curve.DiameterAt(Ext(0.85L) * p);
+        const double coarser15 = curve.DiameterAt(Ext(p) + Ext(0.15L) * (Ext(100) - p));
+        if (!(finer85 > 0)) {
+            continue;
+        }
+        const double ratio = Store(Ext(coarser15) / finer85);
+        if (!kezdi.Ratio.Value || ratio > *kezdi.Ratio.Value) {
+            kezdi.Ratio = {ratio, IsExtrapolated(finer85) || IsExtrapolated(coarser15)};
+            kezdi.SplitDiameter = static_cast<double>(GrainClasses[k].UpperBound);
+            kezdi.SplitClass = k;
+        }
+    }
+    if (kezdi.Ratio.Value) {
+        kezdi.Verdict = Verdict(!(*kezdi.Ratio.Value > KezdiLargestRatio));
+    } else {
+        kezdi.Verdict = NotDetermined(split ? NotDeterminedReason::NonPositiveDivisor
+                                            : NotDeterminedReason::NoSplit);
+    }
+    return kezdi;
+}
+
+TKenneyLauResult KenneyLau(const TCurve& curve, double nonUniformity) {
+    TKenneyLauResult kenneyLau;
+    const double limitF =
+        nonUniformity > WideGradingAbove ? WideGradingLimitF : NarrowGradingLimitF;
+    kenneyLau.LimitF = limitF;
+    kenneyLau.Shape = ShapeCurve(curve, limitF);
+    for (int i = 0; i < kenneyLau.Shape.Count; ++i) {
+        const TShapePoint& point = kenneyLau.Shape.Points[static_cast<std::size_t>(i)];
+        const double ratio = Store(Ext(point.H) / point.F);
+        if (!kenneyLau.MinRatio.Value || ratio < *kenneyLau.MinRatio.Value) {
+            kenneyLau.MinRatio = {ratio, point.Extrapolated};
+            kenneyLau.MinF = point.F;
+            kenneyLau.MinDiameter = point.Diameter;
+        }
+    }
+    kenneyLau.Verdict = kenneyLau.MinRatio.Value
+                            ? Verdict(!(*kenneyLau.MinRatio.Value < KenneyLauLeastRatio))
+                            : NotDetermined(NotDeterminedReason::NonPositiveDivisor);
+    return kenneyLau;
+}
+
+bool LiFanninFails(const TShapePoint& point) {
+    return point.F < LiFanninSplitF ? point.H < point.F : point.H < LiFanninSplitF;
+}
+
+TLiFanninResult LiFannin(const TShapeCurve& shape) {
+    TLiFanninResult liFannin;
+    if (shape.Count == 0) {
+        liFannin.Verdict = NotDetermined(NotDeterminedReason::NonPositiveDivisor);
+        return liFannin;
+    }
+    bool fails = false;
+    for (int i = 0; i < shape.Count; ++i) {
+        const TShapePoint& point = shape.Points[static_cast<std::size_t>(i)];
+        fails = fails || LiFanninFails(point);
+        liFannin.Extrapolated = liFannin.Extrapolated || point.Extrapolated;
+    }
+    liFannin.Verdict = Verdict(!fails);
+    return liFannin;
+}
+
+TBurenkovaResult Burenkova(const TStabilityFigure& d15, const TStabilityFigure& d90, double d60) {
+    TBurenkovaResult burenkova;
+    if (!(d60 > 0 && *d15.Value > 0 && *d90.Value > 0)) {
+        burenkova.Verdict = NotDetermined(NotDeterminedReason::NonPositiveDivisor);
+        return burenkova;
+    }
+    burenkova.CoarseRatio = {Store(Ext(*d90.Value) / d60), d90.Extrapolated || IsExtrapolated(d60)};
+    burenkova.FineRatio = {Store(Ext(*d90.Value) / *d15.Value),
+                           d90.Extrapolated || d15.Extrapolated};
+    const long double lg = std::log10(static_cast<long double>(*burenkova.FineRatio.Value));
+    const long double coarse = *burenkova.CoarseRatio.Value;
+    const bool zoneTwo = 0.76L * lg + 1 < coarse && coarse < 1.86L * lg + 1;
+    burenkova.Verdict = Verdict(zoneTwo);
+    return burenkova;
+}
+
+// 1 / (1 + e^(-Z)), written so that neither exponential overflows.
+double Logistic(long double z) {
+    if (z >= 0) {
+        return static_cast<double>(1 / (1 + std::exp(-z)));
+    }
+    const long double e = std::exp(z);
+    return static_cast<double>(e / (1 + e));
+}
+
+TWanFellResult WanFell(const TCurve& curve, const TBurenkovaResult& burenkova) {
+    TWanFellResult wanFell;
+    const bool sandGravel = !(curve.At(WanFellFinesDiameter) > WanFellFinesLimit);
+    wanFell.Group = sandGravel ? WanFellGroup::SandGravel : WanFellGroup::SiltSandGravel;
+    if (!burenkova.CoarseRatio.Value) {
+        return wanFell;
+    }
+    const long double coarse = *burenkova.CoarseRatio.Value;
+    const long double lg = std::log10(static_cast<long double>(*burenkova.FineRatio.Value));
+    const long double z = sandGravel ? 3.875L * lg - 3.591L * coarse + 2.436L
+                                     : 2.378L * lg - 3.648L * coarse + 3.701L;
+    wanFell.Probability = {Logistic(z),
+                           burenkova.CoarseRatio.Extrapolated || burenkova.FineRatio.Extrapolated};
+    return wanFell;
+}
+
+bool HasNegativeContent(const TClassValues& fraction) {
+    for (int k = 1; k <= ClassCount; ++k) {
+        if (fraction[k] < 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetNotDetermined(TInternalStability& stability, NotDeterminedReason reason) {
+    for (TCriterionVerdict* verdict : {&stability.Kezdi.Verdict, &stability.KenneyLau.Verdict,
+                                       &stability.LiFannin.Verdict, &stability.Burenkova.Verdict}) {
+        *verdict = NotDetermined(reason);
+    }
+}
+
+bool AnyExtrapolated(const TInternalStability& s) {
+    for (const TStabilityFigure* figure :
+         {&s.D5, &s.D15, &s.D20, &s.D30, &s.D85, &s.D90, &s.CurvatureCoef, &s.Kezdi.Ratio,
+          &s.KenneyLau.MinRatio, &s.Burenkova.CoarseRatio, &s.Burenkova.FineRatio,
+          &s.WanFell.Probability}) {
+        if (figure->Extrapolated) {
+            return true;
+        }
+    }
+    return s.LiFannin.Extrapolated;
+}
+
+void SetRemark(TInternalStability& stability, CriteriaRemark remark, bool holds) {
+    stability.Remarks[static_cast<std::size_t>(remark)] = holds;
+}
+
+void ReadCurveFigures(const TCurve& curve, const TSoilResults& results, TInternalStability& s) {
+    s.D5 = Diameter(curve.DiameterAt(5));
+    s.D15 = Diameter(curve.DiameterAt(15));
+    s.D20 = Diameter(curve.DiameterAt(20));
+    s.D30 = Diameter(curve.DiameterAt(30));
+    s.D85 = Diameter(curve.DiameterAt(85));
+    s.D90 = Diameter(curve.DiameterAt(90));
+    const Ext divisor = Ext(results.D10) * results.D60;
+    if (divisor > 0) {
+        const Ext d30 = *s.D30.Value;
+        s.CurvatureCoef = {Store(d30 * d30 / divisor), s.D30.Extrapolated ||
+                                                           IsExtrapolated(results.D10) ||
+                                                           IsExtrapolated(results.D60)};
+    }
+}
+
+}  // namespace
+
+TShapeCurve KenneyLauShapeCurve(const TClassValues& fraction, double limitF) {
+    return ShapeCurve(TCurve(fraction), limitF);
+}
+
+TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoilResults& results) {
+    TInternalStability s;
+    const TClassValues& fraction = sample.Fraction;
+    if (HasNegativeContent(fraction)) {
+        SetNotDetermined(s, NotDeterminedReason::NegativeContent);
+        SetRemark(s, CriteriaRemark::NegativeContent, true);
+        return s;
+    }
+    if (!(Ext(100) - fraction[ClassCount] > 0)) {
+        // Nothing below 10 mm: the coarse tail, and so every diameter, has no divisor.
+        SetNotDetermined(s, NotDeterminedReason::NonPositiveDivisor);
+        return s;
+    }
+    const TCurve curve(fraction);
+    ReadCurveFigures(curve, results, s);
+    s.Kezdi = Kezdi(curve);
+    s.KenneyLau = KenneyLau(curve, results.NonUniformity);
+    s.LiFannin = LiFannin(s.KenneyLau.Shape);
+    s.Burenkova = Burenkova(s.D15, s.D90, results.D60);
+    s.WanFell = WanFell(curve, s.Burenkova);
+    SetRemark(s, CriteriaRemark::CohesiveFines, fraction[1] > CohesiveFinesAbove);
+    SetRemark(s, CriteriaRemark::OutsideBurenkovaData,
+              results.NonUniformity > BurenkovaLargestH || *s.D90.Value > BurenkovaLargestD90);
+    SetRemark(s, CriteriaRemark::Extrapolated, AnyExtrapolated(s));
+    return s;
+}
+
+bool HasRemark(const TInternalStability& stability, CriteriaRemark remark) {
+    return stability.Remarks[static_cast<std::size_t>(remark)];
+}
+
+}  // namespace peskomer
