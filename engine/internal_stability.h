@@ -96,7 +96,7 @@ struct TKenneyLauResult {
     TStabilityFigure MinRatio;          // Extrapolated: the point of the minimum
     std::optional<double> MinF;         // F at the minimum, %
     std::optional<double> MinDiameter;  // D at the minimum, mm
-    double LimitF = 0;                  // Fmax, %
+    std::optional<double> LimitF;       // Fmax, %
     TShapeCurve Shape;                  // over 0 < F <= Fmax
     TCriterionVerdict Verdict;
 };
