@@ -16,6 +16,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       form2_(&form1_),
       form3_(sample, results, lastRun_, numbers, &form1_),
       curve_(lastRun_, numbers),
+      criteria_(lastRun_, numbers),
       remarks_(lastRun_, &form1_),
       samples_({[this] { return form1_.Texts(); },
                 [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
@@ -33,6 +34,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.Clear = [this] { form1_.SpeedButton7Click(); };
     commands.Inverse = [this] { form1_.SpeedButton4Click(); };
     commands.Curve = [this] { curve_.ShowBeside(form1_); };
+    commands.Criteria = [this] { criteria_.ShowBeside(form1_); };
     commands.Remarks = [this] { remarks_.ShowRemarks(); };
     commands.About = [this] { form1_.SpeedButton2Click(); };
     commands.ReportHeader = [this] { report_.EditHeader(); };
@@ -64,10 +66,12 @@ void TProgramWindows::ShowMainWindow() {
     form1_.activateWindow();
 }
 
-// The grading curve is a window of its own; it goes when the main window closes.
+// The grading curve and the criteria are windows of their own; they go when the main window
+// closes.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
         curve_.close();
+        criteria_.close();
     }
     return QObject::eventFilter(watched, event);
 }

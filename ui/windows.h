@@ -1,8 +1,9 @@
 // The program's windows, created once at start-up and kept until it ends, and the wiring
 // between them: the main window's commands and menu open the About window and the
-// inverse-problem window (each modally), the grading-curve window, the remarks window and the
-// report's ways out (header dialog, clipboard, PDF, preview, printer), all over the one sample
-// and results record of the program and the snapshot of its last completed run.
+// inverse-problem window (each modally), the grading-curve window, the internal-stability
+// criteria window, the remarks window and the report's ways out (header dialog, clipboard, PDF,
+// preview, printer), all over the one sample and results record of the program and the snapshot of
+// its last completed run.
 //
 //     TSoilSample sample;  TSoilResults results;  const TNumberFormat numbers(QLocale());
 //     std::unique_ptr<TProgramWindows> windows;
@@ -15,9 +16,10 @@
 // The main window's status line tells the sand's name and the first remark on the run; a click
 // on it, like "Расчёт" → "Замечания…", opens the remarks window.
 //
-// The windows are made in the order main, About, inverse problem, grading curve, remarks (the
-// main window's creation holds start-up while the splash is on view) and destroyed in the
-// reverse order. Closing the main window closes the grading-curve window too. The "Файл" menu's
+// The windows are made in the order main, About, inverse problem, grading curve, criteria,
+// remarks (the main window's creation holds start-up while the splash is on view) and
+// destroyed in the reverse order. Closing the main window closes the grading-curve and the
+// criteria windows too. The "Файл" menu's
 // sample commands (Samples()) read and write only the files the user names, and list the recent
 // ones in the menu after every open or save.
 #pragma once
@@ -26,8 +28,10 @@
 
 #include "engine/soil_model.h"
 #include "ui/about/Unit2.h"
-#include "ui/inverse/Unit3.h"
+#include "ui/criteria/criteria_window.h"
 #include "ui/curve/grading_curve_window.h"
+#include "ui/inverse/Unit3.h"
+#include "ui/main_window/vvod1.h"
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
 #include "ui/remarks/remarks_window.h"
@@ -35,7 +39,6 @@
 #include "ui/report/report_output.h"
 #include "ui/run_snapshot.h"
 #include "ui/sample_file/sample_file_commands.h"
-#include "ui/main_window/vvod1.h"
 
 namespace peskomer {
 
@@ -50,6 +53,7 @@ public:
     TForm2& About() { return form2_; }
     TForm3& Inverse() { return form3_; }
     TGradingCurveWindow& Curve() { return curve_; }
+    TCriteriaWindow& Criteria() { return criteria_; }
     TRemarksWindow& Remarks() { return remarks_; }
     const TLastRun& LastRun() const { return lastRun_; }
     TReportHeader& ReportHeader() { return reportHeader_; }
@@ -72,6 +76,7 @@ private:
     TForm2 form2_;
     TForm3 form3_;
     TGradingCurveWindow curve_;
+    TCriteriaWindow criteria_;
     TRemarksWindow remarks_;
     TSampleCommands samples_;
     TReportOutput report_;
