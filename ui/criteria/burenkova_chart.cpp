@@ -61,15 +61,17 @@ void PaintZoneTwo(QPainter& painter, const TChartFrame& frame, const TNumberForm
     painter.setPen(ChartPen(BoundColour, m.Line));
     painter.drawPolyline(Polygon(lower));
     painter.drawPolyline(Polygon(upper));
-    // The bounds' formulas near the axis' right end, below the lower and above the upper one.
-    const double x = frame.XAxis().Max / 3;
+    // The bounds' formulas: the upper one above its line towards the right, the lower one
+    // under its line towards the left, where the probability lines' labels are not.
     painter.setPen(ChartPen(BoundColour, m.Thin));
+    const double upperAt = frame.XAxis().Max / 3;
     painter.drawText(
-        frame.At(x, BurenkovaLowerBound(x)) + QPointF(0, m.Em * 1.0),
-        QStringLiteral("h′ = %1 lg h″ + 1").arg(numbers.General(Slope(BurenkovaLowerSlope))));
-    painter.drawText(
-        frame.At(x, BurenkovaUpperBound(x)) + QPointF(-m.Em * 6, -m.Em * 0.3),
+        frame.At(upperAt, BurenkovaUpperBound(upperAt)) + QPointF(-m.Em * 6, -m.Em * 0.3),
         QStringLiteral("h′ = %1 lg h″ + 1").arg(numbers.General(Slope(BurenkovaUpperSlope))));
+    const double lowerAt = std::pow(frame.XAxis().Max, 0.2);
+    painter.drawText(
+        frame.At(lowerAt, BurenkovaLowerBound(lowerAt)) + QPointF(0, m.Em * 1.0),
+        QStringLiteral("h′ = %1 lg h″ + 1").arg(numbers.General(Slope(BurenkovaLowerSlope))));
     const double middle = std::sqrt(frame.XAxis().Max);
     painter.drawText(
         frame.At(middle, (BurenkovaLowerBound(middle) + BurenkovaUpperBound(middle)) / 2) +

@@ -36,7 +36,10 @@ QTableWidget* CriteriaTable(QWidget* parent) {
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(true);
+    table->setFocusPolicy(Qt::ClickFocus);  // no current cell marked when the window opens
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -113,7 +116,29 @@ TCriteriaWindow::TCriteriaWindow(const TLastRun& lastRun, const TNumberFormat& n
     charts->addWidget(TitledChart(TBurenkovaChart::Title(), burenkova_, this));
     column->addLayout(charts, 1);
     connect(&lastRun_, &TLastRun::Changed, this, &TCriteriaWindow::Redraw);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &TCriteriaWindow::FitTable);
     Redraw();
+}
+
+// The table's columns have their widths only once the window is laid out.
+void TCriteriaWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitTable();
+}
+
+void TCriteriaWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitTable();
+}
+
+void TCriteriaWindow::FitTable() {
+    table_->resizeRowsToContents();
+    int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        height += table_->rowHeight(r);
+    }
+    table_->setFixedHeight(height);
 }
 
 void TCriteriaWindow::Redraw() {
@@ -126,6 +151,7 @@ void TCriteriaWindow::Redraw() {
         notes_->hide();
         shape_->SetChart({});
         burenkova_->SetChart({});
+        FitTable();
         return;
     }
     stability_ = AssessInternalStability(run->Sample, run->Results);
@@ -140,7 +166,7 @@ void TCriteriaWindow::Redraw() {
             table_->setItem(r, c, new QTableWidgetItem(cells[c]));
         }
     }
-    table_->resizeRowsToContents();
+    FitTable();
     const QStringList notes = CriteriaNotes(s);
     notes_->setText(notes.join(QLatin1Char('\n')));
     notes_->setVisible(!notes.isEmpty());

@@ -56,8 +56,13 @@ public:
     // The criteria on view, or nothing when there is no completed run.
     const TInternalStability* Stability() const { return stability_ ? &*stability_ : nullptr; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Redraw();
+    void FitTable();  // the table's height to its rows, as they wrap at its width now
 
     const TLastRun& lastRun_;
     const TNumberFormat numbers_;

@@ -60,8 +60,12 @@ void PaintGuides(QPainter& painter, const TChartFrame& frame, double limitF,
                      QStringLiteral("H = F"));
     painter.setPen(ChartPen(GuideColour, m.Thin * 2.5, Qt::DashDotLine));
     painter.drawLine(frame.At(LiFanninF, LiFanninF), frame.At(limitF, LiFanninF));
-    painter.drawText(frame.At(LiFanninF, LiFanninF) + QPointF(m.Em * 0.2, -m.Em * 0.3),
-                     QStringLiteral("H = %1 %").arg(numbers.General(LiFanninF)));
+    // Left of Fmax, above the boundary: the curve mostly crosses it near F = 15 %.
+    const QString boundary = QStringLiteral("H = %1 %").arg(numbers.General(LiFanninF));
+    const double width =
+        QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(boundary);
+    painter.drawText(frame.At(limitF, LiFanninF) + QPointF(-width - m.Em * 0.3, -m.Em * 0.3),
+                     boundary);
     painter.setPen(ChartPen(GuideColour, m.Thin * 2.5, Qt::DashLine));
     painter.drawLine(frame.At(limitF, 0), frame.At(limitF, top));
     painter.drawText(frame.At(limitF, top) + QPointF(m.Em * 0.3, m.Em * 1.1),
@@ -98,10 +102,11 @@ void PaintMinimum(QPainter& painter, const TChartFrame& frame, const TKenneyLauR
     const QString text =
         QStringLiteral("(H/F)min = %1").arg(numbers.Fixed(*kl.MinRatio.Value, 0, 5));
     const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
-    // Above the point, moved inside the axes where it would stand out of them.
-    const double left = std::clamp(at.x() - width / 2, frame.Axes().left() + m.Em * 0.2,
-                                   frame.Axes().right() - width - m.Em * 0.2);
-    painter.drawText(QPointF(left, at.y() - m.Symbol), text);
+    // Right of the point, or left of it where it would stand out of the axes.
+    const double left = at.x() + m.Symbol + width < frame.Axes().right()
+                            ? at.x() + m.Symbol
+                            : at.x() - m.Symbol - width;
+    painter.drawText(QPointF(left, at.y() - m.Symbol * 0.6), text);
 }
 
 void PaintNote(QPainter& painter, const TChartFrame& frame, const QString& note) {
