@@ -1,5 +1,5 @@
 // The report's ways out through the program's menu: Ctrl+E writes a PDF that poppler reads
-// back (the figures and the Cyrillic captions as text, A4, one or two pages, the fonts
+// back (the figures and the Cyrillic captions as text, A4, four pages, the fonts
 // embedded, the curve as vectors); a folder that cannot hold the file, or a write that fails
 // half-way, shows the error and leaves no file and an existing one as it was; the printer
 // gets the same pages and a cancelled print dialog prints nothing; the preview shows the
@@ -181,13 +181,13 @@ void ReportExportTest::pdfOfTheExample() {
          {"Фильтрационная и морозная прочность песчаного грунта", "Скважина 7, глубина 3 м",
           "Средний диаметр зерен грунта, мм =", "Коэффициент фильтрации по Крюгеру, м/сут",
           "Грунт суффозио опасен, так как h>20", "Кривая гранулометрического состава",
-          "Страница 1 из 2"}) {
+          "Страница 1 из 4"}) {
         QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
     }
 
     const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[12]\\n"))),
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))),
              qPrintable(info));
     // Every font embedded: the text is selectable and searchable wherever the file goes.
     const QStringList fonts =
@@ -375,7 +375,7 @@ void ReportExportTest::previewShowsThePages() {
     });
     Action(f, "ActionPrintPreview")->trigger();
     QCOMPARE(dialogName, QStringLiteral("ReportPreview"));
-    QCOMPARE(pages, 2);
+    QCOMPARE(pages, 4);
 }
 
 void ReportExportTest::clipboardHoldsBothForms() {

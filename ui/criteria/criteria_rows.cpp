@@ -84,7 +84,7 @@ TCriteriaRow KezdiRow(const TInternalStability& s, const TNumberFormat& numbers)
     if (s.Kezdi.Ratio.Value) {
         figures.push_back(Reading(QStringLiteral("(D′15 / d′85)max"), s.Kezdi.Ratio, {}, numbers));
         figures.push_back(
-            {QStringLiteral("раздел по"), numbers.General(*s.Kezdi.SplitDiameter), Mm, false});
+            {QStringLiteral("граница раздела"), numbers.General(*s.Kezdi.SplitDiameter), Mm, false});
     }
     return {"Kezdi", Utf8(CriterionName(StabilityCriterion::Kezdi)), figures,
             VerdictOf(s.Kezdi.Verdict), RowRemarks(s, false, s.Kezdi.Ratio.Extrapolated)};
