@@ -1,6 +1,6 @@
 // Timings of the engine on the worked example: one calculation run, the same with its numbers
-// written as peskomer-batch writes them, and the inverse search for
-// small and large velocities, one beyond the search limit (also on several threads at once, as
+// written as peskomer-batch writes them, the internal-stability criteria, and the inverse search
+// for small and large velocities, one beyond the search limit (also on several threads at once, as
 // a batch of rows runs), one reached in the last pass, and two samples changed after the run:
 // one whose gradient overflows part-way, and one whose subnormal velocities put the answer far
 // from its first estimate.
@@ -49,6 +49,26 @@ void BM_RunCalculationAndFormat(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunCalculationAndFormat);
+
+// The internal-stability criteria of a completed run, with their remark codes, as the batch
+// tool asks for them on every row: the worked example, and a sample spread over all eleven
+// classes, whose curve has a split at every bound.
+void BM_AssessInternalStability(benchmark::State& state, const TClassValues& fraction) {
+    const TSoilSample sample = ExampleParametersWith(fraction);
+    TSoilResults results;
+    RunCalculation(sample, results);
+    std::string codes;
+    for (auto _ : state) {
+        codes.clear();
+        const TInternalStability stability = AssessInternalStability(sample, results);
+        AppendCriteriaRemarkCodes(stability, codes);
+        benchmark::DoNotOptimize(stability);
+        benchmark::DoNotOptimize(codes.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_AssessInternalStability, example, ExamplePercent);
+BENCHMARK_CAPTURE(BM_AssessInternalStability, all_classes,
+                  TClassValues{{3, 7, 5, 10, 15, 10, 20, 5, 10, 10, 5}});
 
 // The velocity stored after a search beyond the limit: that of its last pass.
 double LastPassVelocity(const TSoilSample& sample, TSoilResults results) {

@@ -29,15 +29,16 @@ double CoarseTail(const TClassValues& fraction, Ext target) {
     return Store((f11 - (Ext(100) - target)) * 10 / (Ext(100) - f11) + 10);
 }
 
-}  // namespace
-
-std::optional<double> EffectiveDiameter(const TClassValues& fraction, const TLadder& ladder) {
+// The ladder, with S[k] from `cumulative(k)`.
+template <typename Cumulative>
+std::optional<double> Climb(const TClassValues& fraction, const TLadder& ladder,
+                            Cumulative cumulative) {
     const Ext target = ladder.Target;
     if (Ext(fraction[1]) > target) {
         return Store(Ext(ladder.ClassOneFactor) / fraction[1]);
     }
     for (int k = 2; k <= ladder.DeepestClass; ++k) {
-        if (CumulativeContent(fraction, k) > target) {
+        if (cumulative(k) > target) {
             const Ext rest = RemainderBelow(fraction, k, target);
             const TGrainClass& grainClass = GrainClasses[k];
             return Store(rest * grainClass.ClassWidth / fraction[k] + grainClass.LowerBound);
@@ -49,9 +50,22 @@ std::optional<double> EffectiveDiameter(const TClassValues& fraction, const TLad
     return CoarseTail(fraction, target);
 }
 
-double DiameterAtPercent(const TClassValues& fraction, long double percent) {
+}  // namespace
+
+std::optional<double> EffectiveDiameter(const TClassValues& fraction, const TLadder& ladder) {
+    return Climb(fraction, ladder, [&fraction](int k) { return CumulativeContent(fraction, k); });
+}
+
+TLadderSums::TLadderSums(const TClassValues& fraction) {
+    for (int k = 1; k <= ClassCount; ++k) {
+        sums_[static_cast<std::size_t>(k - 1)] = CumulativeContent(fraction, k).value();
+    }
+}
+
+double DiameterAtPercent(const TClassValues& fraction, const TLadderSums& sums,
+                         long double percent) {
     const TLadder ladder{percent, (Ext(percent) * Ext(0.005L)).value(), ClassCount - 1, true};
-    return EffectiveDiameter(fraction, ladder).value();
+    return Climb(fraction, ladder, [&sums](int k) { return Ext(sums.At(k)); }).value();
 }
 
 void ComputeEffectiveDiameters(const TSoilSample& sample, TSoilResults& results) {

@@ -111,18 +111,20 @@ bool IsExtrapolated(long double d) {
 // The sample's curve: P(d) by the wash-out rule, and P at each class bound by its class.
 class TCurve {
 public:
-    explicit TCurve(const TClassValues& fraction) : fraction_(fraction) {
+    explicit TCurve(const TClassValues& fraction) : fraction_(fraction), sums_(fraction) {
         for (int k = 1; k <= LastBoundedClass; ++k) {
-            bounds_[k - 1] = WashoutAtBound(fraction, k);
+            bounds_[static_cast<std::size_t>(k - 1)] = WashoutAtBound(fraction, k);
         }
     }
-    const TClassValues& Fraction() const { return fraction_; }
     double AtBound(int k) const { return bounds_[static_cast<std::size_t>(k - 1)]; }
     double At(double d) const { return WashoutForDiameter(fraction_, d); }
-    double DiameterAt(Ext percent) const { return DiameterAtPercent(fraction_, percent.value()); }
+    double DiameterAt(Ext percent) const {
+        return DiameterAtPercent(fraction_, sums_, percent.value());
+    }
 
 private:
     const TClassValues& fraction_;
+    TLadderSums sums_;
     std::array<double, LastBoundedClass> bounds_{};
 };
 
@@ -132,25 +134,29 @@ TShapePoint ShapePoint(double d, double f, double finerThan4D, bool extrapolated
     return {d, f, Store(Ext(p4) - f), extrapolated};
 }
 
-TShapePoint FixedShapePoint(const TCurve& curve, const TFixedPoint& fixed) {
+// P(D) at a fixed point: the bound's own sum, or the rule at a quarter of a bound.
+double FixedF(const TCurve& curve, const TFixedPoint& fixed) {
+    return fixed.BoundClass != 0 ? curve.AtBound(fixed.BoundClass)
+                                 : curve.At(static_cast<double>(fixed.Diameter));
+}
+
+TShapePoint FixedShapePoint(const TCurve& curve, const TFixedPoint& fixed, double f) {
+    const double d = static_cast<double>(fixed.Diameter);
     if (fixed.BoundClass != 0) {
         const long double fourD = fixed.Diameter * 4;
         const double p4 = fixed.QuarterOf != 0 ? curve.AtBound(fixed.QuarterOf)
                                                : curve.At(static_cast<double>(fourD));
-        return ShapePoint(static_cast<double>(fixed.Diameter), curve.AtBound(fixed.BoundClass), p4,
-                          IsExtrapolated(fourD));
+        return ShapePoint(d, f, p4, IsExtrapolated(fourD));
     }
-    const double d = static_cast<double>(fixed.Diameter);
-    return ShapePoint(d, curve.At(d), curve.AtBound(fixed.QuarterOf), IsExtrapolated(d));
+    return ShapePoint(d, f, curve.AtBound(fixed.QuarterOf), IsExtrapolated(d));
 }
 
 bool IsExtrapolatedPair(double d) {
     return IsExtrapolated(d) || IsExtrapolated(4.0L * d);
 }
 
-// D(p), where P is p by the ladder's own reading.
-TShapePoint LadderShapePoint(const TCurve& curve, double p) {
-    const double d = curve.DiameterAt(p);
+// D = D(p), where P is p by the ladder's own reading.
+TShapePoint LadderShapePoint(const TCurve& curve, double d, double p) {
     return ShapePoint(d, p, curve.At(4 * d), IsExtrapolatedPair(d));
 }
 
@@ -179,17 +185,22 @@ void Insert(TShapeCurve& shape, const TShapePoint& point) {
     ++shape.Count;
 }
 
-TShapeCurve ShapeCurve(const TCurve& curve, double limitF) {
+// d15 = D(15) and dLimit = D(limitF), mm.
+TShapeCurve ShapeCurve(const TCurve& curve, double limitF, double d15, double dLimit) {
     TShapeCurve shape;
     for (const TFixedPoint& fixed : FixedPoints) {
-        const TShapePoint point = FixedShapePoint(curve, fixed);
-        if (InRange(point, limitF)) {
-            shape.Points[static_cast<std::size_t>(shape.Count++)] = point;
+        const double f = FixedF(curve, fixed);
+        if (f > limitF) {
+            break;  // F never falls as D grows: every later point lies beyond the limit as well
+        }
+        if (f > 0) {
+            shape.Points[static_cast<std::size_t>(shape.Count++)] =
+                FixedShapePoint(curve, fixed, f);
         }
     }
     const TShapePoint ladder[LadderPointCount] = {
-        LadderShapePoint(curve, LiFanninSplitF),
-        LadderShapePoint(curve, limitF),
+        LadderShapePoint(curve, d15, LiFanninSplitF),
+        LadderShapePoint(curve, dLimit, limitF),
         FullAtFourDPoint(curve),
     };
     for (const TShapePoint& point : ladder) {
@@ -248,12 +259,15 @@ TKezdiResult Kezdi(const TCurve& curve) {
     return kezdi;
 }
 
-TKenneyLauResult KenneyLau(const TCurve& curve, double nonUniformity) {
+// figures: the curve's D15, D20 and D30, read already.
+TKenneyLauResult KenneyLau(const TCurve& curve, double nonUniformity,
+                           const TInternalStability& figures) {
     TKenneyLauResult kenneyLau;
-    const double limitF =
-        nonUniformity > WideGradingAbove ? WideGradingLimitF : NarrowGradingLimitF;
+    const bool wide = nonUniformity > WideGradingAbove;
+    const double limitF = wide ? WideGradingLimitF : NarrowGradingLimitF;
+    const TStabilityFigure& atLimit = wide ? figures.D20 : figures.D30;
     kenneyLau.LimitF = limitF;
-    kenneyLau.Shape = ShapeCurve(curve, limitF);
+    kenneyLau.Shape = ShapeCurve(curve, limitF, *figures.D15.Value, *atLimit.Value);
     for (int i = 0; i < kenneyLau.Shape.Count; ++i) {
         const TShapePoint& point = kenneyLau.Shape.Points[static_cast<std::size_t>(i)];
         const double ratio = Store(Ext(point.H) / point.F);
@@ -381,7 +395,8 @@ void ReadCurveFigures(const TCurve& curve, const TSoilResults& results, TInterna
 }  // namespace
 
 TShapeCurve KenneyLauShapeCurve(const TClassValues& fraction, double limitF) {
-    return ShapeCurve(TCurve(fraction), limitF);
+    const TCurve curve(fraction);
+    return ShapeCurve(curve, limitF, curve.DiameterAt(LiFanninSplitF), curve.DiameterAt(limitF));
 }
 
 TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoilResults& results) {
@@ -400,7 +415,7 @@ TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoi
     const TCurve curve(fraction);
     ReadCurveFigures(curve, results, s);
     s.Kezdi = Kezdi(curve);
-    s.KenneyLau = KenneyLau(curve, results.NonUniformity);
+    s.KenneyLau = KenneyLau(curve, results.NonUniformity, s);
     s.LiFannin = LiFannin(s.KenneyLau.Shape);
     s.Burenkova = Burenkova(s.D15, s.D90, results.D60);
     s.WanFell = WanFell(curve, s.Burenkova);

@@ -61,10 +61,11 @@ struct TShapePoint {
 };
 
 // The breakpoints of H and F over 0 < F <= the curve's limit, ascending in D: the class bounds,
-// a quarter of each class bound (where 4D is a bound), D(15), D(limit) and D(100) / 4 (where the
-// tail reaches 100 %). Between two neighbours both F and H are straight in D, so the points
+// a quarter of each class bound (where 4D is a bound), D(15), D(limit) and D(100) / 4 (where
+// P(4D) reaches 100 %). Between two neighbours both F and H are straight in D, so the points
 // joined by straight lines are the exact H-F curve, and H / F, a ratio of two straight
-// functions, is monotone: its least value over the range lies at a point.
+// functions, is monotone. Below the first point, towards F = 0, H / F grows without bound (or
+// stays 3 inside class 1, where H = 3 F): the least value over the range lies at a point.
 struct TShapeCurve {
     static constexpr int Capacity = 24;
     std::array<TShapePoint, Capacity> Points{};
@@ -76,8 +77,9 @@ TShapeCurve KenneyLauShapeCurve(const TClassValues& fraction, double limitF);
 
 // Kézdi, Á. (1979), Soil Physics, Elsevier. The curve is split at each class bound b_k where
 // both parts hold content, 0 < P(b_k) < 100 (each beyond the run's tolerance on the total,
-// 1e-5 %, so that a total of 99.99999999 read from a cumulative curve makes no split). The finer
-// part's d'85 = D(0.85 P(b_k)), the coarser part's D'15 = D(P(b_k) + 0.15 (100 - P(b_k))), mm.
+// 1e-5 %: contents of 0.04, 93.32 and 6.64 add up to 99.999999999999986 as doubles, which is no
+// coarser part). The finer part's d'85 = D(0.85 P(b_k)), the coarser part's
+// D'15 = D(P(b_k) + 0.15 (100 - P(b_k))), mm.
 // Ratio = max over the splits of D'15 / d'85, at the smallest such bound on a tie; unstable
 // when Ratio > 4 (exactly 4 is stable).
 struct TKezdiResult {

@@ -122,6 +122,11 @@ TEST_P(EffectiveDiameters, MatchTheWorkedFigures) {
     ExpectFigure(results.NonUniformity, row.NonUniformity, "NonUniformity");
     EXPECT_EQ(ClassifyHomogeneity(results.NonUniformity), row.Homogeneity);
     EXPECT_EQ(ClassifySuffosionDanger(results.NonUniformity), row.Suffosion);
+    // The ladder at any percentage, over cumulative contents formed once, reads the same.
+    const TLadderSums sums(row.Fraction);
+    EXPECT_EQ(DiameterAtPercent(row.Fraction, sums, 10), results.D10);
+    EXPECT_EQ(DiameterAtPercent(row.Fraction, sums, 17), results.D17);
+    EXPECT_EQ(DiameterAtPercent(row.Fraction, sums, 60), results.D60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, EffectiveDiameters, ::testing::ValuesIn(EffectiveDiameterCases),
