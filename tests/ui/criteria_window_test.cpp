@@ -94,6 +94,7 @@ private slots:
     void tableShowsTheEngineFigures_data();
     void tableShowsTheEngineFigures();
     void followsTheSnapshot();
+    void shownBesideTheMainWindowAndClosedWithIt();
     void summaryCountsTheVerdicts_data();
     void summaryCountsTheVerdicts();
     void extrapolatedFiguresMarked();
@@ -191,6 +192,23 @@ void CriteriaWindowTest::followsTheSnapshot() {
     QCOMPARE(FindControl<QLabel>(window, "CriteriaSummary")->text(),
              QStringLiteral("Нет результатов расчёта: нажмите «Вычислить»."));
     QVERIFY(window.isVisible());
+}
+
+void CriteriaWindowTest::shownBesideTheMainWindowAndClosedWithIt() {
+    TProgramFixture f;
+    f.Example();
+    f.Compute();
+    ShowCriteria(f);
+    TCriteriaWindow& window = f.windows.Criteria();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.isModal());
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QRect main = f.form->frameGeometry();
+    QVERIFY2(
+        !window.frameGeometry().intersects(main) || window.frameGeometry().left() > main.left(),
+        "the criteria window hides the main window");
+    f.form->close();
+    QVERIFY(!window.isVisible());
 }
 
 void CriteriaWindowTest::summaryCountsTheVerdicts_data() {
