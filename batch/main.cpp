@@ -7,9 +7,9 @@
 #include <span>
 #include <thread>
 
+#include "batch/options.h"
 #include "survey/encoding.h"
 #include "survey/files.h"
-#include "batch/options.h"
 #include "survey/progress.h"
 #include "survey/table_run.h"
 
@@ -29,6 +29,38 @@ constexpr std::size_t ProblemsListed = 20;
 
 std::string NameOf(const std::string& path) {
     return path == "-" ? "стандартный ввод" : path;
+}
+
+// The input's encoding, unless the command line names another; UTF-8 gets a byte-order mark
+// when the input had one or was Windows-1251, so that a spreadsheet opens it as UTF-8.
+TextEncoding OutputEncoding(TOutputEncoding wanted, TextEncoding input) {
+    switch (wanted) {
+        case TOutputEncoding::Utf8:
+            return input == TextEncoding::Utf8 ? TextEncoding::Utf8 : TextEncoding::Utf8WithBom;
+        case TOutputEncoding::Windows1251:
+            return TextEncoding::Windows1251;
+        case TOutputEncoding::AsInput:
+            break;
+    }
+    return input;
+}
+
+// A process limit may leave fewer threads than asked for: the rows were computed all the same.
+void ReportThreads(unsigned jobs, const TTableSummary& summary) {
+    if (jobs <= 1 || summary.Threads == jobs || !summary.HeaderError.empty()) {
+        return;
+    }
+    if (summary.Threads == 0) {
+        std::fprintf(stderr,
+                     "peskomer-batch: потоки расчёта не запускаются (потоков: 0 из %u); "
+                     "строки рассчитаны в одном основном потоке\n",
+                     jobs);
+    } else {
+        std::fprintf(stderr,
+                     "peskomer-batch: запущено потоков расчёта: %u из %u; строки рассчитаны "
+                     "на них\n",
+                     summary.Threads, jobs);
+    }
 }
 
 void ReportProblems(const std::string& input, const TTableSummary& summary) {
@@ -54,10 +86,11 @@ int Run(const TOptions& options) {
     TTableOptions table;
     table.Jobs =
         options.Jobs != 0 ? options.Jobs : std::max(1U, std::thread::hardware_concurrency());
-    table.WriteBom = decoded.Encoding != TextEncoding::Utf8;
+    table.Encoding = OutputEncoding(options.Encoding, decoded.Encoding);
     TProgress progress(stderr, isatty(2) == 1 && decoded.Text().size() >= ProgressFromBytes,
                        decoded.Text().size());
     const TTableSummary summary = RunTable(decoded.Text(), table, output, progress);
+    ReportThreads(table.Jobs, summary);
     if (!summary.HeaderError.empty()) {
         std::fprintf(stderr, "peskomer-batch: %s: %s\n", NameOf(options.Input).c_str(),
                      summary.HeaderError.c_str());
@@ -80,6 +113,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.Options.Help) {
         std::fputs(UsageText(), stdout);
+        return ExitAllOk;
+    }
+    if (parsed.Options.Version) {
+        std::fputs(VersionText(), stdout);
         return ExitAllOk;
     }
     try {

@@ -12,6 +12,17 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
     return error == std::errc() && end == text.data() + text.size() && jobs > 0;
 }
 
+bool ParseEncoding(std::string_view text, TOutputEncoding& encoding) {
+    if (text == "utf-8") {
+        encoding = TOutputEncoding::Utf8;
+    } else if (text == "cp1251") {
+        encoding = TOutputEncoding::Windows1251;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -24,6 +35,9 @@ const char* UsageText() {
 
 Вход: CSV с заголовком, UTF-8 (с меткой BOM или без) или Windows-1251,
 разделитель ";" (десятичная запятая) или "," (десятичная точка).
+Числа могут быть с разделителями разрядов ("2 560,4"). Строки из одних
+разделителей (";;;;") переносятся в результат пустыми. Результат — в кодировке
+входа и с его концами строк (CR LF или LF).
 Столбцы по имени, в любом порядке, без учёта регистра:
   Fraction1 ... Fraction11   содержание классов, % (пустая ячейка — 0)
   Porosity, FlowAngle, RockUnitWeight, WaterUnitWeight, FiltrationCoef
@@ -35,11 +49,19 @@ const char* UsageText() {
 Параметры:
   -o, --output ФАЙЛ   записать результат в ФАЙЛ (через временный файл рядом)
   -j, --jobs N        число потоков расчёта (по умолчанию — по числу ядер)
+  --encoding КОДИР.   кодировка результата: utf-8 (с меткой BOM, если она была
+                      во входе или вход был в Windows-1251) или cp1251;
+                      по умолчанию — кодировка входа
   -h, --help          показать эту справку
+      --version       показать версию программы
 
 Код выхода: 0 — все строки рассчитаны (Status = ok), 1 — есть строки с ошибкой,
 2 — файл не прочитан или записан, в заголовке нет нужного столбца.
 )";
+}
+
+const char* VersionText() {
+    return "peskomer-batch " PESKOMER_VERSION "\n";
 }
 
 TOptionsResult ParseOptions(std::span<const char* const> arguments) {
@@ -52,6 +74,8 @@ TOptionsResult ParseOptions(std::span<const char* const> arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (!optionsEnded && (argument == "-h" || argument == "--help")) {
             options.Help = true;
+        } else if (!optionsEnded && argument == "--version") {
+            options.Version = true;
         } else if (!optionsEnded && (argument == "-o" || argument == "--output")) {
             if (!hasValue) {
                 result.Error = "после " + std::string(argument) + " нужно имя файла";
@@ -61,6 +85,12 @@ TOptionsResult ParseOptions(std::span<const char* const> arguments) {
         } else if (!optionsEnded && (argument == "-j" || argument == "--jobs")) {
             if (!hasValue || !ParseJobs(arguments[i + 1], options.Jobs)) {
                 result.Error = "после " + std::string(argument) + " нужно целое число больше 0";
+                return result;
+            }
+            ++i;
+        } else if (!optionsEnded && argument == "--encoding") {
+            if (!hasValue || !ParseEncoding(arguments[i + 1], options.Encoding)) {
+                result.Error = "после --encoding нужно utf-8 или cp1251";
                 return result;
             }
             ++i;

@@ -1,4 +1,5 @@
-// The command line: peskomer-batch [-j N] INPUT.csv [-o OUTPUT.csv], --help.
+// The command line: peskomer-batch [-j N] [--encoding E] INPUT.csv [-o OUTPUT.csv], --help,
+// --version.
 #pragma once
 
 #include <span>
@@ -6,11 +7,16 @@
 
 namespace peskomer::batch {
 
+// The output's encoding: the input's, or the one named on the command line.
+enum class TOutputEncoding { AsInput, Utf8, Windows1251 };
+
 struct TOptions {
     std::string Input = "-";   // "-": standard input
     std::string Output = "-";  // "-": standard output
     unsigned Jobs = 0;         // 0: one per core
+    TOutputEncoding Encoding = TOutputEncoding::AsInput;
     bool Help = false;
+    bool Version = false;
 };
 
 struct TOptionsResult {
@@ -22,5 +28,8 @@ TOptionsResult ParseOptions(std::span<const char* const> arguments);
 
 // The text of --help.
 const char* UsageText();
+
+// The text of --version: the tool's name and the program's version, e.g. "peskomer-batch 0.1".
+const char* VersionText();
 
 }  // namespace peskomer::batch

@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "survey/number_text.h"
-#include "survey/result_fields.h"
 #include "engine/engine.h"
 #include "engine/example_sample.h"
+#include "engine/number_text.h"
+#include "survey/result_fields.h"
 
 namespace peskomer {
 namespace {
@@ -37,8 +37,8 @@ void BM_RunCalculationAndFormat(benchmark::State& state) {
     for (auto _ : state) {
         line.clear();
         RunCalculation(sample, results);
-        for (const batch::TResultField& field : batch::ResultFields) {
-            batch::AppendNumber(line, field.Get(results), ',');
+        for (const survey::TResultField& field : survey::ResultFields) {
+            AppendNumber(line, field.Get(results), ',');
             line += ';';
         }
         line += VerdictText(ClassifyHomogeneity(results.NonUniformity));

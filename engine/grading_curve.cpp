@@ -202,4 +202,26 @@ TGradingCurve GradingCurve(const TSoilSample& sample, const TSoilResults& result
     return curve;
 }
 
+TCurveAxes AxesOf(const TGradingCurve& curve) {
+    return {curve.DiameterMin, curve.DiameterMax, curve.PercentMin, curve.PercentMax, curve.Ticks};
+}
+
+TCurveAxes CommonAxes(const std::vector<TGradingCurve>& curves) {
+    if (curves.empty()) {
+        return {CurveDefaultStart, AxisEnd(TSoilResults{}), 0, 100,
+                Ticks(CurveDefaultStart, AxisEnd(TSoilResults{}))};
+    }
+    TCurveAxes axes = AxesOf(curves.front());
+    for (const TGradingCurve& curve : curves) {
+        axes.DiameterMin = std::min(axes.DiameterMin, curve.DiameterMin);
+        axes.DiameterMax = std::max(axes.DiameterMax, curve.DiameterMax);
+        axes.PercentMin = std::min(axes.PercentMin, curve.PercentMin);
+        axes.PercentMax = std::max(axes.PercentMax, curve.PercentMax);
+        axes.Ticks.insert(axes.Ticks.end(), curve.Ticks.begin(), curve.Ticks.end());
+    }
+    std::sort(axes.Ticks.begin(), axes.Ticks.end());
+    axes.Ticks.erase(std::unique(axes.Ticks.begin(), axes.Ticks.end()), axes.Ticks.end());
+    return axes;
+}
+
 }  // namespace peskomer

@@ -100,4 +100,23 @@ struct TGradingCurve {
 TGradingCurve GradingCurve(const TSoilSample& sample, const TSoilResults& results,
                            std::optional<TInverseMarker> inverse = std::nullopt);
 
+// The axes of a plot: the ranges and the tick diameters of TGradingCurve.
+struct TCurveAxes {
+    double DiameterMin = 0;     // mm
+    double DiameterMax = 0;     // mm
+    double PercentMin = 0;      // %
+    double PercentMax = 0;      // %
+    std::vector<double> Ticks;  // mm, ascending
+};
+
+// The axes of one curve, as it is drawn alone.
+TCurveAxes AxesOf(const TGradingCurve& curve);
+
+// The axes of several curves drawn over each other: the smallest DiameterMin and PercentMin,
+// the largest DiameterMax and PercentMax of the curves, and every curve's ticks, ascending,
+// each diameter once. Each curve's ticks are the decades of its own range and the class
+// bounds, so the merged ticks are those of one curve over the common range. No curves: the
+// axes of a sample with no contents (0.001 to 100 mm, 0 to 100 %).
+TCurveAxes CommonAxes(const std::vector<TGradingCurve>& curves);
+
 }  // namespace peskomer

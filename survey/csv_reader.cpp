@@ -2,22 +2,21 @@
 
 namespace peskomer::survey {
 
+namespace {
+
+// Delimiters in the first record as the reader takes it with `delimiter`: blank lines before
+// it skipped, quotes opening a field only at its start.
+std::size_t DelimitersOfHeader(std::string_view text, char delimiter) {
+    TCsvReader reader(text, delimiter);
+    std::vector<std::string_view> fields;
+    std::size_t line = 0;
+    return reader.Next(fields, line) ? fields.size() - 1 : 0;
+}
+
+}  // namespace
+
 char DetectDelimiter(std::string_view text) {
-    std::size_t semicolons = 0;
-    std::size_t commas = 0;
-    bool quoted = false;
-    for (const char c : text) {
-        if (c == '"') {
-            quoted = !quoted;  // a doubled quote toggles twice
-        } else if (!quoted && (c == '\n' || c == '\r')) {
-            break;
-        } else if (!quoted && c == ';') {
-            ++semicolons;
-        } else if (!quoted && c == ',') {
-            ++commas;
-        }
-    }
-    return semicolons > commas ? ';' : ',';
+    return DelimitersOfHeader(text, ';') > DelimitersOfHeader(text, ',') ? ';' : ',';
 }
 
 TCsvReader::TCsvReader(std::string_view text, char delimiter)

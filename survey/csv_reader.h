@@ -13,8 +13,9 @@
 
 namespace peskomer::survey {
 
-// The delimiter of a table, from its first record: ';' when that line has more semicolons
-// than commas outside quotes, otherwise ','.
+// The delimiter of a table, from its first record as TCsvReader takes it (blank lines before
+// it skipped, the reader's own quoting): ';' when read with ';' that record has more fields
+// than with ',', otherwise ','.
 char DetectDelimiter(std::string_view text);
 
 class TCsvReader {

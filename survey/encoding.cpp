@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace peskomer::survey {
 
@@ -106,8 +107,15 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string Windows1251ToUtf8(std::string_view bytes) {
+    // The exact length first: a table of hundreds of megabytes is not to be held twice over
+    // by a guess.
+    std::size_t length = 0;
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        length += c < 0x80 ? 1 : (UpperHalf[c - 0x80] < 0x800 ? 2 : 3);
+    }
     std::string out;
-    out.reserve(bytes.size() * 2);
+    out.reserve(length);
     for (const char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
         if (c < 0x80) {
@@ -117,6 +125,45 @@ std::string Windows1251ToUtf8(std::string_view bytes) {
         }
     }
     return out;
+}
+
+namespace {
+
+// The byte of `code` in Windows-1251, or "?" when the code page lacks it.
+char Windows1251Byte(std::uint32_t code) {
+    if (code < 0x80) {
+        return static_cast<char>(code);
+    }
+    if (code >= 0x0410 && code <= 0x044F) {
+        return static_cast<char>(0xC0 + (code - 0x0410));  // А..я, in the code page's order
+    }
+    for (std::size_t i = 0; i < std::size(UpperHalf); ++i) {
+        if (UpperHalf[i] == code) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+}  // namespace
+
+void Utf8ToWindows1251(std::string& text) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            text[out++] = text[i++];
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : 2);
+        std::uint32_t code = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        text[out++] = Windows1251Byte(code);
+        i += length;
+    }
+    text.resize(out);
 }
 
 TDecodedText DecodeText(std::string bytes) {

@@ -29,6 +29,10 @@ TDecodedText DecodeText(std::string bytes);
 // U+0098.
 std::string Windows1251ToUtf8(std::string_view bytes);
 
+// Well-formed UTF-8 rewritten in place as Windows-1251, one byte per character (never longer):
+// a character that the code page lacks becomes "?".
+void Utf8ToWindows1251(std::string& text);
+
 // The byte-order mark that a UTF-8 file may start with.
 inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 

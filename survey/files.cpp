@@ -14,12 +14,14 @@ namespace peskomer::survey {
 
 namespace {
 
+// The file's name in a message: standard output named as such.
 std::string Quoted(const std::string& path) {
-    return "«" + (path == "-" || path.empty() ? std::string("стандартный вывод") : path) + "»";
+    return path == "-" || path.empty() ? std::string("стандартный вывод") : path;
 }
 
 [[noreturn]] void Raise(const std::string& what, const std::string& path) {
-    throw TFileError(what + " " + Quoted(path) + ": " + std::strerror(errno));
+    const int error = errno;
+    throw TFileError(FileErrorText(what, Quoted(path), error));
 }
 
 bool SameFile(const struct stat& a, const TInput& input) {
@@ -27,13 +29,14 @@ bool SameFile(const struct stat& a, const TInput& input) {
            static_cast<unsigned long long>(a.st_ino) == input.Inode;
 }
 
-// Reads straight into the string, growing it as the data comes: a file's size is known
-// beforehand, a pipe's is not.
+// Reads straight into the string, which holds a file's size and one byte more (to see the end
+// without growing): it grows, doubling, only when full, that is for a pipe, whose size is not
+// known beforehand, or a file that grew while being read.
 void ReadAll(int fd, std::string& bytes, const std::string& path) {
     constexpr std::size_t Step = std::size_t{1} << 20;
     std::size_t size = 0;
     while (true) {
-        if (bytes.size() - size < Step / 2) {
+        if (size == bytes.size()) {
             bytes.resize(std::max(bytes.size() * 2, size + Step));
         }
         const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
@@ -89,8 +92,8 @@ TOutputFile::TOutputFile(const std::string& path, const std::string& inputName, 
     struct stat status {};
     const bool exists = path_.empty() ? fstat(1, &status) == 0 : stat(path_.c_str(), &status) == 0;
     if (exists && SameFile(status, input)) {
-        throw TFileError("вывод " + Quoted(path_) + " — это входной файл " + Quoted(inputName) +
-                         ": он не перезаписывается");
+        throw TFileError("вывод «" + Quoted(path_) + "» — это входной файл «" + inputName +
+                         "»: он не перезаписывается");
     }
     if (path_.empty()) {
         return;
@@ -104,38 +107,20 @@ TOutputFile::TOutputFile(const std::string& path, const std::string& inputName, 
         direct_ = true;
         return;
     }
-    if (exists) {
-        // Through a symbolic link: the file it names is replaced, not the link.
-        if (char* real = realpath(path_.c_str(), nullptr)) {
-            target_ = real;
-            std::free(real);
-        }
-    }
-    if (target_.empty()) {
-        target_ = path_;
-    }
-    temporary_ = target_ + ".XXXXXX";
-    fd_ = mkstemp(temporary_.data());
-    if (fd_ < 0) {
-        temporary_.clear();
-        Raise("не удаётся создать временный файл рядом с", path_);
-    }
-    // mkstemp makes the file private; an output gets the usual permissions.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd_, 0666 & ~mask);
+    file_.emplace(path_);
 }
 
 TOutputFile::~TOutputFile() {
-    if (!temporary_.empty()) {
-        close(fd_);
-        unlink(temporary_.c_str());
-    } else if (direct_) {
+    if (direct_) {
         close(fd_);
     }
 }
 
 void TOutputFile::Write(std::string_view bytes) {
+    if (file_) {
+        file_->Write(bytes);
+        return;
+    }
     while (!bytes.empty()) {
         const ssize_t put = write(fd_, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR) {
@@ -149,25 +134,15 @@ void TOutputFile::Write(std::string_view bytes) {
 }
 
 void TOutputFile::Commit() {
-    if (direct_) {
+    if (file_) {
+        file_->Commit();
+        file_.reset();
+    } else if (direct_) {
         direct_ = false;
         if (close(fd_) != 0) {
             Raise("не удаётся записать", path_);
         }
-        return;
     }
-    if (temporary_.empty()) {
-        return;
-    }
-    if (close(fd_) != 0) {
-        fd_ = -1;
-        Raise("не удаётся записать", path_);
-    }
-    fd_ = -1;
-    if (rename(temporary_.c_str(), target_.c_str()) != 0) {
-        Raise("не удаётся записать", path_);
-    }
-    temporary_.clear();
 }
 
 }  // namespace peskomer::survey

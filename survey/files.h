@@ -1,9 +1,9 @@
-// The tool's files: the input read whole, the output written to a temporary file beside its
-// final name and renamed into place only when complete, so that a failure leaves no half file
-// and an earlier output intact. Errors name the file and the system's reason.
+// The tool's files: the input read whole, and the output: standard output, a device or a pipe
+// written as it comes, or a file written whole or not at all through TAtomicFile. Errors name
+// the file and the system's reason.
 #pragma once
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +24,9 @@ struct TInput {
 // The file at `path`, or standard input for "-".
 TInput ReadInput(const std::string& path);
 
-// Standard output, or a temporary file beside `path` that Commit renames to `path`; without
-// Commit the temporary file is removed. A `path` that names a device or a pipe is written
-// directly. Refuses (TFileError) an output that is the input.
+// Standard output, or a TAtomicFile for `path` that Commit puts in place; without Commit
+// nothing is left of it. A `path` that names a device or a pipe is written directly. Refuses
+// (TFileError) an output that is the input.
 class TOutputFile final : public TOutputSink {
 public:
     TOutputFile(const std::string& path, const std::string& inputName, const TInput& input);
@@ -38,11 +38,10 @@ public:
     void Commit();
 
 private:
-    std::string path_;       // empty for standard output
-    std::string target_;     // the file that Commit replaces: path_, or what its link names
-    std::string temporary_;  // beside target_, while it is being written
-    bool direct_ = false;    // a device or a pipe, opened by name
-    int fd_ = 1;
+    std::string path_;  // empty for standard output
+    std::optional<TAtomicFile> file_;
+    bool direct_ = false;  // a device or a pipe, opened by name
+    int fd_ = 1;           // standard output or the device, when there is no file_
 };
 
 }  // namespace peskomer::survey

@@ -1,12 +1,20 @@
 #include "survey/ordered_pool.h"
 
+#include <system_error>
+
 namespace peskomer::survey {
 
-TOrderedPool::TOrderedPool(unsigned jobs, TStep compute, TStep write)
+TOrderedPool::TOrderedPool(unsigned jobs, TStep compute, TStep write, const TThreadStarter& start)
     : compute_(std::move(compute)), write_(std::move(write)), limit_(4 * std::size_t{jobs}) {
-    if (jobs > 1) {
-        for (unsigned i = 0; i < jobs; ++i) {
-            workers_.emplace_back([this] { Work(); });
+    if (jobs <= 1) {
+        return;
+    }
+    workers_.reserve(jobs);
+    for (unsigned i = 0; i < jobs; ++i) {
+        try {
+            workers_.push_back(start ? start([this] { Work(); }) : std::thread([this] { Work(); }));
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the ones running share the work
         }
     }
 }

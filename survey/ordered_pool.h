@@ -16,14 +16,19 @@
 
 namespace peskomer::survey {
 
+// Starts a thread running `body`; throws std::system_error when the system has none to give
+// (a process limit). Empty: std::thread.
+using TThreadStarter = std::function<std::thread(std::function<void()> body)>;
+
 class TOrderedPool {
 public:
     using TStep = std::function<void(TBatch&)>;
 
     // `compute` runs on any worker, for several batches at once, each worker calling a copy
     // of its own; `write` runs for one batch at a time, in submission order. With one job
-    // there are no threads: Submit does both.
-    TOrderedPool(unsigned jobs, TStep compute, TStep write);
+    // there are no threads: Submit does both. Workers that cannot be started are done
+    // without: the pool goes on with those it got, and with none it works as with one job.
+    TOrderedPool(unsigned jobs, TStep compute, TStep write, const TThreadStarter& start = {});
     ~TOrderedPool();
     TOrderedPool(const TOrderedPool&) = delete;
     TOrderedPool& operator=(const TOrderedPool&) = delete;
@@ -36,6 +41,9 @@ public:
     // Waits until every batch is written and the workers have ended; rethrows the first
     // failure of `compute` or `write`.
     void Finish();
+
+    // Worker threads running; 0 when Submit computes on the caller's thread.
+    unsigned Threads() const { return static_cast<unsigned>(workers_.size()); }
 
 private:
     void Work();

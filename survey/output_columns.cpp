@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "survey/csv_writer.h"
-#include "survey/names.h"
-#include "survey/number_text.h"
 #include "engine/assessment.h"
 #include "engine/effective_diameters.h"
 #include "engine/grain_diameters.h"
+#include "engine/number_text.h"
+#include "survey/csv_writer.h"
+#include "survey/names.h"
 
 namespace peskomer::survey {
 
@@ -45,6 +45,8 @@ bool Found(const TRowOutcome& row) {
 
 // The columns after the result fields. A new column of the output is one more row here.
 const TOutputColumn LaterColumns[] = {
+    {"ViscosityUsed", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& row, TCellWriter& cell) { cell.Number(row.Sample.Viscosity); }},
     {"HomogeneityVerdict", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
          cell.Text(VerdictText(ClassifyHomogeneity(row.Results.NonUniformity)));

@@ -1,6 +1,7 @@
-// The columns that follow the input ones, as one table: every result field, the verdicts, the
-// inverse problem's answer (only for a table with TargetVelocity), the sand's name, the
-// permeability class and the remarks' codes (separated by "|") and, last, Status.
+// The columns that follow the input ones, as one table: every result field, the viscosity the
+// run used (typed, or from the temperature), the verdicts, the inverse problem's answer (only
+// for a table with TargetVelocity), the sand's name, the permeability class and the remarks'
+// codes (separated by "|") and, last, Status.
 #pragma once
 
 #include <span>

@@ -54,7 +54,7 @@ void AppendHeader(std::string& out, const TInputLayout& layout, const TTableForm
             out += column.Name;
         }
     }
-    out += '\n';
+    out += format.CrLf ? "\r\n" : "\n";
 }
 
 void AppendRecord(std::string& out, const TInputLayout& layout,
@@ -83,7 +83,7 @@ void AppendRecord(std::string& out, const TInputLayout& layout,
             column.Write(row, cell);
         }
     }
-    out += '\n';
+    out += format.CrLf ? "\r\n" : "\n";
 }
 
 }  // namespace peskomer::survey

@@ -4,11 +4,11 @@
 #include <limits>
 #include <string>
 
-#include "survey/result_fields.h"
-#include "survey/row_reader.h"
 #include "engine/arithmetic.h"
 #include "engine/calculation_run.h"
 #include "engine/inverse_problem.h"
+#include "survey/result_fields.h"
+#include "survey/row_reader.h"
 
 namespace peskomer::survey {
 
@@ -36,9 +36,9 @@ const char* FirstUnwritten(const TSoilResults& results) {
 }  // namespace
 
 TRowOutcome CalculateRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                         char separator) {
+                         const TNumberReading& numbers) {
     TRowOutcome row;
-    const TReadOutcome read = ReadRow(layout, fields, separator);
+    const TReadOutcome read = ReadRow(layout, fields, numbers);
     if (!read.Ok) {
         row.Status = read.Message;
         return row;

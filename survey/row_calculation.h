@@ -6,6 +6,7 @@
 
 #include "survey/input_layout.h"
 #include "survey/row_outcome.h"
+#include "survey/row_reader.h"
 
 namespace peskomer::survey {
 
@@ -15,6 +16,6 @@ namespace peskomer::survey {
 // window's message for a refused total, or an arithmetic fault's text with the first result
 // field the run left unwritten.
 TRowOutcome CalculateRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                         char separator);
+                         const TNumberReading& numbers);
 
 }  // namespace peskomer::survey

@@ -1,10 +1,10 @@
 #include "survey/row_reader.h"
 
-#include "survey/names.h"
-#include "survey/number_text.h"
-#include "survey/viscosity_memo.h"
 #include "engine/arithmetic.h"
 #include "engine/input_conversion.h"
+#include "engine/number_text.h"
+#include "survey/names.h"
+#include "survey/viscosity_memo.h"
 
 namespace peskomer::survey {
 
@@ -18,8 +18,8 @@ std::string_view Cell(std::span<const std::string_view> fields, int column) {
 class TRowReading {
 public:
     TRowReading(const TInputLayout& layout, std::span<const std::string_view> fields,
-                char separator, TReadOutcome& outcome)
-        : layout_(layout), fields_(fields), separator_(separator), outcome_(outcome) {}
+                const TNumberReading& numbers, TReadOutcome& outcome)
+        : layout_(layout), fields_(fields), numbers_(numbers), outcome_(outcome) {}
 
     bool Fail(std::string message) {
         outcome_.Message = std::move(message);
@@ -31,7 +31,8 @@ public:
     // The number in `column`, or false with the message naming the column and the text.
     bool Number(int column, double& value) {
         const std::string_view text = Cell(fields_, column);
-        if (const std::optional<double> number = ParseNumber(text, separator_)) {
+        if (const std::optional<double> number =
+                ParseNumber(text, std::string_view(&numbers_.Separator, 1), numbers_.DigitGroups)) {
             value = *number;
             return true;
         }
@@ -61,7 +62,7 @@ private:
 
     const TInputLayout& layout_;
     std::span<const std::string_view> fields_;
-    char separator_;
+    const TNumberReading& numbers_;
     TReadOutcome& outcome_;
 };
 
@@ -136,9 +137,9 @@ bool TRowReading::Read() {
 }  // namespace
 
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                     char separator) {
+                     const TNumberReading& numbers) {
     TReadOutcome outcome;
-    outcome.Ok = TRowReading(layout, fields, separator, outcome).Read();
+    outcome.Ok = TRowReading(layout, fields, numbers, outcome).Read();
     return outcome;
 }
 

@@ -6,11 +6,18 @@
 #include <string>
 #include <string_view>
 
-#include "survey/input_layout.h"
 #include "engine/assessment.h"
 #include "engine/soil_model.h"
+#include "survey/input_layout.h"
 
 namespace peskomer::survey {
+
+// How a cell's text becomes a number: the number conversion with the table's decimal
+// separator and, for a table from a spreadsheet, digit groups ("2 560,4").
+struct TNumberReading {
+    char Separator = ',';
+    bool DigitGroups = false;
+};
 
 struct TRowInput {
     TSoilSample Sample;
@@ -29,11 +36,11 @@ struct TReadOutcome {
 // stops the row with the window's message; then Mode ("percent" or "cumulative", empty is
 // percent); then the class cells, the five parameters, WaterTemperature when Viscosity is
 // empty (the viscosity then comes from ViscosityFromTemperature) and Viscosity are converted
-// in this order with `separator`, the first text that is not a number stopping the row;
+// in this order as `numbers` says, the first text that is not a number stopping the row;
 // TargetVelocity last. A cell of blanks is not empty, and not a number. A cumulative curve
 // whose step is beyond the largest double stops the row with the overflow fault's text.
 // `fields` has the header's count.
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                     char separator);
+                     const TNumberReading& numbers);
 
 }  // namespace peskomer::survey

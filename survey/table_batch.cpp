@@ -1,5 +1,6 @@
 #include "survey/table_batch.h"
 
+#include "survey/encoding.h"
 #include "survey/row_calculation.h"
 
 namespace peskomer::survey {
@@ -43,12 +44,15 @@ void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat&
         const std::span<const std::string_view> fields = batch.FieldsOf(record);
         TRowOutcome row;
         if (record.Problem == TRecordProblem::None) {
-            row = CalculateRow(layout, fields, format.Separator);
-        } else {
+            row = CalculateRow(layout, fields, {format.Separator, format.DigitGroups});
+        } else if (record.Problem != TRecordProblem::Empty) {
             row.Status = ProblemMessage(record, layout.FieldCount());
         }
-        failed += row.Ok ? 0 : 1;
+        failed += row.Ok || record.Problem == TRecordProblem::Empty ? 0 : 1;
         AppendRecord(output, layout, fields, row, format);
+    }
+    if (format.Windows1251) {
+        Utf8ToWindows1251(output);
     }
     batch.Output.swap(output);
     batch.Failed = failed;

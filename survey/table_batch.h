@@ -20,6 +20,7 @@ enum class TRecordProblem {
     None,
     FieldCount,  // more or fewer fields than the header
     OpenQuote,   // a quoted field still open at the end of the file
+    Empty,       // every field empty (a spreadsheet's trailing ";;;;"): written back empty
 };
 
 // Aligned to a cache line, so that two batches never share one.

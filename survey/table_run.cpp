@@ -16,14 +16,29 @@ namespace peskomer::survey {
 
 namespace {
 
-constexpr std::size_t RowsPerBatch = 2048;
+// Rows in the batches that are in flight at once, all threads together (the pool holds up to
+// four batches a thread): at about a kilobyte of output and fields a row, some 40 MB however
+// many cores there are. A batch has from 128 rows (many cores) to 2048 (few).
+constexpr std::size_t RowsInFlight = 32768;
+constexpr std::size_t LeastRowsPerBatch = 128;
+constexpr std::size_t MostRowsPerBatch = 2048;
+
+std::size_t RowsPerBatch(unsigned jobs) {
+    return std::clamp(RowsInFlight / (4 * std::size_t{std::max(jobs, 1U)}), LeastRowsPerBatch,
+                      MostRowsPerBatch);
+}
 
 // Takes the records from the reader: the first is the header, the rest go into batches.
 class TTableFeeder {
 public:
     TTableFeeder(const TTableOptions& options, TTableFormat format, TOutputSink& sink,
                  TProgress& progress, TTableSummary& summary)
-        : options_(options), format_(format), sink_(sink), progress_(progress), summary_(summary) {}
+        : options_(options),
+          format_(format),
+          sink_(sink),
+          progress_(progress),
+          summary_(summary),
+          rowsPerBatch_(RowsPerBatch(options.Jobs)) {}
 
     // Reads the header: false when the table cannot be computed (HeaderError).
     bool Header(std::span<const std::string_view> names) {
@@ -33,8 +48,12 @@ public:
             return false;
         }
         layout_ = std::move(header.Layout);
-        std::string out(options_.WriteBom ? Utf8Bom : std::string_view());
+        std::string out(options_.Encoding == TextEncoding::Utf8WithBom ? Utf8Bom
+                                                                       : std::string_view());
         AppendHeader(out, layout_, format_);
+        if (format_.Windows1251) {
+            Utf8ToWindows1251(out);
+        }
         sink_.Write(out);
         pool_ = std::make_unique<TOrderedPool>(
             // The layout and format by value: each worker's copy then has its own, away from
@@ -47,13 +66,21 @@ public:
                 sink_.Write(batch.Output);
                 summary_.Failed += batch.Failed;
                 progress_.Update(batch.InputOffset);
-            });
+            },
+            options_.StartThread);
+        summary_.Threads = pool_->Threads();
         return true;
     }
 
     void Row(std::size_t line, std::span<const std::string_view> fields, const TCsvReader& reader) {
+        const bool empty = std::all_of(fields.begin(), fields.end(),
+                                       [](std::string_view field) { return field.empty(); });
         const bool length = fields.size() == layout_.FieldCount();
-        Add(line, fields, length ? TRecordProblem::None : TRecordProblem::FieldCount, reader);
+        Add(line, fields,
+            empty    ? TRecordProblem::Empty
+            : length ? TRecordProblem::None
+                     : TRecordProblem::FieldCount,
+            reader);
     }
 
     void OpenQuote(std::size_t line, const TCsvReader& reader) {
@@ -74,12 +101,16 @@ private:
             batch_ = pool_->Fresh();
         }
         batch_->Add(line, fields, problem, reader);
-        ++summary_.Rows;
-        if (problem != TRecordProblem::None) {
+        if (problem == TRecordProblem::Empty) {
+            ++summary_.EmptyRows;
+        } else {
+            ++summary_.Rows;
+        }
+        if (problem == TRecordProblem::FieldCount || problem == TRecordProblem::OpenQuote) {
             summary_.Problems.push_back(
                 ProblemMessage(batch_->Records.back(), layout_.FieldCount()));
         }
-        if (batch_->Records.size() == RowsPerBatch) {
+        if (batch_->Records.size() == rowsPerBatch_) {
             Submit(reader.Offset());
         }
     }
@@ -94,6 +125,7 @@ private:
     TOutputSink& sink_;
     TProgress& progress_;
     TTableSummary& summary_;
+    std::size_t rowsPerBatch_;
     TInputLayout layout_;
     std::unique_ptr<TOrderedPool> pool_;
     std::unique_ptr<TBatch> batch_;
@@ -105,11 +137,16 @@ TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutp
     TTableFormat format;
     format.Delimiter = DetectDelimiter(text);
     format.Separator = format.Delimiter == ';' ? ',' : '.';
-    TTableFeeder feeder(options, format, sink, progress, summary);
+    format.DigitGroups = options.DigitGroups;
+    format.Windows1251 = options.Encoding == TextEncoding::Windows1251;
     TCsvReader reader(text, format.Delimiter);
     std::vector<std::string_view> fields;
     std::size_t line = 0;
-    if (!reader.Next(fields, line)) {
+    const bool header = reader.Next(fields, line);
+    const std::size_t end = reader.Offset();
+    format.CrLf = end >= 2 && text.substr(end - 2, 2) == "\r\n";
+    TTableFeeder feeder(options, format, sink, progress, summary);
+    if (!header) {
         if (const std::optional<std::size_t> quote = reader.OpenQuoteLine()) {
             summary.HeaderError = "кавычка, открытая в строке " + std::to_string(*quote) +
                                   ", не закрыта до конца файла";

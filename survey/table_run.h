@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "survey/encoding.h"
+#include "survey/ordered_pool.h"
 #include "survey/progress.h"
 
 namespace peskomer::survey {
@@ -19,19 +21,28 @@ protected:
 };
 
 struct TTableOptions {
-    unsigned Jobs = 1;      // threads that compute rows; 1 computes on the caller's thread
-    bool WriteBom = false;  // start the output with the UTF-8 byte-order mark
+    unsigned Jobs = 1;  // threads that compute rows; 1 computes on the caller's thread
+    // The output's encoding: Utf8WithBom starts it with the byte-order mark.
+    TextEncoding Encoding = TextEncoding::Utf8;
+    // Numbers with digit groups, as a spreadsheet writes them: "2 560,4" is 2560.4.
+    bool DigitGroups = true;
+    TThreadStarter StartThread;  // how worker threads are started; empty: std::thread
 };
 
 struct TTableSummary {
-    std::string HeaderError;  // not empty: the table was not computed, nothing was written
-    std::size_t Rows = 0;     // rows after the header
-    std::size_t Failed = 0;   // rows whose Status is not ok
+    std::string HeaderError;    // not empty: the table was not computed, nothing was written
+    std::size_t Rows = 0;       // rows after the header, empty ones aside
+    std::size_t EmptyRows = 0;  // rows of empty fields only, written back empty
+    std::size_t Failed = 0;     // rows whose Status is not ok
     std::vector<std::string> Problems;  // rows that could not be read, with their lines
+    // Worker threads that computed the rows: Jobs, fewer when the system gave no more, 0 when
+    // they were computed on the caller's thread (one job, or no thread to be had).
+    unsigned Threads = 0;
 };
 
 // Computes the UTF-8 table `text` into `sink`. The delimiter comes from the header line (';'
-// with the decimal comma, ',' with the point). Throws what the sink throws.
+// with the decimal comma, ',' with the point), and so do the line ends: CR LF when the
+// header's line ends so, else LF. Throws what the sink throws.
 TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
                        TProgress& progress);
 

@@ -15,7 +15,7 @@ namespace T = Form1Texts;
 
 // One row: a number ("%10.<Decimals>f") with its unit, or a verdict, classified from the
 // stored values whenever it is shown and never stored.
-struct TRowSpec {
+struct TRowEntry {
     const char* Key;
     TGroup Group;
     const char* Caption;
@@ -26,20 +26,20 @@ struct TRowSpec {
     TJoin Join = TJoin::None;
 };
 
-constexpr TRowSpec Number(const char* key, TGroup group, const char* caption, const char* unit,
-                          int decimals, double (*get)(const TSoilResults&),
-                          TJoin join = TJoin::None) {
+constexpr TRowEntry Number(const char* key, TGroup group, const char* caption, const char* unit,
+                           int decimals, double (*get)(const TSoilResults&),
+                           TJoin join = TJoin::None) {
     return {key, group, caption, unit, decimals, get, nullptr, join};
 }
 
-constexpr TRowSpec Verdict(const char* key, const char* caption,
-                           const char* (*text)(const TSoilResults&)) {
+constexpr TRowEntry Verdict(const char* key, const char* caption,
+                            const char* (*text)(const TSoilResults&)) {
     return {key, TGroup::Results, caption, nullptr, 0, nullptr, text};
 }
 
 // The main window's order: each verdict under the number it is classified from.
 // clang-format off
-const TRowSpec Rows[] = {
+const TRowEntry Rows[] = {
     Number("MeanDiameter", TGroup::Results, T::MeanDiameterCaption, "мм", 3, [](const TSoilResults& r) { return r.MeanDiameter; }),
     Number("Dispersity", TGroup::Results, T::DispersityCaption, "отн. ед.", 3, [](const TSoilResults& r) { return r.Dispersity; }),
     Verdict("FrostHeaveClass", "Пучинистость", [](const TSoilResults& r) { return VerdictText(ClassifyFrostHeave(r.Dispersity)); }),
@@ -70,12 +70,12 @@ const TRowSpec Rows[] = {
 std::vector<TResultRow> ResultRows(const TSoilResults& results, const TNumberFormat& numbers) {
     std::vector<TResultRow> rows;
     rows.reserve(std::size(Rows));
-    for (const TRowSpec& spec : Rows) {
-        const bool number = spec.Number != nullptr;
-        rows.push_back({spec.Key, spec.Group, QString::fromUtf8(spec.Caption).simplified(),
-                        number ? numbers.Fixed(spec.Number(results), 0, spec.Decimals)
-                               : QString::fromUtf8(spec.Verdict(results)),
-                        number ? QString::fromUtf8(spec.Unit) : QString(), spec.Join});
+    for (const TRowEntry& entry : Rows) {
+        const bool number = entry.Number != nullptr;
+        rows.push_back({entry.Key, entry.Group, QString::fromUtf8(entry.Caption).simplified(),
+                        number ? numbers.Fixed(entry.Number(results), 0, entry.Decimals)
+                               : QString::fromUtf8(entry.Verdict(results)),
+                        number ? QString::fromUtf8(entry.Unit) : QString(), entry.Join});
     }
     return rows;
 }

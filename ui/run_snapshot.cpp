@@ -12,13 +12,25 @@ bool SameSample(const TSoilSample& a, const TSoilSample& b) {
 void TLastRun::Take(TRunSnapshot snapshot) {
     snapshot_ = std::move(snapshot);
     inverse_.reset();
+    outOfDate_ = false;
     emit Changed();
 }
 
 void TLastRun::Drop() {
     snapshot_.reset();
     inverse_.reset();
+    outOfDate_ = false;
     emit Changed();
+}
+
+void TLastRun::FollowInput(CompositionMode mode, const std::array<QString, ClassCount>& cells,
+                           const std::array<QString, 7>& fields) {
+    const bool outOfDate = snapshot_ && (mode != snapshot_->Reading.Mode ||
+                                         cells != snapshot_->Cells || fields != snapshot_->Fields);
+    if (outOfDate != outOfDate_) {
+        outOfDate_ = outOfDate;
+        emit Changed();
+    }
 }
 
 void TLastRun::ReportInverse(const TSoilSample& sample, const TSoilResults& results,

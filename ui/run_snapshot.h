@@ -13,7 +13,13 @@
 // solution that does not count (the sample was changed after the run) removes the one before,
 // since the inverse window no longer shows that one. Take and Drop remove it too.
 //
-// Changed() is emitted after every change, for the windows that redraw from the snapshot.
+// After the run the user may change the input: the main window hands every state of its input
+// to FollowInput, and the run is out of date while the input differs from the texts the run
+// read (its mode, cells and fields), and current again once they are the same once more. The
+// report still prints the inputs its run used.
+//
+// Changed() is emitted after every change (the out-of-date flag included), for the windows
+// that redraw from the snapshot.
 #pragma once
 
 #include <QDateTime>
@@ -54,8 +60,15 @@ public:
     // The inverse solution that counts for the snapshot, or null.
     const TInverseShown* Inverse() const { return inverse_ ? &*inverse_ : nullptr; }
 
+    // True while the input on screen is not the one the snapshot's run read; false without a
+    // snapshot.
+    bool OutOfDate() const { return outOfDate_; }
+
     void Take(TRunSnapshot snapshot);
     void Drop();
+    // The main window's input as it stands now.
+    void FollowInput(CompositionMode mode, const std::array<QString, ClassCount>& cells,
+                     const std::array<QString, 7>& fields);
     // A solution found over `sample` with `results` (whose GradientFactor the search used).
     void ReportInverse(const TSoilSample& sample, const TSoilResults& results, TInverseShown shown);
 
@@ -65,6 +78,7 @@ signals:
 private:
     std::optional<TRunSnapshot> snapshot_;
     std::optional<TInverseShown> inverse_;
+    bool outOfDate_ = false;
 };
 
 // Whether two samples hold the same values, field for field.

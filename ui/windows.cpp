@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <utility>
 
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/status_line.h"
@@ -10,12 +11,19 @@
 
 namespace peskomer {
 
+namespace {
+
+constexpr char SurveyFileSuffix[] = ".peskomer-survey";
+
+}  // namespace
+
 TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
                                  const TNumberFormat& numbers, const TStartupHold& hold)
     : form1_(sample, results, lastRun_, numbers, hold),
       form2_(&form1_),
       form3_(sample, results, lastRun_, numbers, &form1_),
       curve_(lastRun_, numbers),
+      overlaid_(numbers),
       criteria_(lastRun_, numbers),
       remarks_(lastRun_, &form1_),
       samples_({[this] { return form1_.Texts(); },
@@ -50,6 +58,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
                               [this](const QString& path) { samples_.OpenPath(path); });
         menu_->SetCurrentSample(samples_.CurrentFile());
     });
+    report_.SetSampleFile([this] { return samples_.CurrentFile(); });
     form1_.installEventFilter(this);
     auto* status = new TStatusLine(lastRun_, numbers, form1_.StatusArea());
     const auto followClasses = [this, status] {
@@ -66,12 +75,31 @@ void TProgramWindows::ShowMainWindow() {
     form1_.activateWindow();
 }
 
-// The grading curve and the criteria are windows of their own; they go when the main window
-// closes.
+void TProgramWindows::OpenPath(const QString& path) {
+    RunCommand([&] {
+        if (path.endsWith(QLatin1String(SurveyFileSuffix), Qt::CaseInsensitive)) {
+            ShowErrorBox(QStringLiteral("Не удалось открыть реестр проб «%1»: эта версия программы "
+                                        "открывает только пробы (*.peskomer)")
+                             .arg(path));
+            return;
+        }
+        samples_.OpenPath(path);
+    });
+}
+
+// The curve windows and the criteria window are windows of their own; they go when the main
+// window closes. A file handed over at start is opened once the first activation's zeros are
+// in the grid: the call is queued, so it runs after the main window has handled the activation.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
         curve_.close();
+        overlaid_.close();
         criteria_.close();
+    }
+    if (watched == &form1_ && event->type() == QEvent::WindowActivate && !startPath_.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this, path = std::exchange(startPath_, QString())] { OpenPath(path); },
+            Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,9 +1,9 @@
 // The program's windows, created once at start-up and kept until it ends, and the wiring
 // between them: the main window's commands and menu open the About window and the
 // inverse-problem window (each modally), the grading-curve window, the internal-stability
-// criteria window, the remarks window and the report's ways out (header dialog, clipboard, PDF,
-// preview, printer), all over the one sample and results record of the program and the snapshot of
-// its last completed run.
+// criteria window, the remarks window and the report's ways out (header dialog, clipboard,
+// PDF, preview, printer), all over the one sample and results record of the program and the
+// snapshot of its last completed run.
 //
 //     TSoilSample sample;  TSoilResults results;  const TNumberFormat numbers(QLocale());
 //     std::unique_ptr<TProgramWindows> windows;
@@ -13,15 +13,24 @@
 //     });
 //     windows->ShowMainWindow();
 //
-// The main window's status line tells the sand's name and the first remark on the run; a click
-// on it, like "Расчёт" → "Замечания…", opens the remarks window.
+// The main window's status line tells the sand's name and the first remark on the run, or that
+// the run is out of date after a change of the input; a click on it, like "Расчёт" →
+// "Замечания…", opens the remarks window. The report's commands suggest the PDF's folder from
+// the current sample file (Samples()).
 //
-// The windows are made in the order main, About, inverse problem, grading curve, criteria,
-// remarks (the main window's creation holds start-up while the splash is on view) and
-// destroyed in the reverse order. Closing the main window closes the grading-curve and the
-// criteria windows too. The "Файл" menu's
-// sample commands (Samples()) read and write only the files the user names, and list the recent
-// ones in the menu after every open or save.
+// OverlaidCurves() is the window of several samples' curves, for the windows that hold many
+// samples; it opens only when one of them calls its ShowCurves.
+//
+// The windows are made in the order main, About, inverse problem, grading curve, overlaid
+// curves, criteria, remarks (the main window's creation holds start-up while the splash is on
+// view) and destroyed in the reverse order. Closing the main window closes both curve windows
+// and the criteria window too. The "Файл" menu's sample commands (Samples()) read and write
+// only the files the user names, and list the recent ones in the menu after every open or save.
+//
+// A file handed to the program at start (a file manager's double click) is opened by OpenPath
+// once the main window's first activation has put its zeros into the grid:
+//     windows->OpenOnStart(path);  // before ShowMainWindow
+//     windows->ShowMainWindow();
 #pragma once
 
 #include <QObject>
@@ -30,6 +39,7 @@
 #include "ui/about/Unit2.h"
 #include "ui/criteria/criteria_window.h"
 #include "ui/curve/grading_curve_window.h"
+#include "ui/curve/overlaid_curves_window.h"
 #include "ui/inverse/Unit3.h"
 #include "ui/main_window/vvod1.h"
 #include "ui/platform/number_format.h"
@@ -53,6 +63,7 @@ public:
     TForm2& About() { return form2_; }
     TForm3& Inverse() { return form3_; }
     TGradingCurveWindow& Curve() { return curve_; }
+    TOverlaidCurvesWindow& OverlaidCurves() { return overlaid_; }
     TCriteriaWindow& Criteria() { return criteria_; }
     TRemarksWindow& Remarks() { return remarks_; }
     const TLastRun& LastRun() const { return lastRun_; }
@@ -66,6 +77,15 @@ public:
     // window on its own, and its first activation fills the grid.
     void ShowMainWindow();
 
+    // Opens a file by its suffix: a register (".peskomer-survey") is not opened by this
+    // version and gets the "Error" box; any other file is read as a sample, as "Открыть
+    // пробу…" reads the one chosen, with the "Error" box when it cannot be. A fault leaves the
+    // windows as they were.
+    void OpenPath(const QString& path);
+    // Opens `path` with OpenPath right after the main window's first activation. Call before
+    // ShowMainWindow; an empty path opens nothing.
+    void OpenOnStart(const QString& path) { startPath_ = path; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -76,11 +96,13 @@ private:
     TForm2 form2_;
     TForm3 form3_;
     TGradingCurveWindow curve_;
+    TOverlaidCurvesWindow overlaid_;
     TCriteriaWindow criteria_;
     TRemarksWindow remarks_;
     TSampleCommands samples_;
     TReportOutput report_;
     TMainMenu* menu_ = nullptr;  // owned by the main window
+    QString startPath_;          // opened after the first activation, then cleared
 };
 
 }  // namespace peskomer

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The built peskomer-batch on files in a temporary folder: encodings in and out, standard
 # input and output, exit statuses, error messages naming the file, and the output file that
-# is never the input and never left half written.
-# Usage: batch_e2e.sh PESKOMER_BATCH MAKE_TABLE
+# is never the input and never left half written; --version names the program's version.
+# Usage: batch_e2e.sh PESKOMER_BATCH MAKE_TABLE VERSION
 set -u
 tool=$1
 make_table=$2
+version=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
@@ -31,6 +32,14 @@ printf '%s\n%s\n' "${header/;Porosity/}" "A;$good" >"$dir/no_porosity.csv"
 expect_status 0 "$tool" --help >/dev/null
 "$tool" --help | grep -q Fraction11 || fail "--help does not list the columns"
 expect_status 2 "$tool" --frobnicate "$dir/good.csv"
+"$tool" --help | grep -q -- --version || fail "--help does not list --version"
+# --version answers alone, whatever else the line names, and reads no table.
+for line in "--version" "--version $dir/missing.csv" "-j 2 --version"; do
+    # shellcheck disable=SC2086
+    expect_status 0 "$tool" $line >"$dir/version"
+    [ "$(cat "$dir/version")" = "peskomer-batch $version" ] ||
+        fail "\"$line\" printed \"$(cat "$dir/version")\", not \"peskomer-batch $version\""
+done
 
 # Standard output, and the same from standard input.
 expect_status 0 "$tool" "$dir/good.csv" >"$dir/good.out"
@@ -71,6 +80,22 @@ cmp -s "$dir/kept.out" "$dir/good.out" || fail "the file behind a symbolic link 
 leftovers=$(find "$dir" -name '*.out.*')
 [ -z "$leftovers" ] || fail "temporary files left behind: $leftovers"
 
+# A file-size limit one byte below the output's size (SIGXFSZ ignored, so that the write
+# fails with EFBIG): exit 2, the file named, the old output whole, no temporary file left; at
+# the size itself the output is written.
+size=$(stat -c %s "$dir/good.out")
+echo "earlier output" >"$dir/limited.out"
+expect_status 2 sh -c "trap '' XFSZ; exec prlimit --fsize=$((size - 1)) '$tool' '$dir/good.csv' -o '$dir/limited.out'"
+grep -q "limited.out.*File too large" "$dir/err" || fail "a size limit is not reported: $(cat "$dir/err")"
+[ "$(cat "$dir/limited.out")" = "earlier output" ] || fail "a size limit touched the old output"
+expect_status 0 sh -c "trap '' XFSZ; exec prlimit --fsize=$size '$tool' '$dir/good.csv' -o '$dir/limited.out'"
+cmp -s "$dir/limited.out" "$dir/good.out" || fail "an output of the limit's size is not whole"
+chmod 600 "$dir/limited.out"
+expect_status 0 "$tool" "$dir/good.csv" -o "$dir/limited.out"
+[ "$(stat -c %a "$dir/limited.out")" = 600 ] || fail "replacing the output changed its permissions"
+leftovers=$(find "$dir" -name '*.out.*')
+[ -z "$leftovers" ] || fail "temporary files left behind: $leftovers"
+
 # The input is never written over: by name, through a hard link, or as standard output.
 cp "$dir/good.csv" "$dir/input.csv"
 ln "$dir/input.csv" "$dir/link.csv"
@@ -81,15 +106,32 @@ expect_status 2 sh -c "'$tool' '$dir/input.csv' >>'$dir/input.csv'"
 expect_status 2 sh -c "'$tool' <'$dir/input.csv' >>'$dir/input.csv'"
 cmp -s "$dir/input.csv" "$dir/good.csv" || fail "the input file was changed"
 
-# Encodings: a Windows-1251 file and one with a BOM both give UTF-8 with a BOM.
+# Encodings: the output keeps the input's (Windows-1251, UTF-8 with or without a BOM) unless
+# --encoding names another; a UTF-8 output of a Windows-1251 input gets a BOM.
 printf '%s\n%s\n' "$header" "$(printf '\xce\xe1\xf0-1');$good" >"$dir/cp1251.csv"
 expect_status 0 "$tool" "$dir/cp1251.csv" -o "$dir/cp1251.out"
-head -c 3 "$dir/cp1251.out" | od -An -tx1 | grep -q 'ef bb bf' || fail "no BOM after Windows-1251"
-grep -q '^Обр-1;' "$dir/cp1251.out" || fail "the Windows-1251 name is not read as Cyrillic"
+head -c 3 "$dir/cp1251.out" | od -An -tx1 | grep -q 'ef bb bf' && fail "a BOM on a Windows-1251 output"
+grep -q "^$(printf '\xce\xe1\xf0')-1;" "$dir/cp1251.out" || fail "the name is not kept in Windows-1251"
+expect_status 0 "$tool" --encoding utf-8 "$dir/cp1251.csv" -o "$dir/cp1251-utf8.out"
+head -c 3 "$dir/cp1251-utf8.out" | od -An -tx1 | grep -q 'ef bb bf' || fail "no BOM after Windows-1251"
+grep -q '^Обр-1;' "$dir/cp1251-utf8.out" || fail "the Windows-1251 name is not read as Cyrillic"
+tail -c +4 "$dir/cp1251-utf8.out" | iconv -f UTF-8 -t CP1251 | cmp -s - "$dir/cp1251.out" ||
+    fail "the Windows-1251 output is not the UTF-8 one in the code page"
+expect_status 0 "$tool" --encoding cp1251 "$dir/good.csv" -o "$dir/good-cp1251.out"
+iconv -f UTF-8 -t CP1251 "$dir/good.out" | cmp -s - "$dir/good-cp1251.out" ||
+    fail "--encoding cp1251 did not write the table in the code page"
+expect_status 2 "$tool" --encoding koi8-r "$dir/good.csv"
+grep -q "после --encoding нужно utf-8 или cp1251" "$dir/err" || fail "a bad --encoding is not named"
 printf '\xef\xbb\xbf' | cat - "$dir/good.csv" >"$dir/bom.csv"
 expect_status 0 "$tool" "$dir/bom.csv" -o "$dir/bom.out"
 head -c 3 "$dir/bom.out" | od -An -tx1 | grep -q 'ef bb bf' || fail "a BOM input gave no BOM"
 tail -c +4 "$dir/bom.out" | cmp -s - "$dir/good.out" || fail "a BOM changed the table"
+
+# Line ends: CR LF in, CR LF out.
+sed 's/$/\r/' "$dir/good.csv" >"$dir/crlf.csv"
+expect_status 0 "$tool" "$dir/crlf.csv" -o "$dir/crlf.out"
+[ "$(grep -c $'\r$' "$dir/crlf.out")" -eq 3 ] || fail "not every line of a CR LF table ends so"
+tr -d '\r' <"$dir/crlf.out" | cmp -s - "$dir/good.out" || fail "CR LF changed the table"
 
 # A generated table on four threads and on one: the same bytes.
 "$make_table" 20000 >"$dir/big.csv"
@@ -97,6 +139,51 @@ expect_status 0 "$tool" -j 4 "$dir/big.csv" -o "$dir/big4.out"
 expect_status 0 "$tool" --jobs 1 "$dir/big.csv" -o "$dir/big1.out"
 cmp -s "$dir/big4.out" "$dir/big1.out" || fail "four threads wrote another table than one"
 [ "$(wc -l <"$dir/big4.out")" -eq 20001 ] || fail "rows were lost on four threads"
+# Under a process limit that lets two threads start, or none: the same table, and a word on
+# stderr. The limit counts the processes of a user, so the tool runs as one that has none
+# (possible only for root).
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && command -v prlimit >/dev/null; then
+    chmod 755 "$dir"
+    mkdir -m 777 "$dir/limited"
+    for limit in 3 1; do
+        # A leak checker's tracing thread at exit would be refused too.
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" expect_status 0 setpriv --reuid=65534 --regid=65534 --clear-groups \
+            prlimit --nproc=$limit "$tool" -j 8 "$dir/big.csv" -o "$dir/limited/big.out"
+        # A sanitizer's runtime may hold one of the processes the limit allows.
+        grep -q "потоков: 0 из 8\|потоков расчёта: [12] из 8" "$dir/err" ||
+            fail "a process limit of $limit is not reported: $(cat "$dir/err")"
+        cmp -s "$dir/limited/big.out" "$dir/big1.out" || fail "a process limit changed the table"
+        [ "$(ls "$dir/limited")" = big.out ] || fail "files left under a process limit"
+    done
+fi
+# Killed while writing its output: nothing is left beside it. The kill comes once the output's
+# file is open and has its first bytes.
+"$make_table" 200000 >"$dir/long.csv"
+mkdir "$dir/killed"
+"$tool" -j 1 "$dir/long.csv" -o "$dir/killed/long.out" 2>/dev/null &
+pid=$!
+written=""
+while [ -z "$written" ] && kill -0 "$pid" 2>/dev/null; do
+    for fd in /proc/"$pid"/fd/*; do
+        if readlink "$fd" 2>/dev/null | grep -q "$dir/killed/" &&
+            [ "$(stat -L -c %s "$fd" 2>/dev/null || echo 0)" -gt 0 ]; then
+            written=$fd
+        fi
+    done
+done
+kill -KILL "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+[ -n "$written" ] || fail "the tool ended before its output could be seen being written"
+[ -z "$(ls -A "$dir/killed")" ] || fail "a kill left files: $(ls -A "$dir/killed")"
+
+# Memory on all cores: the input's size and 100 MB at most (the input is read into a buffer
+# of its size, the batches in flight are bounded). A sanitizer's own memory hides it.
+if ! grep -qa -e __asan_init -e __tsan_init "$tool"; then
+    /usr/bin/time -f %M -o "$dir/peak" "$tool" "$dir/long.csv" -o "$dir/long.out"
+    limit=$(($(stat -c %s "$dir/long.csv") / 1024 + 100 * 1024))
+    [ "$(cat "$dir/peak")" -le "$limit" ] ||
+        fail "a table of $(stat -c %s "$dir/long.csv") bytes took $(cat "$dir/peak") KB"
+fi
 "$make_table" 300 --comma >"$dir/comma.csv"
 expect_status 0 "$tool" "$dir/comma.csv" -o "$dir/comma.out"
 

@@ -369,5 +369,38 @@ TEST(GradingCurve, InverseSolutionMarker) {
     EXPECT_EQ(above.PercentMax, 500.0);
 }
 
+// Curves over each other: the axes take in every curve (a decade lower for the fine sample,
+// up to 1000 mm for the coarse one, down to -10 % for the falling curve), and the ticks are
+// those of one curve over that range, each once.
+TEST(GradingCurve, CommonAxesTakeInEveryCurve) {
+    std::vector<TGradingCurve> curves;
+    for (const TClassValues& fraction :
+         {ExamplePercent, Classes({100}), Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 99}),
+          Classes({0, 20, -5, 35, 30, 20})}) {
+        const TRun run = CompletedRun(fraction);
+        curves.push_back(GradingCurve(run.Sample, run.Results));
+    }
+    const TCurveAxes axes = CommonAxes(curves);
+    EXPECT_EQ(axes.DiameterMin, 0.0001);
+    EXPECT_EQ(axes.DiameterMax, 1000.0);
+    EXPECT_EQ(axes.PercentMin, -10.0);
+    EXPECT_EQ(axes.PercentMax, 100.0);
+    const std::vector<double> ticks{0.0001, 0.001, 0.005, 0.01, 0.05, 0.1, 0.25,
+                                    0.5,    1,     2,     5,    10,   100, 1000};
+    EXPECT_EQ(axes.Ticks, ticks);
+
+    // One curve keeps its own axes; none gives those of a sample with no contents.
+    const TCurveAxes alone = CommonAxes({curves[1]});
+    EXPECT_EQ(alone.DiameterMin, curves[1].DiameterMin);
+    EXPECT_EQ(alone.Ticks, curves[1].Ticks);
+    const TCurveAxes none = CommonAxes({});
+    const TRun empty{ExampleParametersWith(Classes({})), {}};
+    const TGradingCurve zero = GradingCurve(empty.Sample, empty.Results);
+    EXPECT_EQ(none.DiameterMin, zero.DiameterMin);
+    EXPECT_EQ(none.DiameterMax, zero.DiameterMax);
+    EXPECT_EQ(none.PercentMax, 100.0);
+    EXPECT_EQ(none.Ticks, zero.Ticks);
+}
+
 }  // namespace
 }  // namespace peskomer

@@ -51,6 +51,10 @@ const DelimiterCase DelimiterCases[] = {
     {"QuotedSemicolonsDoNotCount", "\"a;b;c\",Fraction1,Porosity\n", ','},
     {"OnlyTheFirstLineCounts", "a;b;c\n1,2,3,4,5,6\n", ';'},
     {"NeitherIsComma", "Porosity\n", ','},
+    {"BlankLinesBeforeTheHeader", "\n\r\na;b;c\n1,5\n", ';'},
+    {"InchMarkInAName", "Sieve 2\";Fraction1;Porosity\n", ';'},
+    {"InchMarkBeforeAComma", "Size 1\", mm;Fraction1;Porosity\n", ';'},
+    {"QuotedHeaderOverTwoLines", "\"a\nb;c\",d,e\n", ','},
 };
 
 class DelimiterDetection : public ::testing::TestWithParam<DelimiterCase> {};

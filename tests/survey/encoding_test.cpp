@@ -21,6 +21,9 @@ const Utf8Case Utf8Cases[] = {
     {"FourByteSequence", "\xF0\x9F\x98\x80", true},
     {"LongAsciiThenCyrillic", "0123456789abcdefghij\xD0\x9E", true},
     {"Windows1251Word", "\xCE\xE1\xF0", false},  // "Обр" in Windows-1251
+    // "Проба": each lead byte is followed by a byte of 0xC0 or above, which is no
+    // continuation: read as continuations, the pairs and triples would pass for UTF-8.
+    {"Windows1251LeadBeforeALetter", "\xCF\xF0\xEE\xE1\xE0", false},
     {"StrayContinuation", "a\x80", false},
     {"OverlongTwoBytes", "\xC0\xAF", false},
     {"OverlongThreeBytes", "\xE0\x80\xAF", false},
@@ -71,6 +74,20 @@ TEST(Windows1251, EveryByteDecodesAsTheCodePage) {
     EXPECT_EQ(Windows1251ToUtf8("\xCE\xE1\xF0-1;\xB8\xA8;a"), "Обр-1;ёЁ;a");
 }
 
+TEST(Windows1251, UTF8IsWrittenBackInTheCodePage) {
+    std::string bytes;
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    std::string text = Windows1251ToUtf8(bytes);
+    Utf8ToWindows1251(text);
+    EXPECT_EQ(text, bytes);
+
+    std::string missing = "a\xF0\x9F\x98\x80\xC4\x89б\xE2\x80\xAF;";  // 😀, ĉ, б, U+202F
+    Utf8ToWindows1251(missing);
+    EXPECT_EQ(missing, "a??\xE1?;");
+}
+
 TEST(DecodeText, FindsTheEncoding) {
     const TDecodedText plain = DecodeText("a;б\n");
     EXPECT_EQ(plain.Encoding, TextEncoding::Utf8);
@@ -85,6 +102,10 @@ TEST(DecodeText, FindsTheEncoding) {
     const TDecodedText codePage = DecodeText("\xCE\xE1\xF0;1\n");
     EXPECT_EQ(codePage.Encoding, TextEncoding::Windows1251);
     EXPECT_EQ(codePage.Text(), "Обр;1\n");
+
+    const TDecodedText sample = DecodeText("Sample;N\n\xCF\xF0\xEE\xE1\xE0 1;1\n");
+    EXPECT_EQ(sample.Encoding, TextEncoding::Windows1251);
+    EXPECT_EQ(sample.Text(), "Sample;N\nПроба 1;1\n");
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "survey/number_text.h"
-#include "survey/result_fields.h"
 #include "engine/engine.h"
 #include "engine/example_sample.h"
+#include "engine/number_text.h"
+#include "survey/result_fields.h"
 #include "tests/survey/table_helpers.h"
 
 namespace peskomer::survey {
@@ -124,6 +124,20 @@ const RowCase RowCases[] = {
          return sample;
      }},
     {"TemperatureNotReadWhenViscosityIsGiven", {{"WaterTemperature", "warm"}}, "ok", Example},
+    {"DigitGroups",
+     {{"FiltrationCoef",
+       "1\xC2\xA0"
+       "300,5"}},
+     "ok",
+     [] {
+         TSoilSample sample = Example();
+         sample.FiltrationCoef = 1300.5;
+         return sample;
+     }},
+    {"GroupOfTwoIsNotANumber",
+     {{"FiltrationCoef", "1 30"}},
+     "FiltrationCoef: '1 30' не является числом",
+     nullptr},
     {"Cumulative",
      {{"Mode", "Cumulative"},
       {"Fraction3", "15,8"},
@@ -155,6 +169,7 @@ TEST_P(TableRows, GetTheirStatusAndTheEnginesFigures) {
             EXPECT_EQ(run.Table.Cell(1, field.Name), "") << field.Name;
         }
         EXPECT_EQ(run.Table.Cell(1, "FrostHeaveClass"), "");
+        EXPECT_EQ(run.Table.Cell(1, "ViscosityUsed"), "");
         return;
     }
     TSoilResults results;
@@ -164,6 +179,11 @@ TEST_P(TableRows, GetTheirStatusAndTheEnginesFigures) {
         AppendNumber(expected, field.Get(results), ',');
         EXPECT_EQ(run.Table.Cell(1, field.Name), expected) << field.Name;
     }
+    std::string viscosity;
+    AppendNumber(viscosity, row.Sample().Viscosity, ',');
+    EXPECT_EQ(run.Table.Cell(1, "ViscosityUsed"), viscosity);
+    EXPECT_EQ(run.Table.Header.at(run.Table.Column("KKrueger") + 1), "ViscosityUsed");
+    EXPECT_EQ(run.Table.Header.at(run.Table.Column("ViscosityUsed") + 1), "HomogeneityVerdict");
     EXPECT_EQ(run.Table.Cell(1, "HomogeneityVerdict"),
               VerdictText(ClassifyHomogeneity(results.NonUniformity)));
     EXPECT_EQ(run.Table.Cell(1, "SuffosionVerdict"),

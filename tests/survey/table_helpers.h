@@ -66,12 +66,10 @@ struct TTableRun {
     TTable Table;
 };
 
-inline TTableRun RunText(std::string_view text, unsigned jobs = 1) {
+inline TTableRun RunText(std::string_view text, const TTableOptions& options) {
     TTableRun run;
     TStringSink sink;
     TProgress progress(stderr, false, 0);
-    TTableOptions options;
-    options.Jobs = jobs;
     run.Summary = RunTable(text, options, sink, progress);
     run.Output = sink.Text;
     const TRecords records = ReadRecords(run.Output, DetectDelimiter(run.Output));
@@ -80,6 +78,12 @@ inline TTableRun RunText(std::string_view text, unsigned jobs = 1) {
         run.Table.Rows.assign(records.Fields.begin() + 1, records.Fields.end());
     }
     return run;
+}
+
+inline TTableRun RunText(std::string_view text, unsigned jobs = 1) {
+    TTableOptions options;
+    options.Jobs = jobs;
+    return RunText(text, options);
 }
 
 // The header of a table with every column the tool reads, in the window's order.

@@ -2,7 +2,10 @@
 // rows that cannot be read, and the order of rows computed on several threads.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "survey/encoding.h"
 #include "tests/survey/table_helpers.h"
@@ -64,6 +67,52 @@ TEST(TableRun, AResultTableFedBackGivesItselfAgain) {
     EXPECT_EQ(second.Summary.Failed, 1U);
 }
 
+// A spreadsheet's export may start with an empty line, and a carried column's name may hold an
+// inch mark: the delimiter is still found on the header itself.
+TEST(TableRun, HeaderAfterABlankLineOrWithAnInchMarkIsFound) {
+    for (const std::string& text :
+         {"\r\n" + testing::FullHeader(';') + "\r\n" + testing::ExampleRow + "\r\n",
+          "Sieve 2\";" + testing::FullHeader(';') + "\nA;" + testing::ExampleRow + "\n"}) {
+        const testing::TTableRun run = RunText(text);
+        EXPECT_EQ(run.Summary.HeaderError, "") << text;
+        ASSERT_EQ(run.Table.Rows.size(), 1U) << text;
+        EXPECT_EQ(run.Table.Cell(0, "Status"), "ok") << text;
+    }
+}
+
+// The header's line end is the output's, on every line; a quoted field keeps its own.
+TEST(TableRun, LinesEndAsTheHeadersLine) {
+    const std::string rows =
+        "A;" + std::string(testing::ExampleRow) + "\n\"B\r\nb\";" + testing::ExampleRow + "\r\n";
+    const testing::TTableRun crlf = RunText("Sample;" + testing::FullHeader(';') + "\r\n" + rows);
+    const testing::TTableRun lf = RunText("Sample;" + testing::FullHeader(';') + "\n" + rows);
+    ASSERT_EQ(crlf.Table.Rows.size(), 2U);
+    EXPECT_EQ(crlf.Table.Cell(1, "Sample"), "B\r\nb");
+    std::string expected = lf.Output;
+    for (std::size_t at = expected.find('\n'); at != std::string::npos;
+         at = expected.find('\n', at + 2)) {
+        if (expected[at - 1] != '\r') {
+            expected.insert(at, "\r");
+        }
+    }
+    EXPECT_EQ(crlf.Output, expected);
+    EXPECT_EQ(lf.Output.find("\r\n"), lf.Output.find("B\r\nb") + 1);
+}
+
+// A Windows-1251 output: the same table, each character one byte of the code page.
+TEST(TableRun, WritesTheEncodingAskedFor) {
+    const std::string text =
+        "Sample;" + testing::FullHeader(';') + "\nОбр-1;" + testing::ExampleRow + "\n";
+    TTableOptions options;
+    options.Encoding = TextEncoding::Windows1251;
+    const testing::TTableRun codePage = RunText(text, options);
+    const testing::TTableRun utf8 = RunText(text);
+    EXPECT_EQ(Windows1251ToUtf8(codePage.Output), utf8.Output);
+    EXPECT_NE(codePage.Output.find("\n\xCE\xE1\xF0-1;"), std::string::npos);
+    options.Encoding = TextEncoding::Utf8WithBom;
+    EXPECT_EQ(RunText(text, options).Output, std::string(Utf8Bom) + utf8.Output);
+}
+
 TEST(TableRun, ColumnNamesIgnoreCaseAndOrder) {
     const std::string text =
         "targetvelocity;VISCOSITY;fraction11;Fraction10;Fraction9;Fraction8;Fraction7;"
@@ -93,6 +142,24 @@ TEST(TableRun, RowsThatCannotBeReadGetTheirLineAndStatus) {
     EXPECT_EQ(run.Summary.Rows, 5U);
     EXPECT_EQ(run.Summary.Failed, 3U);
     EXPECT_EQ(run.Summary.Problems.size(), 3U);
+}
+
+// A spreadsheet writes its empty rows as delimiters only: they stay empty rows, not refused
+// ones, whatever their count of fields.
+TEST(TableRun, RowsOfEmptyFieldsAreWrittenBackEmpty) {
+    const std::string empty(19, ';');
+    const std::string text = testing::FullHeader(';') + "\n" + testing::ExampleRow + "\n" + empty +
+                             "\n;;\n\"\";;\n" + empty + "\n";
+    const testing::TTableRun run = RunText(text);
+    ASSERT_EQ(run.Table.Rows.size(), 5U);
+    EXPECT_EQ(run.Table.Cell(0, "Status"), "ok");
+    const std::size_t columns = run.Table.Header.size();
+    const std::string blankLine = std::string(columns - 1, ';') + "\n";
+    EXPECT_TRUE(run.Output.ends_with(blankLine + blankLine + blankLine + blankLine));
+    EXPECT_EQ(run.Summary.Failed, 0U);
+    EXPECT_EQ(run.Summary.Rows, 1U);
+    EXPECT_EQ(run.Summary.EmptyRows, 4U);
+    EXPECT_TRUE(run.Summary.Problems.empty());
 }
 
 struct HeaderCase {
@@ -169,6 +236,38 @@ TEST(TableRun, SeveralThreadsWriteTheRowsInTheirOrder) {
     for (std::size_t i = 0; i < four.Table.Rows.size(); i += 997) {
         EXPECT_EQ(four.Table.Cell(i, "N"), std::to_string(i));
     }
+}
+
+// A thread starter that gives `left` threads and then fails as under a process limit.
+TThreadStarter FailingAfter(unsigned left) {
+    return [left](std::function<void()> body) mutable {
+        if (left == 0) {
+            throw std::system_error(
+                std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+        --left;
+        return std::thread(std::move(body));
+    };
+}
+
+TEST(TableRun, FewerThreadsThanAskedForComputeTheSameTable) {
+    std::string text = "N;" + testing::FullHeader(';') + "\n";
+    for (int i = 0; i < 9000; ++i) {
+        text += std::to_string(i) + ";" + testing::ExampleRow + std::to_string(i % 5) + "\n";
+    }
+    const testing::TTableRun reference = RunText(text, 1);
+    for (const unsigned started : {0U, 1U, 3U}) {
+        TTableOptions options;
+        options.Jobs = 6;
+        options.StartThread = FailingAfter(started);
+        const testing::TTableRun run = RunText(text, options);
+        EXPECT_EQ(run.Summary.Threads, started);
+        EXPECT_EQ(run.Summary.Rows, 9000U);
+        EXPECT_TRUE(run.Output == reference.Output) << started << " threads";
+    }
+    TTableOptions all;
+    all.Jobs = 3;
+    EXPECT_EQ(RunText(text, all).Summary.Threads, 3U);
 }
 
 }  // namespace

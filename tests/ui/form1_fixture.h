@@ -17,9 +17,9 @@
 
 #include "controls.h"
 #include "modal_watchdog.h"
+#include "ui/main_window/vvod1.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
-#include "ui/main_window/vvod1.h"
 #include "ui/windows.h"
 
 namespace peskomer::testing {
@@ -96,11 +96,14 @@ struct TMainWindowDriver {
         TypeCharacters(editor, keys);
     }
 
-    // Every label's text, by name: what a failed run must leave as it was.
+    // Every label's text, by name: what a failed run must leave as it was. The status line
+    // is left out: it follows the input too (a run out of date).
     QMap<QString, QString> AllLabels() const {
         QMap<QString, QString> texts;
         for (const QLabel* label : form->findChildren<QLabel*>()) {
-            texts.insert(label->objectName(), label->text());
+            if (label->objectName() != QStringLiteral("StatusLine")) {
+                texts.insert(label->objectName(), label->text());
+            }
         }
         return texts;
     }

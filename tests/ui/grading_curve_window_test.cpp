@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "form1_fixture.h"
+#include "ui/curve/label_placement.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -45,6 +46,10 @@ private slots:
     void inverseSolutionCountsWhileItsSampleIsTheRuns();
     void positionBeside_data();
     void positionBeside();
+    void frameBeside_data();
+    void frameBeside();
+    void labelsOfCloseMarkersOverlapNothing_data();
+    void labelsOfCloseMarkersOverlapNothing();
     void firstShownBesideTheMainWindowAndClosedWithIt();
     void paintsAtAnySize();
 };
@@ -178,6 +183,93 @@ void GradingCurveWindowTest::positionBeside() {
     QVERIFY(screen.contains(QRect(at, size)));
 }
 
+// The client size with a frame of a title bar and borders, on screens as small as 1024 x 600.
+void GradingCurveWindowTest::frameBeside_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("1600 wide, main window low on the left: over its right part, lifted")
+        << QRect(0, 0, 1600, 900) << QRect(20, 400, 851, 720) << QSize(760, 600);
+    QTest::newRow("1600 wide, main window in the middle")
+        << QRect(0, 0, 1600, 860) << QRect(700, 130, 851, 720) << QSize(760, 600);
+    QTest::newRow("1024 x 600 with a panel: made smaller")
+        << QRect(0, 32, 1024, 568) << QRect(0, 32, 851, 720) << QSize(760, 534);
+    QTest::newRow("room on the right: as it is")
+        << QRect(0, 0, 1920, 1080) << QRect(100, 50, 851, 720) << QSize(760, 600);
+}
+
+void GradingCurveWindowTest::frameBeside() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, main);
+    QFETCH(QSize, client);
+    const QMargins frame(4, 30, 4, 4);
+    const QRect outer = FrameBeside(main, QSize(760, 600), frame, QSize(360, 300), screen);
+    QVERIFY2(screen.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(outer.x())
+                                                    .arg(outer.y())
+                                                    .arg(outer.width())
+                                                    .arg(outer.height())));
+    QCOMPARE(outer.size().shrunkBy(frame), client);
+    // Never below the window's minimum, even on a screen smaller than it.
+    const QRect tiny(0, 0, 320, 240);
+    QCOMPARE(FrameBeside(main, QSize(760, 600), frame, QSize(360, 300), tiny).size(),
+             QSize(360, 300).grownBy(frame));
+}
+
+// Markers close together, as d17 and the carried particle often stand, among the curve's
+// points, and near the axes' edges: no name covers another name, a point or a symbol, every
+// name stays inside the axes, and a name keeps off the line where a free place allows.
+void GradingCurveWindowTest::labelsOfCloseMarkersOverlapNothing_data() {
+    QTest::addColumn<QList<QPointF>>("anchors");
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<bool>("offTheLine");  // room enough to keep every name off the line
+    QTest::newRow("two markers two pixels apart, a point beside them")
+        << QList<QPointF>{{300, 300}, {302, 298}} << QList<QPointF>{{310, 306}, {280, 320}} << true;
+    QTest::newRow("four markers on one spot")
+        << QList<QPointF>{{300, 300}, {300, 300}, {301, 301}, {299, 301}}
+        << QList<QPointF>{{300, 300}} << true;
+    QTest::newRow("in the axes' bottom right corner")
+        << QList<QPointF>{{590, 390}, {592, 388}, {588, 392}} << QList<QPointF>{{596, 396}}
+        << false;
+    QTest::newRow("points where the first places would go")
+        << QList<QPointF>{{200, 200}, {203, 203}}
+        << QList<QPointF>{{225, 210}, {180, 190}, {225, 185}, {185, 215}} << true;
+}
+
+void GradingCurveWindowTest::labelsOfCloseMarkersOverlapNothing() {
+    QFETCH(QList<QPointF>, anchors);
+    QFETCH(QList<QPointF>, points);
+    QFETCH(bool, offTheLine);
+    const QRectF axes(0, 0, 600, 400);
+    const QSizeF name(30, 14);
+    std::vector<TLabelToPlace> labels;
+    std::vector<QRectF> obstacles;
+    for (const QPointF& at : anchors) {
+        labels.push_back({at, name});
+        obstacles.emplace_back(at - QPointF(5, 5), QSizeF(10, 10));  // the marker's symbol
+    }
+    for (const QPointF& at : points) {
+        obstacles.emplace_back(at - QPointF(3, 3), QSizeF(6, 6));
+    }
+    // A rising curve through the markers, as on the plot (y grows downwards).
+    const QPolygonF line{{0, 400}, {anchors[0].x(), anchors[0].y()}, {600, 0}};
+    const std::vector<QRectF> places = PlaceLabels(labels, obstacles, {line}, axes, 6);
+    QCOMPARE(places.size(), labels.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        QCOMPARE(places[i].size(), name);
+        QVERIFY(axes.contains(places[i]));
+        QVERIFY2(!offTheLine || !LineCrosses(line, places[i]), qPrintable(QString::number(i)));
+        for (const QRectF& obstacle : obstacles) {
+            QVERIFY2(!places[i].intersects(obstacle), qPrintable(QString::number(i)));
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            QVERIFY2(!places[i].intersects(places[j]),
+                     qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        }
+    }
+    QCOMPARE(PlaceLabels(labels, obstacles, {line}, axes, 6), places);  // the same every time
+}
+
 void GradingCurveWindowTest::firstShownBesideTheMainWindowAndClosedWithIt() {
     TProgramFixture f;
     f.Example();
@@ -189,7 +281,15 @@ void GradingCurveWindowTest::firstShownBesideTheMainWindowAndClosedWithIt() {
     const QRect beside = curve.frameGeometry();
     QVERIFY2(!beside.intersects(main) || beside.left() > main.left(),
              "the curve window hides the main window");
-    QVERIFY(curve.screen()->availableGeometry().contains(beside.topLeft()));
+    // The whole frame inside the screen's available area, made smaller where it does not fit
+    // (the offscreen screen is 800 x 600, less than the window and its frame).
+    QVERIFY2(curve.screen()->availableGeometry().contains(beside),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                            .arg(beside.x())
+                            .arg(beside.y())
+                            .arg(beside.width())
+                            .arg(beside.height())));
+    QVERIFY(curve.frameGeometry() != curve.geometry());  // the frame counts, not the client
     QVERIFY(!curve.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!curve.testAttribute(Qt::WA_QuitOnClose));  // it never keeps the program running
 

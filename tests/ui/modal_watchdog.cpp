@@ -36,7 +36,17 @@ void TModalWatchdog::Look() {
             seen.Buttons << button->text();
         }
         boxes_ << seen;
-        box->buttons().isEmpty() ? box->reject() : box->buttons().first()->click();
+        if (box->buttons().isEmpty()) {
+            box->reject();
+            return;
+        }
+        QAbstractButton* answer = box->buttons().first();
+        for (QAbstractButton* button : box->buttons()) {
+            if (!answer_.isEmpty() && button->text() == answer_) {
+                answer = button;
+            }
+        }
+        answer->click();
         return;
     }
     boxes_ << seen;

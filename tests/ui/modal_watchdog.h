@@ -3,7 +3,8 @@
 //
 // While a TModalWatchdog lives, a timer looks every few milliseconds for an application-modal
 // widget; it records the box (title, text, icon, button texts) and closes it: a QMessageBox
-// by its first button, any other dialog by reject(), any other widget by close().
+// by its first button (or by the one that AnswerWith names), any other dialog by reject(), any
+// other widget by close().
 //
 //     TModalWatchdog watchdog;
 //     QTest::mouseClick(button, Qt::LeftButton);
@@ -34,12 +35,15 @@ public:
     const QList<TSeenBox>& Boxes() const { return boxes_; }
     QStringList Texts() const;  // the text of each box seen, in order
     void Clear() { boxes_.clear(); }
+    // Message boxes are answered from now on with the button of this text, where they have one.
+    void AnswerWith(const QString& button) { answer_ = button; }
 
 private:
     void Look();
 
     QTimer timer_;
     QList<TSeenBox> boxes_;
+    QString answer_;
 };
 
 }  // namespace peskomer::testing

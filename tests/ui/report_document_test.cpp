@@ -49,7 +49,7 @@ const TFigure ExampleFigures[] = {
     {"Вычисляемые данные", "Label22", "Label21", "Вероятный процент выноса частиц грунта, % =", "16.50473", "%"},
     {"Вычисляемые данные", "Label30", "Label29", "Критический градиент напора, при котором происходит вынос частиц грунта диаметром d и меньше, отн. ед. =", "25.17826", "отн. ед."},
     {"Вычисляемые данные", "Label38", "Label37", "Критическая скорость потока, при которой происходит вынос частиц грунта диаметром d и меньше, м/сут =", "32.73173", "м/сут"},
-    {"Вычисляемые данные", "Label34", "Label33", "Критическая скорость потока по Н.М. Бочкову, см/с", "1.45684 (1258.71287 м/сут)", "см/с", "1.45684"},
+    {"Вычисляемые данные", "Label34", "Label33", "Критическая скорость потока по Н.М. Бочкову, см/с", "1.45684 (1258.71287)", "см/с (м/сут)", "1.45684"},
     {"Вычисляемые данные", "Label36", "Label35", "Критический градиент потока по Н.М. Бочкову, отн.ед.", "968.24067", "отн. ед."},
     {"Коэффициенты фильтрации расчетные", "Label41", nullptr, "Коэффициент фильтрации по Слихтеру, м/сут", "0.00238", "м/сут"},
     {"Коэффициенты фильтрации расчетные", "Label42", nullptr, "Коэффициент фильтрации по Козени, м/сут", "0.07293", "м/сут"},
@@ -63,8 +63,9 @@ QString InLocale(const char* figure, const TNumberFormat& numbers) {
 }
 
 QMap<QString, TTextTable> ReportTables(TProgramFixture& f) {
-    const TReportDocument report = BuildReport(f.windows.LastRun(), f.windows.ReportHeader(),
-                                               ReadCaptions(*f.form), f.numbers);
+    const TReportDocument report =
+        BuildReport(f.windows.LastRun(), f.windows.ReportHeader(), f.form->Identity(),
+                    ReadCaptions(*f.form), f.numbers);
     return TablesOfText(ReportPlainText(report));
 }
 
@@ -246,43 +247,57 @@ void ReportDocumentTest::inputAsRead() {
 }
 
 void ReportDocumentTest::headerLinesFilledIn_data() {
-    QTest::addColumn<QStringList>("lines");  // object, sample, performed by, checked by
+    // object, borehole, depth, sample number, performed by, checked by
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QStringList>("rows");  // the header table's first cells
+    QTest::addColumn<QString>("footer");    // the identity's line at the foot of every page
     QTest::newRow("nothing filled in, no date")
-        << QStringList{"", "", "", ""} << QDate() << QStringList();
-    QTest::newRow("blanks only count as empty")
-        << QStringList{"  ", "\t", "", " "} << QDate(2024, 5, 17) << QStringList{"Дата"};
-    QTest::newRow("object and checked by")
-        << QStringList{"Насосная станция №2", "", "", "Петрова А. В."} << QDate(2024, 5, 17)
-        << QStringList{"Объект (проект)", "Проверил", "Дата"};
-    QTest::newRow("every line") << QStringList{"Дамба", "Скв. 3, гл. 2,5 м", "Иванов И. И.",
-                                               "Петрова А. В."}
+        << QStringList{"", "", "", "", "", ""} << QDate() << QStringList() << "";
+    QTest::newRow("blanks only count as empty") << QStringList{"  ", "\t", "", " ", "", " "}
+                                                << QDate(2024, 5, 17) << QStringList{"Дата"} << "";
+    QTest::newRow("object, sample number and checked by")
+        << QStringList{"Насосная станция №2", "", "", "П-17", "", "Петрова А. В."}
+        << QDate(2024, 5, 17) << QStringList{"Объект (проект)", "Номер пробы", "Проверил", "Дата"}
+        << "проба П-17";
+    QTest::newRow("every line") << QStringList{"Дамба", "Скв. 3",       "2,5",
+                                               "П-4",   "Иванов И. И.", "Петрова А. В."}
                                 << QDate(2024, 12, 1)
-                                << QStringList{"Объект (проект)", "Проба (скважина, глубина)",
-                                               "Выполнил", "Проверил", "Дата"};
+                                << QStringList{"Объект (проект)",
+                                               "Выработка (скважина, шурф)",
+                                               "Глубина отбора, м",
+                                               "Номер пробы",
+                                               "Выполнил",
+                                               "Проверил",
+                                               "Дата"}
+                                << "Скв. 3, гл. 2,5 м, проба П-4";
 }
 
 void ReportDocumentTest::headerLinesFilledIn() {
     QFETCH(QStringList, lines);
     QFETCH(QDate, date);
     QFETCH(QStringList, rows);
+    QFETCH(QString, footer);
     TProgramFixture f;
     RunExample(f);
     TReportHeader& header = f.windows.ReportHeader();
-    header = {lines[0], lines[1], lines[2], lines[3], date};
+    header = {lines[0], lines[4], lines[5], date};
+    f.form->SetIdentity({lines[1], lines[2], lines[3]});
     const QMap<QString, TTextTable> tables = ReportTables(f);
     QCOMPARE(tables.contains(Header), !rows.isEmpty());
     const TTextTable table = tables.value(Header);
     QCOMPARE(FirstCells(table), rows);
     const QMap<QString, QString> typed = {{"Объект (проект)", lines[0]},
-                                          {"Проба (скважина, глубина)", lines[1]},
-                                          {"Выполнил", lines[2]},
-                                          {"Проверил", lines[3]},
+                                          {"Выработка (скважина, шурф)", lines[1]},
+                                          {"Глубина отбора, м", lines[2]},
+                                          {"Номер пробы", lines[3]},
+                                          {"Выполнил", lines[4]},
+                                          {"Проверил", lines[5]},
                                           {"Дата", date.toString(QStringLiteral("dd.MM.yyyy"))}};
     for (const QStringList& row : table) {
         QCOMPARE(row, QStringList({row[0], typed.value(row[0])}));
     }
+    QCOMPARE(f.windows.Report().Document().Sample, footer);
 }
 
 void ReportDocumentTest::assessment_data() {

@@ -7,10 +7,12 @@
 // the run; the header dialog takes what is typed into it.
 #include <sys/resource.h>
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -24,6 +26,7 @@
 #include "form1_fixture.h"
 #include "report_tables.h"
 #include "ui/report/report_header_dialog.h"
+#include "ui/report/report_painter.h"
 #include "ui/report/report_pdf.h"
 
 using namespace peskomer;
@@ -140,7 +143,10 @@ private slots:
     void pdfOfTheExample();
     void folderThatCannotHoldTheFile();
     void existingFileReplacedWholeOrNotAtAll();
+    void reportShowsTheRunsTime();
+    void tableOverSeveralPages();
     void cancelledDialogWritesNothing();
+    void suggestedFolder();
     void suggestedName_data();
     void suggestedName();
     void pdfSuffix_data();
@@ -163,7 +169,8 @@ void ReportExportTest::pdfOfTheExample() {
     QFETCH(QLocale, locale);
     TProgramFixture f(locale);
     RunExample(f);
-    f.windows.ReportHeader().Sample = QStringLiteral("Скважина 7, глубина 3 м");
+    f.form->SetIdentity(
+        {QStringLiteral("Скважина 7"), QStringLiteral("3,0"), QStringLiteral("П-17")});
     QTemporaryDir folder;
     TPathAnswer answer(f, folder.filePath(QStringLiteral("отчёт")));
     Press(f, Qt::Key_E, Qt::ControlModifier);
@@ -178,17 +185,16 @@ void ReportExportTest::pdfOfTheExample() {
     }
     QCOMPARE(WindowFigures(f).size(), 18);
     for (const char* caption :
-         {"Фильтрационная и морозная прочность песчаного грунта", "Скважина 7, глубина 3 м",
-          "Средний диаметр зерен грунта, мм =", "Коэффициент фильтрации по Крюгеру, м/сут",
-          "Грунт суффозио опасен, так как h>20", "Кривая гранулометрического состава",
-          "Страница 1 из 4"}) {
+         {"Фильтрационная и морозная прочность песчаного грунта",
+          "Скважина 7, гл. 3,0 м, проба П-17", "Средний диаметр зерен грунта, мм =",
+          "Коэффициент фильтрации по Крюгеру, м/сут", "Грунт суффозио опасен, так как h>20",
+          "Кривая гранулометрического состава", "Страница 1 из 4"}) {
         QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
     }
 
     const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))),
-             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))), qPrintable(info));
     // Every font embedded: the text is selectable and searchable wherever the file goes.
     const QStringList fonts =
         Poppler(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -214,37 +220,23 @@ void ReportExportTest::folderThatCannotHoldTheFile() {
     const TSeenBox& box = f.watchdog.Boxes().front();
     QCOMPARE(box.Title, QStringLiteral("Error"));
     QCOMPARE(box.Icon, QMessageBox::Critical);
-    const QStringList lines = box.Text.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QStringLiteral("Не удалось сохранить отчёт в файл"));
-    QCOMPARE(lines[1], path);
-    QVERIFY2(!lines[2].trimmed().isEmpty(), "no reason given");
+    QCOMPARE(box.Text, QStringLiteral("Не удалось сохранить отчёт: не удаётся создать временный "
+                                      "файл для «%1»: Not a directory")
+                           .arg(path));
     QCOMPARE(FilesIn(folder.path()), QStringList{"заметки.txt"});
     QCOMPARE(Bytes(regular), QByteArray("not a folder"));
 }
 
-// A good export replaces the old file by the whole new one; an export whose writes fail
-// half-way (the file size limit of the process stands for a full disk) leaves the old file's
-// bytes and no temporary file.
+// A good export replaces the old file by the whole new one; an export that cannot write its
+// last byte (a file size limit one byte below the PDF's size stands for a full disk) shows the
+// file and the reason, and leaves the old file's bytes and no temporary file.
 void ReportExportTest::existingFileReplacedWholeOrNotAtAll() {
     TProgramFixture f;
     RunExample(f);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
-    const QByteArray old = "%PDF-1.4 an older report\n";
-    WriteBytes(path, old);
+    WriteBytes(path, "%PDF-1.4 an older report\n");
     TPathAnswer answer(f, path);
-    {
-        const TFileSizeLimit limit(4096);
-        QVERIFY(limit.Active());
-        Press(f, Qt::Key_E, Qt::ControlModifier);
-    }
-    QCOMPARE(f.watchdog.Boxes().size(), 1);
-    QVERIFY(f.watchdog.Boxes().front().Text.contains(path));
-    QCOMPARE(Bytes(path), old);
-    QCOMPARE(FilesIn(folder.path()), QStringList{"report.pdf"});
-
-    f.watchdog.Clear();
     Press(f, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(f.watchdog.Texts(), QStringList());
     const QByteArray written = Bytes(path);
@@ -253,46 +245,158 @@ void ReportExportTest::existingFileReplacedWholeOrNotAtAll() {
     QVERIFY(!written.contains("an older report"));
     QVERIFY(PdfText(path).contains(f.Text("Label20").trimmed()));
     QCOMPARE(FilesIn(folder.path()), QStringList{"report.pdf"});
+
+    // The same report again is as long: one byte too many for the limit.
+    QCOMPARE(PdfBytes(f.windows.Report().Document()).size(), written.size());
+    {
+        const TFileSizeLimit limit(static_cast<rlim_t>(written.size()) - 1);
+        QVERIFY(limit.Active());
+        Press(f, Qt::Key_E, Qt::ControlModifier);
+    }
+    QCOMPARE(f.watchdog.Texts(),
+             QStringList{QStringLiteral(
+                             "Не удалось сохранить отчёт: не удаётся записать «%1»: File too large")
+                             .arg(path)});
+    QCOMPARE(Bytes(path), written);
+    QCOMPARE(FilesIn(folder.path()), QStringList{"report.pdf"});
+}
+
+// A report made long after its run: the run's time in the title and on every page's foot, the
+// export's nowhere.
+void ReportExportTest::reportShowsTheRunsTime() {
+    TProgramFixture f;
+    RunExample(f);
+    TRunSnapshot earlier = *f.windows.LastRun().Snapshot();
+    earlier.Time = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7));
+    TLastRun lastRun;
+    lastRun.Take(earlier);
+    TReportHeader header;
+    header.Date = QDate();  // no header line carries today's date
+    const TReportDocument report =
+        BuildReport(lastRun, header, f.form->Identity(), ReadCaptions(*f.form), f.numbers);
+    QCOMPARE(report.RunTime, QStringLiteral("04.03.2021 05:06"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("earlier.pdf"));
+    QVERIFY(WritePdf(report, path).Written);
+    const QString text = PdfText(path);
+    QVERIFY(text.contains(QStringLiteral("Отчёт о расчёте от 04.03.2021 05:06")));
+    QCOMPARE(text.count(QStringLiteral("расчёт от 04.03.2021 05:06")), 4);  // all pages' feet
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    QVERIFY2(!text.contains(today), qPrintable(today));
+}
+
+// One table taller than two pages: every row once and in order, whole on its page; the pages
+// the layout counts, each with rows (none left empty) and each with its footer.
+void ReportExportTest::tableOverSeveralPages() {
+    TReportDocument report;
+    report.Title = QStringLiteral("Длинная таблица");
+    report.Program = QStringLiteral("Peskomer 9.9");
+    report.RunTime = QStringLiteral("01.02.2020 10:00");
+    report.Sample = QStringLiteral("Скв. 9");
+    TReportTable table{QStringLiteral("Строки"), {"Показатель", "Значение", "Ед. изм."}, {}};
+    constexpr int Rows = 150;
+    for (int i = 1; i <= Rows; ++i) {
+        table.Rows.push_back({TReportRowKind::Values,
+                              {QStringLiteral("Строка %1").arg(i, 3, 10, QLatin1Char('0')),
+                               QStringLiteral("%1,5").arg(i), QStringLiteral("мм")}});
+    }
+    report.Tables.push_back(table);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    QVERIFY(WritePdf(report, path).Written);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    SetReportPage(writer);
+    const int pages = ReportPageCount(report, writer);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));  // the title, then two or more
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
+
+    static const QRegularExpression row(QStringLiteral("Строка (\\d{3})"));
+    QList<int> seen;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text =
+            Poppler(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                     QString::number(page), path, QStringLiteral("-")});
+        const QString footer = QStringLiteral("Страница %1 из %2").arg(page).arg(pages);
+        QVERIFY2(text.contains(footer), qPrintable(footer));
+        QVERIFY(text.contains(QStringLiteral("Peskomer 9.9, расчёт от 01.02.2020 10:00")));
+        QVERIFY(text.contains(QStringLiteral("Скв. 9")));
+        int onPage = 0;
+        for (const QRegularExpressionMatch& match : row.globalMatch(text)) {
+            seen << match.captured(1).toInt();
+            ++onPage;
+        }
+        QVERIFY2(page == 1 || onPage > 0, qPrintable(QStringLiteral("page %1 empty").arg(page)));
+    }
+    QList<int> all;
+    for (int i = 1; i <= Rows; ++i) {
+        all << i;
+    }
+    QCOMPARE(seen, all);
 }
 
 void ReportExportTest::cancelledDialogWritesNothing() {
     TProgramFixture f;
     RunExample(f);
-    f.windows.ReportHeader().Sample = QStringLiteral("Проба 12");
-    f.windows.ReportHeader().Date = QDate(2024, 3, 5);
+    f.form->SetIdentity({QStringLiteral("Скв1"), QStringLiteral("2,0"), QStringLiteral("П-17")});
     TPathAnswer answer(f, QString());
     Press(f, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(answer.asked, 1);
-    QCOMPARE(answer.suggested, QStringLiteral("Проба 12-2024-03-05.pdf"));
+    QCOMPARE(answer.suggested, QDir::home().filePath(QStringLiteral("Скв1_2,0_П-17.pdf")));
     QCOMPARE(f.watchdog.Texts(), QStringList());
 }
 
+// The dialog starts in the folder of the current sample file, and once a report was written,
+// in that report's folder.
+void ReportExportTest::suggestedFolder() {
+    TProgramFixture f;
+    RunExample(f);
+    QTemporaryDir samples;
+    QTemporaryDir reports;
+    const QString sample = samples.filePath(QStringLiteral("a.peskomer"));
+    f.windows.Samples().SetPathAskers({{}, [&](const QString&) { return sample; }});
+    f.windows.Samples().Save();
+    TPathAnswer answer(f, QString());
+    Press(f, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(QFileInfo(answer.suggested).absolutePath(), samples.path());
+    QCOMPARE(QFileInfo(answer.suggested).fileName(),
+             QStringLiteral("peskomer-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+    answer.path = reports.filePath(QStringLiteral("r.pdf"));
+    Press(f, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(f.watchdog.Texts(), QStringList());
+    answer.path.clear();
+    Press(f, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(QFileInfo(answer.suggested).absolutePath(), reports.path());
+}
+
 void ReportExportTest::suggestedName_data() {
-    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QStringList>("identity");  // borehole, depth, sample number
     QTest::addColumn<QString>("name");
-    QTest::newRow("no sample") << ""
-                               << "peskomer-2024-03-05.pdf";
-    QTest::newRow("blanks only") << "   "
-                                 << "peskomer-2024-03-05.pdf";
-    QTest::newRow("plain") << "Скв. 3, гл. 2,5 м"
-                           << "Скв. 3, гл. 2,5 м-2024-03-05.pdf";
-    QTest::newRow("separators and wildcards stripped") << "Скв. 3/12 \\ гл: 2*5? \"A\" <B> |C|"
-                                                       << "Скв. 312 гл 25 A B C-2024-03-05.pdf";
-    QTest::newRow("control characters stripped") << "Проба\t1\n2"
-                                                 << "Проба12-2024-03-05.pdf";
-    QTest::newRow("dots and blanks at the ends trimmed") << " ..скв. 4.. "
-                                                         << "скв. 4-2024-03-05.pdf";
-    QTest::newRow("nothing left") << "/..?"
-                                  << "peskomer-2024-03-05.pdf";
+    QTest::newRow("no identity") << QStringList{"", "", ""} << "peskomer-2024-03-05.pdf";
+    QTest::newRow("blanks only") << QStringList{"   ", " ", ""} << "peskomer-2024-03-05.pdf";
+    QTest::newRow("every part") << QStringList{"Скв1", "2,0", "П-17"} << "Скв1_2,0_П-17.pdf";
+    QTest::newRow("parts left out") << QStringList{"Шурф 4", "", "12"} << "Шурф 4_12.pdf";
+    QTest::newRow("separators and wildcards replaced")
+        << QStringList{"Скв. 3/12", "2*5?", "\"A\" <B> |C|:"} << "Скв. 3_12_2_5___A_ _B_ _C__.pdf";
+    QTest::newRow("control characters replaced")
+        << QStringList{"Проба\t1\n2", "", ""} << "Проба_1_2.pdf";
+    QTest::newRow("dots and blanks at the ends trimmed")
+        << QStringList{" ..скв. 4.. ", "", ""} << "скв. 4.pdf";
+    QTest::newRow("nothing left") << QStringList{"..", " . ", ""} << "peskomer-2024-03-05.pdf";
 }
 
 void ReportExportTest::suggestedName() {
-    QFETCH(QString, sample);
+    QFETCH(QStringList, identity);
     QFETCH(QString, name);
     TReportHeader header;
-    header.Sample = sample;
     header.Date = QDate(2024, 3, 5);
-    QCOMPARE(SuggestedPdfName(header), name);
+    QCOMPARE(SuggestedPdfName({identity[0], identity[1], identity[2]}, header), name);
 }
 
 void ReportExportTest::pdfSuffix_data() {
@@ -457,7 +561,9 @@ void ReportExportTest::headerDialogTakesWhatIsTyped() {
                 return;
             }
             for (const auto& [name, text] : {std::pair{"ObjectEdit", "Дамба Б-2"},
-                                             {"SampleEdit", "Скв. 3, гл. 2,5 м"},
+                                             {"BoreholeEdit", "Скв. 3"},
+                                             {"DepthEdit", "2,5"},
+                                             {"SampleIdEdit", "П-4"},
                                              {"CheckedByEdit", "Петрова"}}) {
                 auto* edit = FindControl<QLineEdit>(*dialog, name);
                 edit->setFocus();
@@ -474,7 +580,9 @@ void ReportExportTest::headerDialogTakesWhatIsTyped() {
     fill(true);
     const TReportHeader& header = f.windows.ReportHeader();
     QCOMPARE(header.Object, QStringLiteral("Дамба Б-2"));
-    QCOMPARE(header.Sample, QStringLiteral("Скв. 3, гл. 2,5 м"));
+    const TSampleIdentity typed{QStringLiteral("Скв. 3"), QStringLiteral("2,5"),
+                                QStringLiteral("П-4")};
+    QCOMPARE(f.form->Identity(), typed);
     QCOMPARE(header.PerformedBy, QString());
     QCOMPARE(header.CheckedBy, QStringLiteral("Петрова"));
     QCOMPARE(header.Date, QDate(2024, 6, 30));
@@ -483,6 +591,7 @@ void ReportExportTest::headerDialogTakesWhatIsTyped() {
     fill(false);
     QCOMPARE(header.Object, QStringLiteral("Насосная"));
     QCOMPARE(header.CheckedBy, QStringLiteral("Петрова"));
+    QCOMPARE(f.form->Identity(), typed);
     QCOMPARE(f.watchdog.Texts(), QStringList());
 }
 

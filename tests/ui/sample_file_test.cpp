@@ -38,6 +38,7 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 TSampleTexts WithHeader(TSampleTexts texts) {
     texts.Report = FilledHeader();
+    texts.Identity = FilledIdentity();
     return texts;
 }
 
@@ -80,6 +81,7 @@ private slots:
     void saveUnderARegularFileFails();
     void failedReplacementLeavesTheOldFileWhole();
     void saveReplacesTheWholeFile();
+    void textsWithoutASeparatorAreTheWindows();
 };
 
 void SampleFileTest::roundTrip_data() {
@@ -132,7 +134,8 @@ void SampleFileTest::layout_data() {
             "cells": ["0", "12,2", "3,6", "14,1", "36,2", "24,8", "9,1", "0,5", "", "abc", "1.5,2"],
             "fields": {"Porosity": "0,42", "FlowAngle": "90", "RockUnitWeight": "2,6",
                        "WaterUnitWeight": "0,9807", "FiltrationCoef": "", "Viscosity": "0,0176",
-                       "WaterTemperature": "-6,5E-1"}})");
+                       "WaterTemperature": "-6,5E-1"},
+            "identity": {"borehole": "", "depth": "", "sampleId": ""}})");
     QTest::newRow("point, cumulative, report")
         << WithHeader(PatternTexts(PointSign, CommaSign, CompositionMode::Cumulative))
         << QByteArray(R"({"format": "peskomer-sample", "version": 1, "decimalSeparator": ".",
@@ -141,9 +144,9 @@ void SampleFileTest::layout_data() {
             "fields": {"Porosity": "0.42", "FlowAngle": "90", "RockUnitWeight": "2.6",
                        "WaterUnitWeight": "0.9807", "FiltrationCoef": "", "Viscosity": "0.0176",
                        "WaterTemperature": "-6.5E-1"},
-            "report": {"Object": "Объект №7, дамба", "Sample": "Скв. 3, гл. 1.5 м",
-                       "PerformedBy": "Иванова А. П.", "CheckedBy": "",
-                       "Date": "2023-11-05"}})");
+            "identity": {"borehole": "Скв. 3", "depth": "1.5", "sampleId": "П-17, верх"},
+            "report": {"Object": "Объект №7, дамба", "PerformedBy": "Иванова А. П.",
+                       "CheckedBy": "", "Date": "2023-11-05"}})");
 }
 
 // The file as JSON: every key and value, the Cyrillic as UTF-8 bytes, not escaped.
@@ -173,7 +176,12 @@ void SampleFileTest::readingLetsPass_data() {
     QTest::newRow("no report") << head + fields + "}" << "report=none";
     QTest::newRow("unknown keys skipped") << head + R"(, "comment": 5, "fields": {"Porosity": "0,42", "Colour": 1}})" << "fields.Porosity=0,42";
     QTest::newRow("version written 1.0") << QByteArray(head).replace("\"version\": 1", "\"version\": 1.0") + fields + "}" << "mode=percent";
-    QTest::newRow("report line left out reads empty") << head + fields + R"(, "report": {"Object": "Дамба"}})" << "report.Sample=";
+    QTest::newRow("report line left out reads empty") << head + fields + R"(, "report": {"Object": "Дамба"}})" << "report.CheckedBy=";
+    QTest::newRow("no identity, no report: an empty identity") << head + fields + "}" << "identity.sampleId=";
+    QTest::newRow("older file: its sample line is the sample number") << head + fields + R"(, "report": {"Sample": "Скв. 3, гл. 2,5 м"}})" << "identity.sampleId=Скв. 3, гл. 2,5 м";
+    QTest::newRow("older file: no borehole") << head + fields + R"(, "report": {"Sample": "Скв. 3"}})" << "identity.borehole=";
+    QTest::newRow("identity over the older line") << head + fields + R"(, "identity": {"depth": "4"}, "report": {"Sample": "Скв. 3"}})" << "identity.sampleId=";
+    QTest::newRow("identity line left out reads empty") << head + fields + R"(, "identity": {"depth": "4"}})" << "identity.depth=4";
     QTest::newRow("report date left out is today") << head + fields + R"(, "report": {"Object": "Дамба"}})" << "report.Date=" + QDate::currentDate().toString(Qt::ISODate);
     QTest::newRow("report date empty is none") << head + fields + R"(, "report": {"Date": ""}})" << "report.Date=";
     // clang-format on
@@ -199,13 +207,16 @@ void SampleFileTest::saveUnderARegularFileFails() {
     const QByteArray before = Bytes(old);
     const QString path = old + QStringLiteral("/new.peskomer");
     QCOMPARE(WriteSampleFile(path, texts),
-             QStringLiteral("Не удалось сохранить пробу в «%1»: Not a directory").arg(path));
+             QStringLiteral("Не удалось сохранить пробу: не удаётся создать временный файл для "
+                            "«%1»: Not a directory")
+                 .arg(path));
     QCOMPARE(Bytes(old), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.peskomer"});
 }
 
-// The new sample is longer than the limit lets a file grow: its writing fails halfway, and the
-// file it was to replace keeps every old byte, with no temporary file left beside it.
+// The limit lets a file grow to one byte less than the new sample: its writing fails at the
+// last byte, and the file it was to replace keeps every old byte, with no temporary file left
+// beside it.
 void SampleFileTest::failedReplacementLeavesTheOldFileWhole() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.peskomer"));
@@ -214,14 +225,15 @@ void SampleFileTest::failedReplacementLeavesTheOldFileWhole() {
     const QByteArray before = Bytes(path);
     TSampleTexts longer = old;
     longer.Cells[9] = QString(4000, QLatin1Char('7'));  // a long pasted text
-    QVERIFY(ToJson(longer).size() > 2 * before.size());
 
     QString fault;
     {
-        const TFileSizeLimit limit(static_cast<rlim_t>(before.size()) + 100);
+        const TFileSizeLimit limit(static_cast<rlim_t>(ToJson(longer).size()) - 1);
         fault = WriteSampleFile(path, longer);
     }
-    QCOMPARE(fault, QStringLiteral("Не удалось сохранить пробу в «%1»: File too large").arg(path));
+    QCOMPARE(fault, QStringLiteral("Не удалось сохранить пробу: не удаётся записать «%1»: File too "
+                                   "large")
+                        .arg(path));
     QCOMPARE(Bytes(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.peskomer"});
     // Without the limit the same save goes through.
@@ -237,6 +249,16 @@ void SampleFileTest::saveReplacesTheWholeFile() {
     const TSampleTexts texts = PatternTexts(PointSign, CommaSign, CompositionMode::Cumulative);
     QCOMPARE(WriteSampleFile(path, texts), QString());
     QCOMPARE(Bytes(path), ToJson(texts));
+}
+
+// Texts handed over without a separator (as another window may make them) are taken as typed
+// with the window's, unchanged.
+void SampleFileTest::textsWithoutASeparatorAreTheWindows() {
+    TSampleTexts texts = PatternTexts(CommaSign, PointSign, CompositionMode::Percent);
+    texts.DecimalSeparator.clear();
+    const TSampleTexts taken = WithSeparator(texts, CommaSign);
+    QCOMPARE(Flattened(taken),
+             Flattened(PatternTexts(CommaSign, PointSign, CompositionMode::Percent)));
 }
 
 QTEST_MAIN(SampleFileTest)

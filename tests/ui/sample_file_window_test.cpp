@@ -162,6 +162,11 @@ QByteArray Without(const QString& key) {
 QByteArray Cells(QJsonArray cells) {
     return With(QString(), QStringLiteral("cells"), cells);
 }
+// `cells` and one more, longer than a field holds.
+QJsonArray Longer(QJsonArray cells) {
+    cells << QString(SampleTextLimit + 1, u'5');
+    return cells;
+}
 
 enum TFileKind { Written, Missing, Folder };
 
@@ -178,7 +183,8 @@ private slots:
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void failedSaveChangesNothing();
-    void openingComputesNothing();
+    void anotherSampleDropsTheRun_data();
+    void anotherSampleDropsTheRun();
     void reportHeaderGoesOutAndComesBack();
     void fileDialogsAskAndCancel_data();
     void fileDialogsAskAndCancel();
@@ -354,6 +360,14 @@ void SampleFileWindowTest::refusedFileChangesNothing_data() {
     QTest::newRow("report an array") << int(Written) << With("", report, QJsonArray()) << "«report» должно быть объектом";
     QTest::newRow("report line a number") << int(Written) << With(report, "CheckedBy", 3) << "«report.CheckedBy» должно быть строкой";
     QTest::newRow("report date not a date") << int(Written) << With(report, "Date", "5.11.2023") << "«report.Date» должно быть датой ГГГГ-ММ-ДД, а не «5.11.2023»";
+    QTest::newRow("identity an array") << int(Written) << With("", "identity", QJsonArray()) << "«identity» должно быть объектом";
+    QTest::newRow("identity line a number") << int(Written) << With("identity", "depth", 2) << "«identity.depth» должно быть строкой";
+    QTest::newRow("older sample line a number") << int(Written) << With(report, "Sample", 2) << "«report.Sample» должно быть строкой";
+    QTest::newRow("a field as long as a field holds") << int(Written) << With(fields, "Porosity", QString(SampleTextLimit, u'1')) << "";
+    QTest::newRow("a field longer") << int(Written) << With(fields, "Porosity", QString(SampleTextLimit + 1, u'1')) << "«fields.Porosity» длиннее 32767 знаков";
+    QTest::newRow("a cell longer") << int(Written) << Cells(Longer(ten)) << "ячейка 11 в «cells» длиннее 32767 знаков";
+    QTest::newRow("an identity line longer") << int(Written) << With("identity", "sampleId", QString(SampleTextLimit + 1, u'x')) << "«identity.sampleId» длиннее 32767 знаков";
+    QTest::newRow("a report line longer") << int(Written) << With(report, "PerformedBy", QString(SampleTextLimit + 1, u'x')) << "«report.PerformedBy» длиннее 32767 знаков";
     // clang-format on
 }
 
@@ -386,7 +400,8 @@ void SampleFileWindowTest::refusedFileChangesNothing() {
     OpenFile(f);
     if (fault.isEmpty()) {
         QCOMPARE(f.watchdog.Texts(), QStringList());
-        QCOMPARE(f.Field(1)->text(), QStringLiteral("0,3"));
+        // The field holds the text whole.
+        QCOMPARE(f.Field(1)->text(), ReadSampleFile(paths.Open, CommaSign).Texts->Fields[0]);
         QCOMPARE(f.windows.Samples().CurrentFile(), paths.Open);
         return;
     }
@@ -411,42 +426,80 @@ void SampleFileWindowTest::failedSaveChangesNothing() {
     f.Example();
     const QStringList before = State(f);
     SaveFile(f);
-    QCOMPARE(
-        f.watchdog.Texts(),
-        QStringList{
-            QStringLiteral("Не удалось сохранить пробу в «%1»: Not a directory").arg(paths.Save)});
+    QCOMPARE(f.watchdog.Texts(),
+             QStringList{QStringLiteral("Не удалось сохранить пробу: не удаётся создать временный "
+                                        "файл для «%1»: Not a directory")
+                             .arg(paths.Save)});
     QCOMPARE(f.watchdog.Boxes().front().Title, QStringLiteral("Error"));
     QCOMPARE(State(f), before);
     SaveFile(f);  // still no current file: it asks again
     QCOMPARE(paths.Saves, 2);
 }
 
-// Opening over a completed run puts the texts in as they were saved, past the key filter, and
-// leaves the results, the records and the run on view; the next "Вычислить" judges the texts.
-void SampleFileWindowTest::openingComputesNothing() {
+void SampleFileWindowTest::anotherSampleDropsTheRun_data() {
+    QTest::addColumn<bool>("fromFile");  // opened from a file, or loaded as the register does
+    QTest::newRow("opened from a file") << true;
+    QTest::newRow("loaded from the register") << false;
+}
+
+// Over a completed run (its curve on view, an inverse solution counting for it), another sample
+// goes in as saved, past the key filter: the results go as "Очистить" takes them, the run and
+// its curve are dropped, the report and copy entries disabled, the records untouched; the next
+// "Вычислить" judges the texts. Loaded texts leave no current file, so Ctrl+S asks for a name.
+void SampleFileWindowTest::anotherSampleDropsTheRun() {
+    QFETCH(bool, fromFile);
     TProgramFixture f;
     TPaths paths(f);
     QTemporaryDir dir;
     f.Example();
     f.Compute();
-    paths.Open = dir.filePath(QStringLiteral("pasted.peskomer"));
-    const TSampleTexts texts = PatternTexts(CommaSign, PointSign, CompositionMode::Cumulative);
-    QCOMPARE(WriteSampleFile(paths.Open, texts), QString());
-    const QStringList before = State(f);
-    const TRunSnapshot* run = f.windows.LastRun().Snapshot();
+    f.windows.Inverse().SpeedButton2Click();
+    QVERIFY(f.windows.LastRun().Inverse() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(f.windows.Curve().Plot() != nullptr);
+    paths.Save = dir.filePath(QStringLiteral("first.peskomer"));
+    SaveFile(f);
+    const QString sampleRecord = Hex(f.sample);
+    const QString resultsRecord = Hex(f.results);
 
-    OpenFile(f);
+    TSampleTexts texts = PatternTexts(CommaSign, PointSign, CompositionMode::Cumulative);
+    texts.Identity = FilledIdentity();
+    if (fromFile) {
+        paths.Open = dir.filePath(QStringLiteral("pasted.peskomer"));
+        QCOMPARE(WriteSampleFile(paths.Open, texts), QString());
+        OpenFile(f);
+    } else {
+        f.windows.Samples().LoadTexts(texts);
+    }
     QCOMPARE(f.watchdog.Texts(), QStringList());
-    QStringList expected = Flattened(texts);
-    expected << before.mid(expected.size());
-    expected.replace(expected.indexOf(QRegularExpression(QStringLiteral("current=.*"))),
-                     "current=" + paths.Open);
-    expected.replace(expected.indexOf(QRegularExpression(QStringLiteral("save entry=.*"))),
-                     QStringLiteral("save entry=&Сохранить пробу «pasted.peskomer»"));
-    expected << QStringLiteral("&1 pasted.peskomer ") + paths.Open;
-    QCOMPARE(State(f), expected);
-    QCOMPARE(f.windows.LastRun().Snapshot(), run);
+    QCOMPARE(Flattened(f.form->Texts()), Flattened(texts));
+    QCOMPARE(Flattened(f.windows.Samples().CurrentTexts()), Flattened(texts));
     QVERIFY(f.Find<QRadioButton>("RadioButton2")->isChecked());
+    QCOMPARE(f.windows.LastRun().Snapshot(), nullptr);
+    QCOMPARE(f.windows.LastRun().Inverse(), nullptr);
+    QCOMPARE(f.windows.Curve().Plot(), nullptr);
+    QVERIFY(!f.InverseVisible());
+    for (const char* entry : {"ActionExportPdf", "ActionCopyResults", "ActionPrint",
+                              "ActionPrintPreview", "ActionInverse", "ActionRemarks"}) {
+        QVERIFY2(!f.form->findChild<QAction*>(QString::fromLatin1(entry))->isEnabled(), entry);
+    }
+    for (const char* slot : {"Label12", "Label20", "Label38", "Label39", "Label9"}) {
+        QCOMPARE(f.Text(slot), QString());
+    }
+    QCOMPARE(f.Text("Label5"), QString::fromUtf8(Form1Texts::MeanDiameterCaption));
+    QCOMPARE(f.Text("Label43"), QString::fromUtf8(Form1Texts::TerzaghiCaption));
+    QCOMPARE(Hex(f.sample), sampleRecord);
+    QCOMPARE(Hex(f.results), resultsRecord);
+    const QString current = fromFile ? paths.Open : QString();
+    QCOMPARE(f.windows.Samples().CurrentFile(), current);
+    QCOMPARE(SaveEntry(f), fromFile ? QStringLiteral("&Сохранить пробу «pasted.peskomer»")
+                                    : QStringLiteral("&Сохранить пробу"));
+
+    paths.Save = dir.filePath(QStringLiteral("loaded.peskomer"));
+    SaveFile(f);
+    QCOMPARE(paths.Saves, fromFile ? 1 : 2);
+    QCOMPARE(Flattened(*ReadSampleFile(fromFile ? paths.Open : paths.Save, CommaSign).Texts),
+             Flattened(texts));
 
     f.Compute();
     QCOMPARE(f.watchdog.Texts(),
@@ -468,12 +521,15 @@ void SampleFileWindowTest::reportHeaderGoesOutAndComesBack() {
     const QString without = dir.filePath(QStringLiteral("without.peskomer"));
     f.Example();
     f.windows.ReportHeader() = FilledHeader();
+    f.form->SetIdentity(FilledIdentity());
     paths.Save = with;
     SaveFileAs(f);
     QCOMPARE(HeaderLines(*ReadSampleFile(with, CommaSign).Texts->Report),
              HeaderLines(FilledHeader()));
+    QCOMPARE(ReadSampleFile(with, CommaSign).Texts->Identity, FilledIdentity());
 
     f.windows.ReportHeader() = TReportHeader{};
+    f.form->SetIdentity({});
     paths.Save = without;
     SaveFileAs(f);
     QVERIFY(!ReadSampleFile(without, CommaSign).Texts->Report.has_value());
@@ -484,10 +540,32 @@ void SampleFileWindowTest::reportHeaderGoesOutAndComesBack() {
     paths.Open = with;
     OpenFile(f);
     QCOMPARE(HeaderLines(f.windows.ReportHeader()), HeaderLines(FilledHeader()));
+    QCOMPARE(f.form->Identity(), FilledIdentity());
     f.windows.ReportHeader() = other;
     paths.Open = without;
     OpenFile(f);
     QCOMPARE(HeaderLines(f.windows.ReportHeader()), HeaderLines(other));
+    QCOMPARE(f.form->Identity(), TSampleIdentity{});
+
+    // An older file: its report's sample line becomes the sample number; a file with neither
+    // that line nor an identity empties the identity.
+    const QString older = dir.filePath(QStringLiteral("older.peskomer"));
+    QFile file(older);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QJsonObject json = ValidFile();
+    json.insert(QStringLiteral("report"),
+                QJsonObject{{"Object", "Дамба"}, {"Sample", "Скв. 3, гл. 2,5 м"}});
+    file.write(QJsonDocument(json).toJson());
+    file.close();
+    paths.Open = older;
+    OpenFile(f);
+    QCOMPARE(f.form->Identity(), (TSampleIdentity{"", "", "Скв. 3, гл. 2,5 м"}));
+    QCOMPARE(f.windows.ReportHeader().Object, QStringLiteral("Дамба"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(ValidFile()).toJson());
+    file.close();
+    OpenFile(f);
+    QCOMPARE(f.form->Identity(), TSampleIdentity{});
     QCOMPARE(f.watchdog.Texts(), QStringList());
 }
 

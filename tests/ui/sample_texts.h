@@ -41,11 +41,15 @@ inline const QString PointSign = QStringLiteral(".");
 inline TReportHeader FilledHeader() {
     TReportHeader header;
     header.Object = QStringLiteral("Объект №7, дамба");
-    header.Sample = QStringLiteral("Скв. 3, гл. 1.5 м");
     header.PerformedBy = QStringLiteral("Иванова А. П.");
     header.CheckedBy = QString();
     header.Date = QDate(2023, 11, 5);
     return header;
+}
+
+// A sample's identity with a comma and a point that are no decimal separators.
+inline TSampleIdentity FilledIdentity() {
+    return {QStringLiteral("Скв. 3"), QStringLiteral("1.5"), QStringLiteral("П-17, верх")};
 }
 
 // Every text as "name=text" lines, in a fixed order.
@@ -62,13 +66,15 @@ inline QStringList Flattened(const TSampleTexts& texts) {
                      .arg(QLatin1String(SampleParameters[i].Name), texts.Fields[i]);
     }
     lines << QStringLiteral("separator=%1").arg(texts.DecimalSeparator);
+    lines << "identity.borehole=" + texts.Identity.Borehole
+          << "identity.depth=" + texts.Identity.Depth
+          << "identity.sampleId=" + texts.Identity.SampleId;
     if (!texts.Report) {
         lines << QStringLiteral("report=none");
     } else {
         const TReportHeader& r = *texts.Report;
-        lines << "report.Object=" + r.Object << "report.Sample=" + r.Sample
-              << "report.PerformedBy=" + r.PerformedBy << "report.CheckedBy=" + r.CheckedBy
-              << "report.Date=" + r.Date.toString(Qt::ISODate);
+        lines << "report.Object=" + r.Object << "report.PerformedBy=" + r.PerformedBy
+              << "report.CheckedBy=" + r.CheckedBy << "report.Date=" + r.Date.toString(Qt::ISODate);
     }
     return lines;
 }

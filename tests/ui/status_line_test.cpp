@@ -42,6 +42,8 @@ class StatusLineTest : public QObject {
 private slots:
     void exampleIsSiltySandWithoutRemarks();
     void coarseSampleWarns();
+    void outOfDateWhileTheInputDiffers_data();
+    void outOfDateWhileTheInputDiffers();
     void followsTheLabelsThroughRefusalAndClearing();
     void fullListFromTheLineAndTheMenu();
     void classTotal_data();
@@ -88,6 +90,42 @@ void StatusLineTest::coarseSampleWarns() {
     QVERIFY(legend[0].endsWith(QStringLiteral("(за пределами графика)")));  // d10 = 999999,99997
 }
 
+void StatusLineTest::outOfDateWhileTheInputDiffers_data() {
+    QTest::addColumn<QString>("change");  // what is changed after the run, then changed back
+    QTest::newRow("a cell") << "cell";
+    QTest::newRow("a field") << "field";
+    QTest::newRow("the mode") << "mode";
+}
+
+// Any change of the input after a run puts it out of date, in the warning colour and alone on
+// the line; the change undone, the line is the run's again.
+void StatusLineTest::outOfDateWhileTheInputDiffers() {
+    QFETCH(QString, change);
+    TProgramFixture f;
+    f.Example();
+    f.Compute();
+    const QString example = Line(f)->text();
+    const QColor black(0, 0, 0);
+    QCOMPARE(Line(f)->palette().color(QPalette::WindowText), black);
+    const auto set = [&](bool changed) {
+        if (change == QStringLiteral("cell")) {
+            f.TypeIntoCell(4, changed ? QStringLiteral("14,2") : QStringLiteral("14,1"));
+        } else if (change == QStringLiteral("field")) {
+            f.TypeIntoField(1, changed ? QStringLiteral("0,43") : QStringLiteral("0,42"));
+        } else {
+            f.ChooseMode(!changed);
+        }
+    };
+    set(true);
+    QCOMPARE(Line(f)->text(), QStringLiteral("Исходные данные изменены после расчёта"));
+    QCOMPARE(Line(f)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(f.windows.LastRun().OutOfDate());
+    set(false);
+    QCOMPARE(Line(f)->text(), example);
+    QCOMPARE(Line(f)->palette().color(QPalette::WindowText), black);
+    QVERIFY(!f.windows.LastRun().OutOfDate());
+}
+
 void StatusLineTest::followsTheLabelsThroughRefusalAndClearing() {
     TProgramFixture f;
     f.Example();
@@ -96,6 +134,7 @@ void StatusLineTest::followsTheLabelsThroughRefusalAndClearing() {
     f.TypeIntoCell(2, QStringLiteral("50"));
     f.Compute();  // refused: the classes add up to more than 100 %
     QCOMPARE(f.watchdog.Texts(), QStringList{"Сумма по классам больше 100%!"});
+    QCOMPARE(Line(f)->text(), QStringLiteral("Исходные данные изменены после расчёта"));
     f.TypeIntoCell(2, QStringLiteral("12,2"));
     QCOMPARE(Line(f)->text(), example);
     f.Clear();  // the run goes; the zeros of the grid are no sample of 100 %
@@ -190,17 +229,19 @@ void StatusLineTest::classTotal() {
     QCOMPARE(f.watchdog.Texts(), QStringList());
 }
 
-// The total stands before the run's line, a remark or none, and gives it back once the classes
-// add up again; it follows the mode and comes from a paste as from typing.
+// One message at a time: the run out of date before the total, the total before the run's
+// line (a remark or none); each gives the next one back once it no longer holds. The total
+// follows the mode and comes from a paste as from typing.
 void StatusLineTest::classTotalComesBeforeTheRun() {
+    const QString outOfDate = QStringLiteral("Исходные данные изменены после расчёта");
     TProgramFixture f;
     QCOMPARE(Line(f)->text(), QStringLiteral("Сумма по классам: 0 %"));  // the zeros at start
     f.Example();
     f.Compute();
     const QString example = QStringLiteral("Песок пылеватый — замечаний нет");
     QCOMPARE(Line(f)->text(), example);
-    f.ChooseMode(false);  // the percent set read as a curve ends at 0
-    QCOMPARE(Line(f)->text(), QStringLiteral("Сумма по классам: 0 %"));
+    f.ChooseMode(false);  // the percent set read as a curve ends at 0, and the run is old
+    QCOMPARE(Line(f)->text(), outOfDate);
     f.ChooseMode(true);
     QCOMPARE(Line(f)->text(), example);
     QCOMPARE(Line(f)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -209,8 +250,7 @@ void StatusLineTest::classTotalComesBeforeTheRun() {
     const QString warned = Line(f)->FullText();
     QVERIFY(warned.startsWith(QStringLiteral("Крупнообломочный грунт — ")));
     f.TypeIntoCell(11, QStringLiteral("99,9"));
-    QCOMPARE(Line(f)->text(), QStringLiteral("Сумма по классам: 99,9001 %"));
-    QCOMPARE(Line(f)->toolTip(), Line(f)->text());
+    QCOMPARE(Line(f)->text(), outOfDate);
     QTest::mouseClick(Line(f), Qt::LeftButton);  // the run's remarks are still there to list
     QCOMPARE(f.watchdog.Boxes().size(), 1);
     f.Reactivate();
@@ -219,6 +259,14 @@ void StatusLineTest::classTotalComesBeforeTheRun() {
     f.form->findChild<QAction*>(QStringLiteral("ActionPasteTableRow"))->trigger();
     QCOMPARE(Line(f)->FullText(), warned);
     QCOMPARE(Line(f)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    f.Clear();  // no run: the total shows alone
+    QApplication::clipboard()->setText(
+        QStringLiteral("0\t12,2\t3,6\t14,1\t36,2\t24,8\t9,2"
+                       "\t0\t0\t0\t0"));
+    f.form->findChild<QAction*>(QStringLiteral("ActionPasteTableRow"))->trigger();
+    QCOMPARE(Line(f)->text(), QStringLiteral("Сумма по классам: 100,1 %"));
+    QCOMPARE(Line(f)->toolTip(), Line(f)->text());
 }
 
 QTEST_MAIN(StatusLineTest)

@@ -7,11 +7,13 @@
 #include <QScreen>
 #include <QTranslator>
 #include <QtTest>
+#include <cmath>
 #include <stdexcept>
 
 #include "controls.h"
 #include "engine/arithmetic.h"
 #include "modal_watchdog.h"
+#include "tests/engine/number_cases.h"
 #include "ui/platform/key_filter.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/number_format.h"
@@ -40,10 +42,8 @@ private slots:
     void fixedFormat();
     void decimalCommaFromSeparator_data();
     void decimalCommaFromSeparator();
-    void conversionAccepts_data();
-    void conversionAccepts();
-    void conversionRejects_data();
-    void conversionRejects();
+    void conversionFollowsTheGrammar_data();
+    void conversionFollowsTheGrammar();
 
     void keyTextTable_data();
     void keyTextTable();
@@ -143,93 +143,35 @@ void WindowLayerTest::decimalCommaFromSeparator() {
     QCOMPARE(numbers.DecimalSeparator(), locale.decimalPoint());
 }
 
-void WindowLayerTest::conversionAccepts_data() {
+// The engine's table of cases (those of a field), through the window's strings: the same numbers,
+// and the window's message for every text that is not one.
+void WindowLayerTest::conversionFollowsTheGrammar_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("value");
-    QTest::newRow("whole") << ","
-                           << "90" << 90.0;
-    QTest::newRow("comma") << ","
-                           << "0,42" << 0.42;
-    QTest::newRow("point") << "."
-                           << "0.42" << 0.42;
-    QTest::newRow("blanks around") << ","
-                                   << "  1,5 " << 1.5;
-    QTest::newRow("plus sign") << ","
-                               << "+3" << 3.0;
-    QTest::newRow("minus sign") << ","
-                                << "-3,25" << -3.25;
-    QTest::newRow("leading separator") << ","
-                                       << ",5" << 0.5;
-    QTest::newRow("trailing separator") << ","
-                                        << "5," << 5.0;
-    QTest::newRow("exponent") << ","
-                              << "1,5E3" << 1500.0;
-    QTest::newRow("signed exponent") << ","
-                                     << "25e-1" << 2.5;
-    QTest::newRow("plus exponent") << "."
-                                   << "1e+2" << 100.0;
-    QTest::newRow("underflow is zero") << "."
-                                       << "1e-400" << 0.0;
-    QTest::newRow("other separator")
-        << QString(QChar(0x066B)) << QString("1") + QChar(0x066B) + "5" << 1.5;
+    for (const testing::TNumberCase& row : testing::NumberCases()) {
+        if (row.DigitGroups) {
+            continue;  // a table's cells only: a field never groups digits
+        }
+        QTest::newRow(row.Name.c_str())
+            << QString::fromStdString(row.Separator) << QString::fromStdString(row.Text)
+            << row.IsNumber << row.Value;
+    }
 }
 
-void WindowLayerTest::conversionAccepts() {
+void WindowLayerTest::conversionFollowsTheGrammar() {
     QFETCH(QString, separator);
     QFETCH(QString, text);
+    QFETCH(bool, isNumber);
     QFETCH(double, value);
-    QCOMPARE(TNumberFormat(separator).ToDouble(text), value);
-}
-
-void WindowLayerTest::conversionRejects_data() {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << ","
-                           << "";
-    QTest::newRow("one blank") << ","
-                               << " ";
-    QTest::newRow("lone minus") << ","
-                                << "-";
-    QTest::newRow("lone plus") << ","
-                               << "+";
-    QTest::newRow("lone separator") << ","
-                                    << ",";
-    QTest::newRow("two separators") << ","
-                                    << "1,2,3";
-    QTest::newRow("other locale's separator") << ","
-                                              << "1.5";
-    QTest::newRow("point under comma") << "."
-                                       << "1,5";
-    QTest::newRow("minus inside") << ","
-                                  << "1-2";
-    QTest::newRow("two signs") << ","
-                               << "+-1";
-    QTest::newRow("blank inside") << ","
-                                  << "1 5";
-    QTest::newRow("exponent without digits") << ","
-                                             << "1e";
-    QTest::newRow("exponent without mantissa") << ","
-                                               << "e5";
-    QTest::newRow("letters") << ","
-                             << "abc";
-    QTest::newRow("hexadecimal") << "."
-                                 << "0x10";
-    QTest::newRow("infinity word") << "."
-                                   << "inf";
-    QTest::newRow("overflow") << "."
-                              << "1e400";
-    QTest::newRow("tab around") << ","
-                                << "\t1";
-}
-
-void WindowLayerTest::conversionRejects() {
-    QFETCH(QString, separator);
-    QFETCH(QString, text);
     try {
-        TNumberFormat(separator).ToDouble(text);
-        QFAIL("converted a text that is not a number");
+        const double number = TNumberFormat(separator).ToDouble(text);
+        QVERIFY2(isNumber, "converted a text that is not a number");
+        QCOMPARE(number, value);
+        QCOMPARE(std::signbit(number), std::signbit(value));
     } catch (const TConversionError& error) {
+        QVERIFY2(!isNumber, "refused a number");
         QCOMPARE(error.Message(), "'" + text + "' is not a valid floating point value");
     }
 }

@@ -2,57 +2,22 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
-#include <cmath>
+
+#include "ui/curve/label_placement.h"
+#include "ui/curve/plot_axes.h"
 
 namespace peskomer {
 
 namespace {
 
 const QColor CurveColour(0, 0, 0);
-const QColor GridColour(205, 205, 205);
 const QColor BarFill(222, 222, 222);
 const QColor BarEdge(120, 120, 120);
 const QColor DiameterColour(0, 0, 150);
 const QColor CarriedColour(185, 0, 0);
 const QColor InverseColour(0, 105, 0);
-
-// Where the plot's axes stand inside the area, and the mapping of (d, %) onto them.
-class TFrame {
-public:
-    TFrame(const TGradingCurve& curve, const QRectF& axes)
-        : curve_(curve),
-          axes_(axes),
-          logMin_(std::log10(curve.DiameterMin)),
-          logMax_(std::log10(curve.DiameterMax)) {}
-
-    const QRectF& Axes() const { return axes_; }
-    double X(double d) const {
-        return axes_.left() + (std::log10(d) - logMin_) / (logMax_ - logMin_) * axes_.width();
-    }
-    double Y(double percent) const {
-        const double span = curve_.PercentMax - curve_.PercentMin;
-        return axes_.bottom() - (percent - curve_.PercentMin) / span * axes_.height();
-    }
-    QPointF At(double d, double percent) const { return {X(d), Y(percent)}; }
-    // A diameter inside the x range, clamped onto it.
-    double Clamp(double d) const { return std::clamp(d, curve_.DiameterMin, curve_.DiameterMax); }
-
-private:
-    const TGradingCurve& curve_;
-    QRectF axes_;
-    double logMin_;
-    double logMax_;
-};
-
-QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
-    QPen pen(colour, width, style);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
 
 QColor MarkerColour(CurveMarkerKind kind) {
     switch (kind) {
@@ -86,7 +51,7 @@ QString MarkerName(CurveMarkerKind kind) {
 void PaintSymbol(QPainter& painter, CurveMarkerKind kind, QPointF at, double size, bool hollow,
                  double lineWidth) {
     const QColor colour = MarkerColour(kind);
-    painter.setPen(Pen(colour, lineWidth));
+    painter.setPen(PlotPen(colour, lineWidth));
     painter.setBrush(hollow ? QBrush(Qt::white) : QBrush(colour));
     const double r = size / 2;
     switch (kind) {
@@ -116,34 +81,10 @@ void PaintSymbol(QPainter& painter, CurveMarkerKind kind, QPointF at, double siz
     }
 }
 
-struct TMetrics {
-    double Em;      // the font's line height on the device
-    double Thin;    // grid and drop lines
-    double Line;    // the curve
-    double Symbol;  // a marker across
-};
-
-TMetrics MetricsOf(const QPainter& painter) {
-    const double em = QFontMetricsF(painter.font(), painter.device()).height();
-    return {em, em / 14, em / 6, em * 0.6};
-}
-
-void PaintGrid(QPainter& painter, const TFrame& frame, const TGradingCurve& curve,
-               const TMetrics& m) {
-    painter.setPen(Pen(GridColour, m.Thin));
-    const QRectF& axes = frame.Axes();
-    for (const double tick : curve.Ticks) {
-        painter.drawLine(QPointF(frame.X(tick), axes.top()), QPointF(frame.X(tick), axes.bottom()));
-    }
-    for (double p = curve.PercentMin; p <= curve.PercentMax + 1e-9; p += 10) {
-        painter.drawLine(QPointF(axes.left(), frame.Y(p)), QPointF(axes.right(), frame.Y(p)));
-    }
-}
-
 // Each class's content as a bar over its diameter range; class 1 and class 11 open towards
 // the axis ends, so their outer edges are not drawn.
-void PaintBars(QPainter& painter, const TFrame& frame, const TGradingCurve& curve,
-               const TMetrics& m) {
+void PaintBars(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
+               const TPlotMetrics& m) {
     for (const TClassBar& bar : curve.Bars) {
         if (bar.Content == 0) {
             continue;
@@ -155,7 +96,7 @@ void PaintBars(QPainter& painter, const TFrame& frame, const TGradingCurve& curv
         painter.fillRect(
             QRectF(QPointF(left, std::min(base, top)), QPointF(right, std::max(base, top))),
             BarFill);
-        painter.setPen(Pen(BarEdge, m.Thin * 1.5));
+        painter.setPen(PlotPen(BarEdge, m.Thin * 1.5));
         painter.drawLine(QPointF(left, top), QPointF(right, top));
         if (!bar.OpenBelow) {
             painter.drawLine(QPointF(left, base), QPointF(left, top));
@@ -167,8 +108,8 @@ void PaintBars(QPainter& painter, const TFrame& frame, const TGradingCurve& curv
 }
 
 // The curve as two polylines: measured (solid) and beyond 10 mm (dashed), with its label.
-void PaintCurve(QPainter& painter, const TFrame& frame, const TGradingCurve& curve,
-                const TMetrics& m) {
+void PaintCurve(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
+                const TPlotMetrics& m) {
     QPolygonF measured;
     QPolygonF extrapolated;
     for (const TCurvePoint& point : curve.Curve) {
@@ -183,114 +124,86 @@ void PaintCurve(QPainter& painter, const TFrame& frame, const TGradingCurve& cur
         }
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(Pen(CurveColour, m.Line));
+    painter.setPen(PlotPen(CurveColour, m.Line));
     painter.drawPolyline(measured);
     if (extrapolated.size() > 1) {
-        painter.setPen(Pen(CurveColour, m.Line, Qt::DashLine));
+        painter.setPen(PlotPen(CurveColour, m.Line, Qt::DashLine));
         painter.drawPolyline(extrapolated);
         const QPointF middle = extrapolated[extrapolated.size() / 2];
         painter.drawText(QPointF(middle.x() + m.Em * 0.3, middle.y() - m.Em * 0.4),
                          QStringLiteral("экстраполяция"));
     }
-    painter.setPen(Pen(CurveColour, m.Thin * 2));
+    painter.setPen(PlotPen(CurveColour, m.Thin * 2));
     painter.setBrush(QBrush(CurveColour));
     for (const TCurvePoint& point : curve.ClassBounds) {
         painter.drawEllipse(frame.At(point.Diameter, point.Percent), m.Symbol / 4, m.Symbol / 4);
     }
 }
 
-// Where a marker's name goes: beside its symbol, on the first side where it stays inside the
-// axes and touches no name placed before (markers can stand almost on one point, as d17 and
-// dmax often do).
-QRectF NamePlace(const QRectF& name, QPointF at, const QRectF& axes, const TMetrics& m,
-                 const QList<QRectF>& placed) {
-    const double side = m.Symbol * 0.8;
-    const QPointF offsets[] = {{side, m.Em * 0.15},
-                               {side, -m.Em * 1.05},
-                               {-side - name.width(), m.Em * 0.15},
-                               {-side - name.width(), -m.Em * 1.05}};
-    QRectF place;
-    for (int row = 0;; ++row) {
-        for (const QPointF offset : offsets) {
-            place = QRectF(at + offset + QPointF(0, row * m.Em), name.size());
-            const bool free = axes.contains(place) &&
-                              std::none_of(placed.begin(), placed.end(),
-                                           [&](const QRectF& r) { return r.intersects(place); });
-            if (free || row > 6) {
-                return place;
-            }
-        }
+// The curve's line on the device, measured and extrapolated parts together.
+QPolygonF CurveLine(const TPlotFrame& frame, const TGradingCurve& curve) {
+    QPolygonF line;
+    for (const TCurvePoint& point : curve.Curve) {
+        line << frame.At(point.Diameter, point.Percent);
     }
+    return line;
 }
 
-void PaintMarkers(QPainter& painter, const TFrame& frame, const TGradingCurve& curve,
-                  const TMetrics& m) {
+// A marker's dashed drop lines: down to the x axis and, for the effective diameters, left
+// to the y axis.
+QPolygonF DropLines(const TPlotFrame& frame, const TCurveMarker& marker) {
+    const QPointF at = frame.At(marker.Diameter, marker.Percent);
+    QPolygonF drop{QPointF(at.x(), frame.Axes().bottom()), at};
+    if (marker.Kind != CurveMarkerKind::Inverse && marker.Kind != CurveMarkerKind::MaxCarried) {
+        drop << QPointF(frame.Axes().left(), at.y());
+    }
+    return drop;
+}
+
+QRectF Around(QPointF at, double across) {
+    return {at.x() - across / 2, at.y() - across / 2, across, across};
+}
+
+// What a marker's name must not cover: the class-bound points and every drawn marker's symbol.
+std::vector<QRectF> PointsOf(const TPlotFrame& frame, const TGradingCurve& curve,
+                             const TPlotMetrics& m) {
+    std::vector<QRectF> points;
+    for (const TCurvePoint& point : curve.ClassBounds) {
+        points.push_back(Around(frame.At(point.Diameter, point.Percent), m.Symbol * 0.6));
+    }
+    for (const TCurveMarker& marker : curve.Markers) {
+        if (marker.Drawn) {
+            points.push_back(Around(frame.At(marker.Diameter, marker.Percent), m.Symbol * 1.3));
+        }
+    }
+    return points;
+}
+
+void PaintMarkers(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
+                  const TPlotMetrics& m) {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    QList<QRectF> placed;
+    std::vector<TLabelToPlace> labels;
+    std::vector<const TCurveMarker*> named;
+    std::vector<QPolygonF> lines{CurveLine(frame, curve)};
     for (const TCurveMarker& marker : curve.Markers) {
         if (!marker.Drawn) {
             continue;
         }
         const QPointF at = frame.At(marker.Diameter, marker.Percent);
-        const QColor colour = MarkerColour(marker.Kind);
-        painter.setPen(Pen(colour, m.Thin * 1.5, Qt::DashLine));
-        painter.drawLine(QPointF(at.x(), frame.Axes().bottom()), at);
-        if (marker.Kind != CurveMarkerKind::Inverse && marker.Kind != CurveMarkerKind::MaxCarried) {
-            painter.drawLine(QPointF(frame.Axes().left(), at.y()), at);
-        }
+        painter.setPen(PlotPen(MarkerColour(marker.Kind), m.Thin * 1.5, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        lines.push_back(DropLines(frame, marker));
+        painter.drawPolyline(lines.back());
         PaintSymbol(painter, marker.Kind, at, m.Symbol, marker.Extrapolated, m.Thin * 2);
-        const QString name = MarkerName(marker.Kind);
-        const QRectF place = NamePlace(QRectF(0, 0, metrics.horizontalAdvance(name), m.Em), at,
-                                       frame.Axes(), m, placed);
-        placed << place;
-        painter.setPen(Pen(colour, m.Thin));
-        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, name);
+        labels.push_back({at, QSizeF(metrics.horizontalAdvance(MarkerName(marker.Kind)), m.Em)});
+        named.push_back(&marker);
     }
-}
-
-// The tick labels under the x axis, in two staggered rows where neighbours would touch.
-void PaintXLabels(QPainter& painter, const TFrame& frame, const TGradingCurve& curve,
-                  const TNumberFormat& numbers, const TMetrics& m) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    double rowEnd[2] = {-1e300, -1e300};
-    for (const double tick : curve.Ticks) {
-        const QString text = numbers.General(tick);
-        const double width = metrics.horizontalAdvance(text);
-        const double left = frame.X(tick) - width / 2;
-        const int row = left > rowEnd[0] + m.Em * 0.3 ? 0 : 1;
-        if (row == 1 && left <= rowEnd[1] + m.Em * 0.3) {
-            continue;  // no room in either row: the grid line stays unlabelled
-        }
-        rowEnd[row] = left + width;
-        const double baseline = frame.Axes().bottom() + m.Em * (1.0 + row * 0.95);
-        painter.drawText(QPointF(left, baseline), text);
+    const std::vector<QRectF> places =
+        PlaceLabels(labels, PointsOf(frame, curve, m), lines, frame.Axes(), m.Symbol * 0.8);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        painter.setPen(PlotPen(MarkerColour(named[i]->Kind), m.Thin));
+        painter.drawText(places[i], Qt::AlignLeft | Qt::AlignVCenter, MarkerName(named[i]->Kind));
     }
-}
-
-void PaintAxes(QPainter& painter, const TFrame& frame, const TGradingCurve& curve,
-               const TNumberFormat& numbers, const TMetrics& m) {
-    const QRectF& axes = frame.Axes();
-    painter.setPen(Pen(CurveColour, m.Thin * 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(axes);
-    PaintXLabels(painter, frame, curve, numbers, m);
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    for (double p = curve.PercentMin; p <= curve.PercentMax + 1e-9; p += 10) {
-        const QString text = numbers.General(p);
-        painter.drawText(QPointF(axes.left() - m.Em * 0.3 - metrics.horizontalAdvance(text),
-                                 frame.Y(p) + m.Em * 0.3),
-                         text);
-    }
-    const QString xTitle = TGradingCurvePlot::XAxisTitle();
-    painter.drawText(QPointF(axes.center().x() - metrics.horizontalAdvance(xTitle) / 2,
-                             axes.bottom() + m.Em * 3.0),
-                     xTitle);
-    painter.save();
-    const QString yTitle = TGradingCurvePlot::YAxisTitle();
-    painter.translate(axes.left() - m.Em * 2.9, axes.center().y());
-    painter.rotate(-90);
-    painter.drawText(QPointF(-metrics.horizontalAdvance(yTitle) / 2, 0), yTitle);
-    painter.restore();
 }
 
 }  // namespace
@@ -300,11 +213,11 @@ TGradingCurvePlot::TGradingCurvePlot(TGradingCurve curve, const TNumberFormat& n
     : curve_(std::move(curve)), numbers_(numbers), inverseVelocity_(inverseVelocity) {}
 
 QString TGradingCurvePlot::XAxisTitle() {
-    return QStringLiteral("Диаметр частиц d, мм");
+    return PlotXAxisTitle();
 }
 
 QString TGradingCurvePlot::YAxisTitle() {
-    return QStringLiteral("Содержание частиц мельче d, %");
+    return PlotYAxisTitle();
 }
 
 QString TGradingCurvePlot::MarkerText(const TCurveMarker& marker) const {
@@ -346,28 +259,27 @@ QStringList TGradingCurvePlot::Legend() const {
 void TGradingCurvePlot::Paint(QPainter& painter, const QRectF& area) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const TMetrics m = MetricsOf(painter);
+    const TPlotMetrics m = PlotMetricsOf(painter);
     const QStringList legend = Legend();
     const double legendHeight = (legend.size() + 0.5) * m.Em * 1.25;
-    const QRectF axes(area.left() + m.Em * 4.2, area.top() + m.Em * 0.8, area.width() - m.Em * 5.6,
-                      area.height() - m.Em * 4.4 - legendHeight);
+    const QRectF axes = AxesInside(area, legendHeight, m);
     if (axes.width() > m.Em && axes.height() > m.Em) {
-        const TFrame frame(curve_, axes);
-        PaintGrid(painter, frame, curve_, m);
+        const TPlotFrame frame(AxesOf(curve_), axes);
+        PaintPlotGrid(painter, frame, m);
         painter.save();
         painter.setClipRect(axes);
         PaintBars(painter, frame, curve_, m);
         PaintCurve(painter, frame, curve_, m);
         PaintMarkers(painter, frame, curve_, m);
         painter.restore();
-        PaintAxes(painter, frame, curve_, numbers_, m);
+        PaintPlotAxes(painter, frame, numbers_, m);
     }
     double baseline = area.bottom() - legendHeight + m.Em * 1.1;
     for (int i = 0; i < legend.size(); ++i, baseline += m.Em * 1.25) {
         const TCurveMarker& marker = curve_.Markers[static_cast<std::size_t>(i)];
         PaintSymbol(painter, marker.Kind, QPointF(area.left() + m.Em, baseline - m.Em * 0.3),
                     m.Symbol, marker.Extrapolated, m.Thin * 2);
-        painter.setPen(Pen(CurveColour, m.Thin));
+        painter.setPen(PlotPen(CurveColour, m.Thin));
         painter.drawText(QPointF(area.left() + m.Em * 2, baseline), legend[i]);
     }
     painter.restore();

@@ -30,6 +30,34 @@ QPoint PositionBeside(const QRect& main, QSize size, const QRect& screen) {
     return at;
 }
 
+QRect FrameBeside(const QRect& main, QSize size, const QMargins& frame, QSize minimum,
+                  const QRect& screen) {
+    const QSize room = screen.size().shrunkBy(frame);
+    const QSize client = size.boundedTo(room).expandedTo(minimum);
+    const QSize outer = client.grownBy(frame);
+    return {PositionBeside(main, outer, screen), outer};
+}
+
+QMargins FrameMarginsOf(const QWidget& window, const QWidget& decorated) {
+    const QWidget& shown = window.isVisible() ? window : decorated;
+    const QRect outer = shown.frameGeometry();
+    const QRect inner = shown.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void PlaceBeside(QWidget& window, const QWidget& beside) {
+    const QScreen* screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QMargins frame = FrameMarginsOf(window, beside);
+    const QRect outer = FrameBeside(beside.frameGeometry(), window.size(), frame,
+                                    window.minimumSize(), screen->availableGeometry());
+    window.resize(outer.size().shrunkBy(frame));
+    window.move(outer.topLeft());  // a window's position is its frame's
+}
+
 TGradingCurvePlot PlotOfRun(const TLastRun& lastRun, const TNumberFormat& numbers) {
     const TRunSnapshot& run = *lastRun.Snapshot();
     std::optional<TInverseMarker> inverse;
@@ -69,12 +97,7 @@ void TGradingCurveWindow::Redraw() {
 
 void TGradingCurveWindow::ShowBeside(const QWidget& mainWindow) {
     if (!placed_) {
-        const QScreen* screen =
-            mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
-        if (screen != nullptr) {
-            move(PositionBeside(mainWindow.frameGeometry(), frameGeometry().size(),
-                                screen->availableGeometry()));
-        }
+        PlaceBeside(*this, mainWindow);
         placed_ = true;
     }
     show();

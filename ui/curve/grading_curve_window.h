@@ -6,7 +6,8 @@
 //     curve.ShowBeside(form1);   // "Кривая гранулометрического состава…"
 //
 // Non-modal and resizable; the plot scales with the window. At its first showing it is placed
-// beside the main window where the screen has room, later it stays where the user left it. It
+// beside the main window where the screen has room, with its whole frame inside the screen's
+// available area (made smaller on a small screen), later it stays where the user left it. It
 // is a window of its own, not kept on top of the main window, and it does not keep the program
 // running: closing the main window still ends the program.
 #pragma once
@@ -49,6 +50,20 @@ private:
 // screen has room, else left of it, else over the main window's right part; always inside
 // the available `screen`.
 QPoint PositionBeside(const QRect& main, QSize size, const QRect& screen);
+
+// The frame of a window of client `size` with `frame` margins (its title bar and borders)
+// shown beside the main window's frame `main`: the client size shrunk where the frame would
+// not fit into the available `screen` (down to `minimum`), the frame placed by PositionBeside.
+QRect FrameBeside(const QRect& main, QSize size, const QMargins& frame, QSize minimum,
+                  const QRect& screen);
+
+// The frame margins of a shown window; before its first showing, those of `decorated`, a
+// window that the same window manager frames alike.
+QMargins FrameMarginsOf(const QWidget& window, const QWidget& decorated);
+
+// Places `window` at its first showing beside `beside` (FrameBeside on the available geometry
+// of the screen `beside` stands on), resized where its frame would not fit.
+void PlaceBeside(QWidget& window, const QWidget& beside);
 
 // The plot of the snapshot's run, with the inverse solution when it counts for the snapshot.
 TGradingCurvePlot PlotOfRun(const TLastRun& lastRun, const TNumberFormat& numbers);

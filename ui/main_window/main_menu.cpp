@@ -154,6 +154,10 @@ void TMainMenu::SetCurrentSample(const QString& path) {
     if (save == nullptr) {
         return;
     }
+    if (path.isEmpty()) {
+        save->setText(QStringLiteral("&Сохранить пробу"));
+        return;
+    }
     // An ampersand of the name is shown as itself, not taken for a mnemonic.
     const QString name = QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"));
     save->setText(QStringLiteral("&Сохранить пробу «%1»").arg(name));

@@ -62,7 +62,8 @@ public:
     // Lists `paths` in the "Файл" menu after the sample entries, newest first, numbered from 1
     // as mnemonics; choosing one calls `open` with its path through RunCommand.
     void SetRecentFiles(const QStringList& paths, const std::function<void(const QString&)>& open);
-    // Names the current sample file in "Сохранить пробу": "Сохранить пробу «x.peskomer»".
+    // Names the current sample file in "Сохранить пробу": "Сохранить пробу «x.peskomer»"; no
+    // name while there is none.
     void SetCurrentSample(const QString& path);
 
 protected:

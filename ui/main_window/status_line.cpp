@@ -63,9 +63,19 @@ void TStatusLine::ShowClassTotal(std::optional<double> total) {
     Follow();
 }
 
+TStatusText OutOfDateText() {
+    TStatusText text;
+    text.Name = QStringLiteral("Исходные данные изменены после расчёта");
+    text.Warning = true;
+    return text;
+}
+
 QString TStatusLine::FullText() const {
     if (!text_) {
         return {};
+    }
+    if (text_->Remark.isEmpty()) {
+        return text_->Name;  // a message of its own
     }
     QString line = text_->Name.isEmpty() ? text_->Remark : text_->Name + Dash + text_->Remark;
     if (!text_->Others.isEmpty()) {
@@ -78,6 +88,7 @@ void TStatusLine::Follow() {
     const TRunSnapshot* run = lastRun_.Snapshot();
     // Every message the line can show, the most urgent first; the first that holds is shown.
     const std::optional<TStatusText> candidates[] = {
+        run && lastRun_.OutOfDate() ? std::optional(OutOfDateText()) : std::nullopt,
         classTotal_ ? std::optional(ClassTotalText(*classTotal_, numbers_)) : std::nullopt,
         run ? std::optional(StatusTextOf(*run)) : std::nullopt,
     };
@@ -100,6 +111,11 @@ void TStatusLine::Follow() {
 void TStatusLine::Fit() {
     if (!text_) {
         setText(QString());
+        return;
+    }
+    if (text_->Remark.isEmpty()) {
+        setText(
+            QFontMetrics(font()).elidedText(text_->Name, Qt::ElideRight, contentsRect().width()));
         return;
     }
     const QFontMetrics metrics(font());

@@ -1,8 +1,10 @@
 // The main window's status line, under its client area. It shows one message at a time, the
 // most urgent that holds:
-//   1. while the classes of the grid do not add up to 100 % as the run's test counts them,
+//   1. while the last run no longer matches the input on screen, "Исходные данные изменены
+//      после расчёта", in red;
+//   2. while the classes of the grid do not add up to 100 % as the run's test counts them,
 //      their total: "Сумма по классам: 99,9 %" (ShowClassTotal), in red;
-//   2. for the last completed run, the sand's name by its grain-size composition and either
+//   3. for the last completed run, the sand's name by its grain-size composition and either
 //      "замечаний нет" or the first remark on the run with the count of the others. Like the
 //      result labels it stays through refused and faulting runs and is emptied by "Очистить"
 //      (it follows the run's snapshot).
@@ -35,6 +37,8 @@ struct TStatusText {
 TStatusText StatusTextOf(const TRunSnapshot& run);
 // "Сумма по классам: 99,9 %", the total in the general number form of `numbers`; a warning.
 TStatusText ClassTotalText(double total, const TNumberFormat& numbers);
+// The run no longer matches the input on screen: the message alone, as a warning.
+TStatusText OutOfDateText();
 
 class TStatusLine : public QLabel {
     Q_OBJECT

@@ -8,7 +8,8 @@
 //     form1.show();
 // The sample and results are the program's one records: they outlive every window and are
 // handed to each by reference. `lastRun` receives the snapshot of every run whose results
-// ShowResults shows, and "Очистить" drops it.
+// ShowResults shows, and every change of the input, which puts the run out of date (or back
+// in date); "Очистить" and putting in another sample (PutTexts) drop it.
 //
 // The window is a column: the menu bar, the client area of 847 x 628 pixels ("ClientArea")
 // that holds every control of the form at its place, and a one-line status area
@@ -39,6 +40,7 @@
 #include "ui/platform/number_format.h"
 #include "ui/platform/startup_hold.h"
 #include "ui/run_snapshot.h"
+#include "ui/sample_identity.h"
 
 class QLabel;
 class QLineEdit;
@@ -82,9 +84,10 @@ public:
     // Writes every result and verdict into the labels, then shows "Обратная задача".
     void ShowResults();
 
-    // The grid's row 1, the seven fields and the mode as they stand, with this window's
-    // decimal separator; and putting such texts back (vvod1_texts_io.cpp). The report
-    // header is not the window's: Texts leaves it out and PutTexts ignores it.
+    // The grid's row 1, the seven fields, the mode and the sample's identity as they stand,
+    // with this window's decimal separator; and putting such texts in as a new sample, which
+    // drops the last run as "Очистить" does (vvod1_texts_io.cpp). The report's session header
+    // is not the window's: Texts leaves it out and PutTexts ignores it.
     TSampleTexts Texts() const;
     void PutTexts(const TSampleTexts& texts);
     // "Вставить строку таблицы": the first line of `text`, a row as a spreadsheet copies it
@@ -98,6 +101,10 @@ public:
     // empty cell counts as the 0 that Read puts into it. Nothing when the test passes, or when
     // a cell is not a number or the conversion faults.
     std::optional<double> UnbalancedClassTotal() const;
+
+    // Which sample is on screen: the report's header and the sample file carry it.
+    const TSampleIdentity& Identity() const { return identity_; }
+    void SetIdentity(const TSampleIdentity& identity) { identity_ = identity; }
 
     // The command handlers; each click runs its handler through RunCommand.
     void SpeedButton1Click();  // "Закрыть"
@@ -124,8 +131,15 @@ private:
     void AddControls(std::span<const TForm1ControlRow> rows);
     void SetTabOrder();
     void SetUpGrid();
+    // Tells every change of the input (a cell, a field, the mode) by InputChanged, which the
+    // last run follows too.
     void ConnectInputChanges();
+    void FollowInput();
     CompositionMode Mode() const;
+    // Puts texts into the grid, the fields and the mode, past the key filter.
+    void PutInputTexts(const TSampleTexts& texts);
+    // Empties the results as "Очистить" does, hides "Обратная задача", drops the last run.
+    void DropRun();
 
     QLabel* Label(int number) const;
     // The snapshot of the run whose results are on view.
@@ -139,6 +153,7 @@ private:
     TSoilResults& results_;
     TLastRun& lastRun_;
     TRunReading reading_;  // what the last complete Read read besides the sample
+    TSampleIdentity identity_;
     const TNumberFormat numbers_;
     bool decimalComma_ = false;
     bool activated_ = false;

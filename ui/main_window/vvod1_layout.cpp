@@ -311,6 +311,7 @@ void TForm1::ConnectInputChanges() {
         connect(Edit(edit), &QLineEdit::textChanged, this, &TForm1::InputChanged);
     }
     connect(radioPercent_, &QRadioButton::toggled, this, &TForm1::InputChanged);
+    connect(this, &TForm1::InputChanged, this, &TForm1::FollowInput);
 }
 
 QLabel* TForm1::Label(int number) const {

@@ -70,12 +70,16 @@ void TForm1::SpeedButton6Click() {
 }
 
 void TForm1::SpeedButton7Click() {
+    DropRun();
     for (int col = 1; col <= ClassCount; ++col) {
         grid_->SetCell(col, 1, numbers_.General(0));
     }
     for (const int edit : {1, 2, 3, 4, 7, 5, 6}) {
         Edit(edit)->clear();
     }
+}
+
+void TForm1::DropRun() {
     for (const int slot : ClearedSlots) {
         SetCaption(Label(slot), QString());
     }

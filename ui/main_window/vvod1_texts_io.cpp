@@ -21,14 +21,21 @@ TSampleTexts TForm1::Texts() const {
         texts.Fields[static_cast<std::size_t>(edit - 1)] = Edit(edit)->text();
     }
     texts.DecimalSeparator = numbers_.DecimalSeparator();
+    texts.Identity = identity_;
     return texts;
 }
 
 // The texts go in as a paste puts them: past the key filter and unconverted, so that the next
-// "Вычислить" judges them as typed text. Only the input changes: the sample and results records,
-// the result labels, the snapshot of the last run and "Обратная задача" stay as they are, since
-// the run on view is still the last completed one until the user presses "Вычислить".
+// "Вычислить" judges them as typed text. Another sample is on screen now: the last run's
+// results go as "Очистить" takes them, so that no report or copy of the sample before can be
+// made under this one's input; the sample and results records stay as they are.
 void TForm1::PutTexts(const TSampleTexts& texts) {
+    DropRun();
+    identity_ = texts.Identity;
+    PutInputTexts(texts);
+}
+
+void TForm1::PutInputTexts(const TSampleTexts& texts) {
     for (int col = 1; col <= ClassCount; ++col) {
         grid_->SetCell(col, 1, texts.Cells[static_cast<std::size_t>(col - 1)]);
     }
@@ -51,7 +58,12 @@ void TForm1::PasteTableRow(const QString& text) {
     for (int edit = 1; row.Count == SampleRowLength && edit <= SampleFieldCount; ++edit) {
         texts.Fields[static_cast<std::size_t>(edit - 1)] = row.Values[ClassCount + edit - 1];
     }
-    PutTexts(texts);
+    PutInputTexts(texts);
+}
+
+void TForm1::FollowInput() {
+    const TSampleTexts texts = Texts();
+    lastRun_.FollowInput(texts.Mode, texts.Cells, texts.Fields);
 }
 
 }  // namespace peskomer

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <exception>
 
 #include "engine/arithmetic.h"
@@ -31,6 +32,17 @@ void ShowErrorBox(const QString& message) {
 
 void ShowDefaultError(const QString& failureText) {
     ShowModalBox(QCoreApplication::applicationName(), failureText + QLatin1Char('.'));
+}
+
+bool AskYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question);
+    QAbstractButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QAbstractButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(static_cast<QPushButton*>(yes));
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 bool RunCommand(const std::function<void()>& work) {

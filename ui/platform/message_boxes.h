@@ -8,6 +8,10 @@
 // arithmetic fault). A modal box under the application's title (QCoreApplication's
 // applicationName) with the error icon, the failure's text with a full stop added, one "OK".
 //
+// AskYesNo: a question before a command goes on. A modal box under the application's title
+// with the question icon, the question and the buttons "Да" and "Нет" (Escape and closing
+// answer "Нет"); true for "Да".
+//
 // RunCommand: runs one command handler's work. An ArithmeticFault, a TConversionError or any
 // other std::exception ends the work there and goes to ShowDefaultError with its text; anything
 // else thrown shows "Неизвестная ошибка."; nothing crosses the event loop and the window goes
@@ -25,6 +29,7 @@ namespace peskomer {
 
 void ShowErrorBox(const QString& message);
 void ShowDefaultError(const QString& failureText);
+bool AskYesNo(const QString& question);
 bool RunCommand(const std::function<void()>& work);
 
 }  // namespace peskomer

@@ -1,8 +1,14 @@
 #include "ui/platform/number_format.h"
 
+#include <QByteArray>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "engine/number_text.h"
 
 namespace peskomer {
 
@@ -82,114 +88,16 @@ QString TNumberFormat::Fixed(double value, int width, int decimals) const {
     return text.rightJustified(width, QLatin1Char(' '));
 }
 
-namespace {
-
-bool IsDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// The text between the blanks, rewritten with "." and without a leading "+", when it follows
-// the grammar; empty when it does not. `decimalExponent` receives the power of ten of the
-// first significant digit (used to tell an overflow from an underflow).
-std::string Normalize(const QString& core, const QString& separator, long& decimalExponent) {
-    std::string out;
-    int i = 0;
-    const int n = static_cast<int>(core.size());
-    if (i < n && (core[i] == QLatin1Char('+') || core[i] == QLatin1Char('-'))) {
-        if (core[i] == QLatin1Char('-')) {
-            out += '-';
-        }
-        ++i;
-    }
-    int digits = 0;
-    bool separatorSeen = false;
-    long integerDigits = 0;    // significant digits before the separator
-    long leadingFraction = 0;  // zeros after the separator before the first significant digit
-    bool significant = false;
-    while (i < n) {
-        if (IsDigit(core[i])) {
-            const char c = static_cast<char>(core[i].unicode());
-            out += c;
-            ++digits;
-            if (c != '0') {
-                significant = true;
-            }
-            if (!separatorSeen && significant) {
-                ++integerDigits;
-            } else if (separatorSeen && !significant) {
-                ++leadingFraction;
-            }
-            ++i;
-        } else if (!separatorSeen && !separator.isEmpty() &&
-                   core.mid(i, separator.size()) == separator) {
-            out += '.';
-            separatorSeen = true;
-            i += static_cast<int>(separator.size());
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) {
-        return {};
-    }
-    long exponent = 0;
-    if (i < n && (core[i] == QLatin1Char('e') || core[i] == QLatin1Char('E'))) {
-        out += 'e';
-        ++i;
-        bool negative = false;
-        if (i < n && (core[i] == QLatin1Char('+') || core[i] == QLatin1Char('-'))) {
-            negative = core[i] == QLatin1Char('-');
-            out += negative ? "-" : "";
-            ++i;
-        }
-        int exponentDigits = 0;
-        while (i < n && IsDigit(core[i])) {
-            out += static_cast<char>(core[i].unicode());
-            if (exponent < 100000) {
-                exponent = exponent * 10 + (core[i].unicode() - '0');
-            }
-            ++exponentDigits;
-            ++i;
-        }
-        if (exponentDigits == 0) {
-            return {};
-        }
-        exponent = negative ? -exponent : exponent;
-    }
-    if (i != n) {
-        return {};
-    }
-    decimalExponent = exponent + (integerDigits > 0 ? integerDigits - 1 : -leadingFraction - 1);
-    return out;
-}
-
-}  // namespace
-
 double TNumberFormat::ToDouble(const QString& text) const {
-    int first = 0;
-    int last = static_cast<int>(text.size());
-    while (first < last && text[first] == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (last > first && text[last - 1] == QLatin1Char(' ')) {
-        --last;
-    }
-    long decimalExponent = 0;
-    const std::string normalized =
-        Normalize(text.mid(first, last - first), separator_, decimalExponent);
-    if (normalized.empty()) {
+    const QByteArray bytes = text.toUtf8();
+    const QByteArray separator = separator_.toUtf8();
+    const std::optional<double> value = ParseNumber(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        std::string_view(separator.constData(), static_cast<std::size_t>(separator.size())));
+    if (!value) {
         throw TConversionError(text);
     }
-    double value = 0;
-    const auto [end, error] =
-        std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-    if (error == std::errc::result_out_of_range && decimalExponent < 0) {
-        return normalized.front() == '-' ? -0.0 : 0.0;
-    }
-    if (error != std::errc() || end != normalized.data() + normalized.size()) {
-        throw TConversionError(text);
-    }
-    return value;
+    return *value;
 }
 
 }  // namespace peskomer

@@ -49,11 +49,9 @@ public:
     // with blanks to at least `width` characters; a longer number is written whole.
     QString Fixed(double value, int width, int decimals) const;
 
-    // The number conversion: blanks around allowed; then an optional "+" or "-", digits with at
-    // most one decimal separator of the locale (at least one digit), and an optional exponent
-    // "E" or "e" with an optional sign and at least one digit. Anything else, a text of blanks
-    // only or a number beyond the range of a double included, throws TConversionError. A
-    // number too small for a double becomes a zero of its sign.
+    // The number conversion (ParseNumber of engine/number_text.h) with the locale's decimal
+    // separator: blanks around allowed, the separator of the locale only, digit groups never.
+    // A text that is not a number, an overflow included, throws TConversionError.
     double ToDouble(const QString& text) const;
 
 private:

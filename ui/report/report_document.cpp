@@ -51,11 +51,14 @@ TReportRow Line(const QString& text) {
 const QStringList ValueColumns = {QStringLiteral("Показатель"), QStringLiteral("Значение"),
                                   QStringLiteral("Ед. изм.")};
 
-std::optional<TReportTable> HeaderTable(const TReportHeader& header) {
+std::optional<TReportTable> HeaderTable(const TReportHeader& header,
+                                        const TSampleIdentity& identity) {
     TReportTable table{QStringLiteral("Сведения о пробе"), {}, {}};
     const std::pair<const char*, QString> lines[] = {
         {"Объект (проект)", header.Object},
-        {"Проба (скважина, глубина)", header.Sample},
+        {"Выработка (скважина, шурф)", identity.Borehole},
+        {"Глубина отбора, м", identity.Depth},
+        {"Номер пробы", identity.SampleId},
         {"Выполнил", header.PerformedBy},
         {"Проверил", header.CheckedBy},
         {"Дата",
@@ -158,17 +161,20 @@ TReportTable ParameterTable(const TRunSnapshot& run, const TMainWindowCaptions& 
 
 // A result row as a report row: a verdict as one line, a number as caption, value, unit. A row
 // that joins the one before goes into its value: the upper end of a range after a dash, the
-// same quantity in another unit in brackets.
+// same quantity in another unit in brackets after the value, and its unit after the unit.
 void AddResultRow(TReportTable& table, const TResultRow& row) {
     if (row.IsVerdict()) {
         table.Rows.push_back(Line(row.Value));
         return;
     }
     if (row.Join != TResultJoin::None && !table.Rows.empty()) {
-        QString& value = table.Rows.back().Cells[1];
-        value += row.Join == TResultJoin::RangeEnd
-                     ? QStringLiteral(" – ") + row.Value
-                     : QStringLiteral(" (%1 %2)").arg(row.Value, row.Unit);
+        QStringList& cells = table.Rows.back().Cells;
+        if (row.Join == TResultJoin::RangeEnd) {
+            cells[1] += QStringLiteral(" – ") + row.Value;
+        } else {
+            cells[1] += QStringLiteral(" (%1)").arg(row.Value);
+            cells[2] += QStringLiteral(" (%1)").arg(row.Unit);
+        }
         return;
     }
     table.Rows.push_back(Values({row.Caption, row.Value, row.Unit}));
@@ -230,13 +236,32 @@ TReportTable InverseTable(const TInverseShown& shown, const std::vector<TResultR
 
 }  // namespace
 
+std::optional<TReportTable> ReportHeaderTable(const TReportHeader& header,
+                                              const TSampleIdentity& identity) {
+    return HeaderTable(header, identity);
+}
+
+QString IdentityLine(const TSampleIdentity& identity) {
+    QStringList parts;
+    const auto add = [&parts](const char* before, const QString& text, const char* after) {
+        if (!text.trimmed().isEmpty()) {
+            parts << QString::fromUtf8(before) + text.trimmed() + QString::fromUtf8(after);
+        }
+    };
+    add("", identity.Borehole, "");
+    add("гл. ", identity.Depth, " м");
+    add("проба ", identity.SampleId, "");
+    return parts.join(QStringLiteral(", "));
+}
+
 TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header,
-                            const TMainWindowCaptions& captions, const TNumberFormat& numbers) {
+                            const TSampleIdentity& identity, const TMainWindowCaptions& captions,
+                            const TNumberFormat& numbers) {
     Q_ASSERT(lastRun.Snapshot() != nullptr);
     const TRunSnapshot& run = *lastRun.Snapshot();
     TReportDocument report;
     report.Title = Utf8(Form1Texts::WindowCaption).trimmed();
-    if (std::optional<TReportTable> lines = HeaderTable(header)) {
+    if (std::optional<TReportTable> lines = HeaderTable(header, identity)) {
         report.Tables.push_back(std::move(*lines));
     }
     report.Tables.push_back(ClassTable(run, captions, numbers));
@@ -255,7 +280,7 @@ TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header
     report.Criteria = std::make_shared<const TCriteriaSection>(CriteriaSection(run, numbers));
     report.Program = QStringLiteral("Peskomer " PESKOMER_VERSION);
     report.RunTime = run.Time.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    report.Sample = header.Sample.trimmed();
+    report.Sample = IdentityLine(identity);
     return report;
 }
 

@@ -8,17 +8,19 @@
 // run converted the curve into (in the grid's number form, to the decimals of the typed
 // values).
 //
-//     const TReportDocument report = BuildReport(lastRun, header, ReadCaptions(form1), numbers);
+//     const TReportDocument report =
+//         BuildReport(lastRun, header, form1.Identity(), ReadCaptions(form1), numbers);
 //     QString text = ReportPlainText(report);   // ui/report/report_text.h
 //     PaintReport(report, pdfWriter);           // ui/report/report_painter.h
 //
-// The tables, in order: the header lines that were filled in (none: no table), the class
+// The tables, in order: the header lines and the sample's identity as far as they were filled
+// in (none: no table), the class
 // contents, the seven parameters, the results and verdicts, the filtration coefficients, the
 // assessment (sand name, permeability class, remarks) and, while one counts for the run, the
 // inverse solution. Each value row has its caption, its value and its unit as separate cells,
 // so that a pasted table has columns; Terzaghi's range is one value "low – high", and Bochkov's
-// velocity is one row, "cm/s (m/day м/сут)". After the grading curve comes the section on
-// internal stability (ui/report/report_criteria.h).
+// velocity is one row, "1,45684 (1258,71287)" in "см/с (м/сут)". After the grading curve comes
+// the section on internal stability (ui/report/report_criteria.h).
 #pragma once
 
 #include <QString>
@@ -32,6 +34,7 @@
 #include "ui/platform/number_format.h"
 #include "ui/report/report_header.h"
 #include "ui/run_snapshot.h"
+#include "ui/sample_identity.h"
 
 class QWidget;
 
@@ -62,7 +65,7 @@ struct TReportDocument {
     std::optional<TGradingCurvePlot> Curve;
     QString Program;  // the program's name and version
     QString RunTime;  // when the run completed, "dd.MM.yyyy hh:mm"
-    QString Sample;   // the header's sample line, for the footer of every page
+    QString Sample;   // the sample's identity in one line, for the footer of every page
     // The section on internal stability, after the curve.
     std::shared_ptr<const TCriteriaSection> Criteria;
 };
@@ -81,8 +84,17 @@ struct TMainWindowCaptions {
 // input's captions and the headings.
 TMainWindowCaptions ReadCaptions(const QWidget& mainWindow);
 
-// The report of the snapshot of `lastRun`, which must hold one.
+// "Сведения о пробе": the header lines and the identity's parts that were filled in, caption
+// and text; none, no table.
+std::optional<TReportTable> ReportHeaderTable(const TReportHeader& header,
+                                              const TSampleIdentity& identity);
+
+// The report of the snapshot of `lastRun`, which must hold one, for the sample `identity`.
 TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header,
-                            const TMainWindowCaptions& captions, const TNumberFormat& numbers);
+                            const TSampleIdentity& identity, const TMainWindowCaptions& captions,
+                            const TNumberFormat& numbers);
+
+// The identity's filled-in parts in one line: "Скв. 1, гл. 2,0 м, проба П-17".
+QString IdentityLine(const TSampleIdentity& identity);
 
 }  // namespace peskomer

@@ -1,6 +1,7 @@
-// The header lines of a report, filled in once per session through "Данные для отчёта…" and
-// kept in memory for the session; a sample file carries them too. An empty line is left out
-// of the report.
+// The session's header lines of a report, filled in once per session through "Данные для
+// отчёта…" and kept in memory for the session; a sample file carries them too. An empty line
+// is left out of the report. The lines about the sample itself are its identity
+// (ui/sample_identity.h), which goes with the sample on screen.
 #pragma once
 
 #include <QDate>
@@ -10,7 +11,6 @@ namespace peskomer {
 
 struct TReportHeader {
     QString Object;       // объект или проект
-    QString Sample;       // проба или скважина и глубина
     QString PerformedBy;  // выполнил
     QString CheckedBy;    // проверил
     QDate Date = QDate::currentDate();

@@ -15,7 +15,8 @@ constexpr int FieldWidth = 360;  // pixels: room for a project's name
 
 }  // namespace
 
-TReportHeaderDialog::TReportHeaderDialog(const TReportHeader& header, QWidget* parent)
+TReportHeaderDialog::TReportHeaderDialog(const TReportHeader& header,
+                                         const TSampleIdentity& identity, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("ReportHeaderDialog"));
     setWindowTitle(QStringLiteral("Данные для отчёта"));
@@ -23,9 +24,11 @@ TReportHeaderDialog::TReportHeaderDialog(const TReportHeader& header, QWidget* p
     auto* form = new QFormLayout(this);
     form->setObjectName(QStringLiteral("Form"));
     object_ = AddLine("ObjectEdit", "&Объект (проект):", header.Object);
-    sample_ = AddLine("SampleEdit", "&Проба (скважина, глубина):", header.Sample);
+    borehole_ = AddLine("BoreholeEdit", "Выработ&ка (скважина, шурф):", identity.Borehole);
+    depth_ = AddLine("DepthEdit", "Гл&убина отбора, м:", identity.Depth);
+    sampleId_ = AddLine("SampleIdEdit", "Номер &пробы:", identity.SampleId);
     performedBy_ = AddLine("PerformedByEdit", "&Выполнил:", header.PerformedBy);
-    checkedBy_ = AddLine("CheckedByEdit", "П&роверил:", header.CheckedBy);
+    checkedBy_ = AddLine("CheckedByEdit", "Прове&рил:", header.CheckedBy);
     date_ = new QDateEdit(header.Date.isValid() ? header.Date : QDate::currentDate(), this);
     date_->setObjectName(QStringLiteral("DateEdit"));
     date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -51,19 +54,23 @@ QLineEdit* TReportHeaderDialog::AddLine(const char* name, const char* caption,
 TReportHeader TReportHeaderDialog::Header() const {
     TReportHeader header;
     header.Object = object_->text();
-    header.Sample = sample_->text();
     header.PerformedBy = performedBy_->text();
     header.CheckedBy = checkedBy_->text();
     header.Date = date_->date();
     return header;
 }
 
-bool EditReportHeader(TReportHeader& header, QWidget* parent) {
-    TReportHeaderDialog dialog(header, parent);
+TSampleIdentity TReportHeaderDialog::Identity() const {
+    return {borehole_->text(), depth_->text(), sampleId_->text()};
+}
+
+bool EditReportHeader(TReportHeader& header, TSampleIdentity& identity, QWidget* parent) {
+    TReportHeaderDialog dialog(header, identity, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     header = dialog.Header();
+    identity = dialog.Identity();
     return true;
 }
 

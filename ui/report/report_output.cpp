@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -17,11 +18,11 @@
 namespace peskomer {
 
 TReportOutput::TReportOutput(const TLastRun& lastRun, TReportHeader& header,
-                             const TNumberFormat& numbers, QWidget& mainWindow)
+                             const TNumberFormat& numbers, TForm1& mainWindow)
     : lastRun_(lastRun), header_(header), numbers_(numbers), mainWindow_(mainWindow) {
-    askPath_ = [this](const QString& suggestedName) {
+    askPath_ = [this](const QString& suggestedPath) {
         return QFileDialog::getSaveFileName(&mainWindow_, QStringLiteral("Сохранить отчёт в PDF"),
-                                            suggestedName, QStringLiteral("Документ PDF (*.pdf)"));
+                                            suggestedPath, QStringLiteral("Документ PDF (*.pdf)"));
     };
     askPrinter_ = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, &mainWindow_);
@@ -30,38 +31,63 @@ TReportOutput::TReportOutput(const TLastRun& lastRun, TReportHeader& header,
 }
 
 TReportDocument TReportOutput::Document() const {
-    return BuildReport(lastRun_, header_, ReadCaptions(mainWindow_), numbers_);
+    return BuildReport(lastRun_, header_, mainWindow_.Identity(), ReadCaptions(mainWindow_),
+                       numbers_);
 }
 
 void TReportOutput::EditHeader() {
-    EditReportHeader(header_, &mainWindow_);
+    TSampleIdentity identity = mainWindow_.Identity();
+    if (EditReportHeader(header_, identity, &mainWindow_)) {
+        mainWindow_.SetIdentity(identity);
+    }
+}
+
+bool TReportOutput::MayReport() const {
+    if (lastRun_.Snapshot() == nullptr) {
+        return false;
+    }
+    return !lastRun_.OutOfDate() ||
+           AskYesNo(QStringLiteral("Исходные данные изменены после расчёта. Составить отчёт по "
+                                   "последнему расчёту?"));
+}
+
+QString TReportOutput::SuggestedPath() const {
+    QString folder = lastReportFolder_;
+    if (folder.isEmpty() && sampleFile_ && !sampleFile_().isEmpty()) {
+        folder = QFileInfo(sampleFile_()).absolutePath();
+    }
+    if (folder.isEmpty()) {
+        folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(SuggestedPdfName(mainWindow_.Identity(), header_));
 }
 
 void TReportOutput::CopyResults() {
-    if (lastRun_.Snapshot() == nullptr) {
+    if (!MayReport()) {
         return;
     }
     QGuiApplication::clipboard()->setMimeData(ReportMimeData(Document()).release());
 }
 
 void TReportOutput::ExportPdf() {
-    if (lastRun_.Snapshot() == nullptr) {
+    if (!MayReport()) {
         return;
     }
-    const QString asked = askPath_(SuggestedPdfName(header_));
+    const QString asked = askPath_(SuggestedPath());
     if (asked.isEmpty()) {
         return;
     }
     const QString path = WithPdfSuffix(asked);
     const TPdfWrite result = WritePdf(Document(), path);
     if (!result.Written) {
-        ShowErrorBox(QStringLiteral("Не удалось сохранить отчёт в файл\n%1\n%2")
-                         .arg(QDir::toNativeSeparators(path), result.Reason));
+        ShowErrorBox(QStringLiteral("Не удалось сохранить отчёт: ") + result.Reason);
+        return;
     }
+    lastReportFolder_ = QFileInfo(path).absolutePath();
 }
 
 void TReportOutput::PrintPreview() {
-    if (lastRun_.Snapshot() == nullptr) {
+    if (!MayReport()) {
         return;
     }
     const TReportDocument report = Document();
@@ -75,7 +101,7 @@ void TReportOutput::PrintPreview() {
 }
 
 void TReportOutput::Print() {
-    if (lastRun_.Snapshot() == nullptr) {
+    if (!MayReport()) {
         return;
     }
     const TReportDocument report = Document();

@@ -1,6 +1,5 @@
 #include "ui/report/report_painter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
 #include <functional>
@@ -8,27 +7,18 @@
 #include <vector>
 
 #include "ui/report/report_criteria.h"
+#include "ui/report/report_page.h"
 #include "ui/report/report_text.h"
 
 namespace peskomer {
 
 namespace {
 
-constexpr double TextPoints = 9;    // tables
-constexpr double FigurePoints = 8;  // the curve's ticks, names and legend
-constexpr double FooterPoints = 7.5;
+constexpr double TextPoints = ReportTextPoints;
+constexpr double FigurePoints = 8;    // the curve's ticks, names and legend
 constexpr double GapMm = 4;           // between blocks
-constexpr double FooterMm = 8;        // the footer's band at the bottom of the page
 constexpr double CurveAspect = 0.78;  // the figure's height to its width
 constexpr double ChartAspect = 0.6;   // a criteria chart's height to its width
-
-QFont ReportFont(double points, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // One block of the layout: a table (or the title) as a text document, or a figure under its
 // title (the curve, a chart of the criteria); where it stands once placed.
@@ -42,22 +32,23 @@ struct TBlock {
     double Top = 0;
 };
 
+}  // namespace
+
 class TReportLayout {
 public:
     TReportLayout(const TReportDocument& report, QPagedPaintDevice& device);
 
     int PageCount() const { return pageCount_; }
-    void Paint(QPainter& painter, QPagedPaintDevice& device) const;
+    void Paint(QPainter& painter, QPagedPaintDevice& device, int first, int count) const;
 
 private:
-    double Mm(double mm) const { return mm * dpi_ / 25.4; }
+    double Mm(double mm) const { return peskomer::Mm(mm, dpi_); }
     TBlock TextBlock(const QString& html, QPagedPaintDevice& device) const;
     void Place();
     void PaintBlock(QPainter& painter, const TBlock& block, int page) const;
     TBlock FigureBlock(QString title, double aspect,
                        std::function<void(QPainter&, const QRectF&)> paint) const;
     void PaintFigure(QPainter& painter, const TBlock& block) const;
-    void PaintFooter(QPainter& painter, int page) const;
 
     const TReportDocument& report_;
     double dpi_;
@@ -70,7 +61,7 @@ private:
 TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& device)
     : report_(report), dpi_(device.logicalDpiY()) {
     page_ = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
-    body_ = QSizeF(page_.width(), page_.height() - Mm(FooterMm));
+    body_ = QSizeF(page_.width(), page_.height() - Mm(ReportFooterMm));
     blocks_.push_back(TextBlock(
         QStringLiteral("<p style=\"margin:0; font-size:14pt; font-weight:bold\">%1</p>"
                        "<p style=\"margin-top:3px; margin-bottom:0\">Отчёт о расчёте от %2</p>")
@@ -109,14 +100,8 @@ TBlock TReportLayout::FigureBlock(QString title, double aspect,
 
 TBlock TReportLayout::TextBlock(const QString& html, QPagedPaintDevice& device) const {
     TBlock block;
-    block.Text = std::make_unique<QTextDocument>();
+    block.Text = ReportTextDocument(html, device, body_.width());
     QTextDocument& text = *block.Text;
-    text.documentLayout()->setPaintDevice(&device);
-    text.setUseDesignMetrics(true);
-    text.setDefaultFont(ReportFont(TextPoints));
-    text.setDocumentMargin(0);
-    text.setHtml(html);
-    text.setTextWidth(body_.width());
     block.Height = text.size().height();
     if (block.Height > body_.height()) {
         // Taller than a page: the document breaks itself between rows, page by page.
@@ -148,7 +133,9 @@ void TReportLayout::Place() {
     pageCount_ = (y == 0 && page > 0) ? page : page + 1;
 }
 
-void TReportLayout::Paint(QPainter& painter, QPagedPaintDevice& device) const {
+// The report's pages numbered from `first` of `count` in the document that holds them.
+void TReportLayout::Paint(QPainter& painter, QPagedPaintDevice& device, int first,
+                          int count) const {
     for (int page = 0; page < pageCount_; ++page) {
         if (page > 0) {
             device.newPage();
@@ -158,7 +145,9 @@ void TReportLayout::Paint(QPainter& painter, QPagedPaintDevice& device) const {
                 PaintBlock(painter, block, page - block.Page);
             }
         }
-        PaintFooter(painter, page);
+        PaintPageFooter(painter, page_, dpi_,
+                        QStringLiteral("%1, расчёт от %2").arg(report_.Program, report_.RunTime),
+                        report_.Sample, {first + page, count});
     }
 }
 
@@ -187,30 +176,13 @@ void TReportLayout::PaintFigure(QPainter& painter, const TBlock& block) const {
     block.Figure(painter, QRectF(0, top, body_.width(), block.Height - top));
 }
 
-void TReportLayout::PaintFooter(QPainter& painter, int page) const {
-    painter.save();
-    painter.setFont(ReportFont(FooterPoints));
-    painter.setPen(QPen(Qt::black, Mm(0.2)));
-    const double line = page_.height() - Mm(FooterMm) + Mm(3);
-    painter.drawLine(QPointF(0, line), QPointF(page_.width(), line));
-    const QRectF band(0, line + Mm(1), page_.width(), Mm(FooterMm) - Mm(4));
-    const QString program =
-        QStringLiteral("%1, расчёт от %2").arg(report_.Program, report_.RunTime);
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, program);
-    // The sample in the middle third, shortened where it would run into its neighbours.
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop,
-                     metrics.elidedText(report_.Sample, Qt::ElideRight, band.width() / 3));
-    painter.drawText(band, Qt::AlignRight | Qt::AlignTop,
-                     QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pageCount_));
-    painter.restore();
+QPageLayout ReportPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 15, 12),
+                       QPageLayout::Millimeter);
 }
 
-}  // namespace
-
 void SetReportPage(QPagedPaintDevice& device) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter));
+    device.setPageLayout(ReportPageLayout());
 }
 
 int ReportPageCount(const TReportDocument& report, QPagedPaintDevice& device) {
@@ -223,8 +195,21 @@ bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device) {
     if (!painter.begin(&device)) {
         return false;
     }
-    layout.Paint(painter, device);
+    layout.Paint(painter, device, 1, layout.PageCount());
     return painter.end();
+}
+
+TReportPages::TReportPages(const TReportDocument& report, QPagedPaintDevice& device)
+    : layout_(std::make_unique<TReportLayout>(report, device)) {}
+
+TReportPages::~TReportPages() = default;
+
+int TReportPages::PageCount() const {
+    return layout_->PageCount();
+}
+
+void TReportPages::Paint(QPainter& painter, QPagedPaintDevice& device, int first, int count) const {
+    layout_->Paint(painter, device, first, count);
 }
 
 }  // namespace peskomer

@@ -14,12 +14,15 @@
 #pragma once
 
 #include <QPagedPaintDevice>
+#include <QPainter>
+#include <memory>
 
 #include "ui/report/report_document.h"
 
 namespace peskomer {
 
-// A4 portrait with the report's margins (20 mm left, 15 mm elsewhere).
+// A4 portrait with the report's margins (20 mm left, 15 mm elsewhere, 12 mm at the bottom).
+QPageLayout ReportPageLayout();
 void SetReportPage(QPagedPaintDevice& device);
 
 // The pages the report takes on the device's page as it is set up now.
@@ -28,5 +31,27 @@ int ReportPageCount(const TReportDocument& report, QPagedPaintDevice& device);
 // Begins a painter on `device`, paints every page and ends it; false when the painter could
 // not begin (the device says why) or did not end cleanly.
 bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device);
+
+class TReportLayout;
+
+// The report laid out once on a device, for a document that holds it among pages of its own:
+// the report's pages are painted with their numbers in the whole document. `report` must
+// outlive it.
+class TReportPages {
+public:
+    TReportPages(const TReportDocument& report, QPagedPaintDevice& device);
+    ~TReportPages();
+    TReportPages(const TReportPages&) = delete;
+    TReportPages& operator=(const TReportPages&) = delete;
+
+    int PageCount() const;
+    // Paints the report's pages with `painter`, active on `device`, from the device's current
+    // page on (the caller starts a new page before it where one is needed); the first is
+    // numbered `first` of `count`.
+    void Paint(QPainter& painter, QPagedPaintDevice& device, int first, int count) const;
+
+private:
+    std::unique_ptr<TReportLayout> layout_;
+};
 
 }  // namespace peskomer

@@ -1,7 +1,10 @@
 #include "ui/report/report_pdf.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include "survey/atomic_file.h"
 
 #include "ui/report/report_painter.h"
 
@@ -28,45 +31,59 @@ QString TrimName(const QString& name) {
     return name.mid(from, to - from);
 }
 
+// One part of a file name: every character a name cannot hold made "_", inner blanks single,
+// blanks and dots trimmed at the ends.
+QString NamePart(const QString& text) {
+    QString part;
+    for (const QChar c : text) {
+        part += FileNameCharacter(c) ? c : QLatin1Char('_');
+    }
+    return TrimName(part.simplified());
+}
+
 }  // namespace
 
-TPdfWrite WritePdf(const TReportDocument& report, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, file.errorString()};
-    }
+QByteArray PdfBytes(const TReportDocument& report) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         SetReportPage(writer);
         writer.setTitle(report.Title);
         writer.setCreator(report.Program);
         painted = PaintReport(report, writer);
+    }  // the writer ends the document when it goes
+    return painted ? bytes : QByteArray();
+}
+
+TPdfWrite WritePdf(const TReportDocument& report, const QString& path) {
+    const QByteArray bytes = PdfBytes(report);
+    if (bytes.isEmpty()) {
+        return {false, QStringLiteral("страницы отчёта не удалось нарисовать")};
     }
-    if (!painted) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("страницы отчёта не удалось нарисовать");
-        file.cancelWriting();
-        return {false, reason};
-    }
-    if (!file.commit()) {
-        return {false, file.errorString()};
+    try {
+        survey::WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                                    std::string_view(bytes.constData(), bytes.size()));
+    } catch (const survey::TFileError& error) {
+        return {false, QString::fromUtf8(error.what())};
     }
     return {true, {}};
 }
 
-QString SuggestedPdfName(const TReportHeader& header) {
-    QString sample;
-    for (const QChar c : header.Sample) {
-        if (FileNameCharacter(c)) {
-            sample += c;
+QString SuggestedPdfName(const TSampleIdentity& identity, const TReportHeader& header) {
+    QStringList parts;
+    for (const QString& line : {identity.Borehole, identity.Depth, identity.SampleId}) {
+        if (const QString part = NamePart(line); !part.isEmpty()) {
+            parts << part;
         }
     }
-    sample = TrimName(sample.simplified());
+    if (!parts.isEmpty()) {
+        return parts.join(QLatin1Char('_')) + QStringLiteral(".pdf");
+    }
     const QDate date = header.Date.isValid() ? header.Date : QDate::currentDate();
-    const QString stem = sample.isEmpty() ? QStringLiteral("peskomer") : sample;
-    return stem + QLatin1Char('-') + date.toString(QStringLiteral("yyyy-MM-dd")) +
+    return QStringLiteral("peskomer-") + date.toString(QStringLiteral("yyyy-MM-dd")) +
            QStringLiteral(".pdf");
 }
 

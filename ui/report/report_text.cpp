@@ -20,7 +20,7 @@ TColumnLayout ColumnLayout(qsizetype columns, qsizetype column) {
         return column == 0 ? TColumnLayout{40, "left"} : TColumnLayout{60, "left"};
     }
     if (columns == 3) {
-        const TColumnLayout layout[] = {{66, "left"}, {21, "right"}, {13, "left"}};
+        const TColumnLayout layout[] = {{61, "left"}, {25, "right"}, {14, "left"}};
         return layout[column];
     }
     if (columns == 4) {

@@ -4,8 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "survey/atomic_file.h"
 
 namespace peskomer {
 
@@ -22,15 +23,26 @@ struct TModeName {
 constexpr TModeName ModeNames[] = {{CompositionMode::Percent, "percent"},
                                    {CompositionMode::Cumulative, "cumulative"}};
 
-// The header's lines under their keys in "report".
+// The session's header lines under their keys in "report".
 struct THeaderLine {
     const char* Key;
     QString TReportHeader::*Line;
 };
 const THeaderLine HeaderLines[] = {{"Object", &TReportHeader::Object},
-                                   {"Sample", &TReportHeader::Sample},
                                    {"PerformedBy", &TReportHeader::PerformedBy},
                                    {"CheckedBy", &TReportHeader::CheckedBy}};
+
+// The sample's identity under its keys in "identity".
+struct TIdentityLine {
+    const char* Key;
+    QString TSampleIdentity::*Line;
+};
+const TIdentityLine IdentityLines[] = {{"borehole", &TSampleIdentity::Borehole},
+                                       {"depth", &TSampleIdentity::Depth},
+                                       {"sampleId", &TSampleIdentity::SampleId}};
+
+// A file written before the identity had its own object kept the sample in the report's lines.
+constexpr char OldSampleKey[] = "Sample";
 
 QString Latin(const char* text) {
     return QString::fromLatin1(text);
@@ -104,6 +116,69 @@ QString ReadHeader(const QJsonObject& report, TReportHeader& header) {
         if (!text.isEmpty() && !header.Date.isValid()) {
             return QStringLiteral("«report.Date» должно быть датой ГГГГ-ММ-ДД, а не ") +
                    Quoted(text);
+        }
+    }
+    return {};
+}
+
+// "identity"; without it, the sample line of an older file's "report" as the sample's number,
+// since that line held whatever the user typed about the sample; neither: an empty identity.
+QString ReadIdentity(const QJsonObject& root, const QJsonObject& report,
+                     TSampleIdentity& identity) {
+    QJsonValue value;
+    if (QString fault = Look(root, "identity", QJsonValue::Object, TNeed::Optional, value);
+        !fault.isEmpty()) {
+        return fault;
+    }
+    if (!value.isObject()) {
+        const QString path = QStringLiteral("report.") + Latin(OldSampleKey);
+        if (QString fault =
+                Look(report, Latin(OldSampleKey), path, QJsonValue::String, TNeed::Optional, value);
+            !fault.isEmpty()) {
+            return fault;
+        }
+        identity = TSampleIdentity{};
+        identity.SampleId = value.toString();
+        return {};
+    }
+    const QJsonObject lines = value.toObject();
+    for (const TIdentityLine& line : IdentityLines) {
+        const QString path = QStringLiteral("identity.") + Latin(line.Key);
+        if (QString fault =
+                Look(lines, Latin(line.Key), path, QJsonValue::String, TNeed::Optional, value);
+            !fault.isEmpty()) {
+            return fault;
+        }
+        identity.*line.Line = value.toString();
+    }
+    return {};
+}
+
+// A text longer than a field of the window holds would be cut there without a word.
+QString TooLong(const QString& name) {
+    return QStringLiteral("%1 длиннее %2 знаков").arg(name).arg(SampleTextLimit);
+}
+
+QString CheckLengths(const TSampleTexts& texts) {
+    const auto tooLong = [](const QString& text) { return text.size() > SampleTextLimit; };
+    for (std::size_t k = 0; k < texts.Cells.size(); ++k) {
+        if (tooLong(texts.Cells[k])) {
+            return TooLong(QStringLiteral("ячейка %1 в «cells»").arg(k + 1));
+        }
+    }
+    for (std::size_t i = 0; i < texts.Fields.size(); ++i) {
+        if (tooLong(texts.Fields[i])) {
+            return TooLong(Quoted(QStringLiteral("fields.") + Latin(SampleParameters[i].Name)));
+        }
+    }
+    for (const TIdentityLine& line : IdentityLines) {
+        if (tooLong(texts.Identity.*line.Line)) {
+            return TooLong(Quoted(QStringLiteral("identity.") + Latin(line.Key)));
+        }
+    }
+    for (const THeaderLine& line : HeaderLines) {
+        if (texts.Report && tooLong(*texts.Report.*line.Line)) {
+            return TooLong(Quoted(QStringLiteral("report.") + Latin(line.Key)));
         }
     }
     return {};
@@ -186,11 +261,15 @@ QString ReadBody(const QJsonObject& root, TSampleTexts& texts) {
         !fault.isEmpty()) {
         return fault;
     }
+    QJsonObject report;
     if (value.isObject()) {
+        report = value.toObject();
         texts.Report = TReportHeader{};
-        return ReadHeader(value.toObject(), *texts.Report);
+        if (QString fault = ReadHeader(report, *texts.Report); !fault.isEmpty()) {
+            return fault;
+        }
     }
-    return {};
+    return ReadIdentity(root, report, texts.Identity);
 }
 
 QJsonObject HeaderJson(const TReportHeader& header) {
@@ -243,6 +322,11 @@ QByteArray ToJson(const TSampleTexts& texts) {
         fields.insert(Latin(SampleParameters[i].Name), texts.Fields[i]);
     }
     root.insert(Latin("fields"), fields);
+    QJsonObject identity;
+    for (const TIdentityLine& line : IdentityLines) {
+        identity.insert(Latin(line.Key), texts.Identity.*line.Line);
+    }
+    root.insert(Latin("identity"), identity);
     if (texts.Report) {
         root.insert(Latin("report"), HeaderJson(*texts.Report));
     }
@@ -268,19 +352,22 @@ TSampleReading FromJson(const QByteArray& bytes, const QString& separator) {
     if (QString fault = ReadBody(root, texts); !fault.isEmpty()) {
         return Refused(fault);
     }
+    if (QString fault = CheckLengths(texts); !fault.isEmpty()) {
+        return Refused(fault);
+    }
     return {std::move(texts), {}};
 }
 
 TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator) {
-    if (texts.DecimalSeparator != separator) {
+    if (!texts.DecimalSeparator.isEmpty() && texts.DecimalSeparator != separator) {
         for (QString& cell : texts.Cells) {
             cell = Swapped(cell, texts.DecimalSeparator, separator);
         }
         for (QString& field : texts.Fields) {
             field = Swapped(field, texts.DecimalSeparator, separator);
         }
-        texts.DecimalSeparator = separator;
     }
+    texts.DecimalSeparator = separator;
     return texts;
 }
 
@@ -312,25 +399,12 @@ TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
 }
 
 QString WriteSampleFile(const QString& path, const TSampleTexts& texts) {
-    const QString failed = QStringLiteral("Не удалось сохранить пробу в %1: ").arg(Quoted(path));
-    // Unbuffered, and written piece by piece: a buffered QSaveFile takes a short write (a full
-    // disk, a file size limit) for a complete one and commits the cut-off file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return failed + file.errorString();
-    }
     const QByteArray bytes = ToJson(texts);
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 piece = file.write(bytes.constData() + written, bytes.size() - written);
-        if (piece <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();  // the temporary file goes, the old one stays
-            return failed + reason;
-        }
-        written += piece;
-    }
-    if (!file.commit()) {
-        return failed + file.errorString();
+    try {
+        survey::WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                                    std::string_view(bytes.constData(), bytes.size()));
+    } catch (const survey::TFileError& error) {
+        return QStringLiteral("Не удалось сохранить пробу: ") + QString::fromUtf8(error.what());
     }
     return {};
 }

@@ -5,17 +5,21 @@
 //     {"format": "peskomer-sample", "version": 1, "decimalSeparator": ",",
 //      "mode": "percent" | "cumulative", "cells": [11 strings, classes 1..11],
 //      "fields": {"Porosity": "0,42", "FlowAngle": "90", ..., "WaterTemperature": "6,5"},
-//      "report": {"Object": …, "Sample": …, "PerformedBy": …, "CheckedBy": …,
-//                 "Date": "2024-05-17"}}
+//      "identity": {"borehole": "Скв. 1", "depth": "2,0", "sampleId": "П-17"},
+//      "report": {"Object": …, "PerformedBy": …, "CheckedBy": …, "Date": "2024-05-17"}}
 // It holds the texts exactly as they stood in the window, an empty field as "", typed with
-// the decimal separator it names; "report" is there only when the report's header lines were
-// filled in. Opening under another separator swaps the file's separator and the locale's in
-// every text, so "0,42" saved under a comma locale opens as "0.42" under a point one.
+// the decimal separator it names; "identity" is the sample's (always written), "report" holds
+// the session's header lines and is there only when they were filled in. A file written
+// before "identity" kept the sample in "report"'s "Sample" line: it is read as the identity's
+// sample number; a file with neither has an empty identity. Opening under another separator swaps
+// the file's separator and the locale's in every text, so "0,42" saved under a comma locale opens
+// as "0.42" under a point one.
 //
 // Reading refuses only what is structurally wrong, with a message in Russian that names the
 // fault: not JSON, another "format", a "version" other than 1, a missing "format", "version",
 // "mode", "cells" or "fields", a value of the wrong JSON type, not eleven cells, an unknown
-// mode, an empty separator, a report date that is not a date. Keys it does not know are
+// mode, an empty separator, a report date that is not a date, a text longer than a field of
+// the window holds (SampleTextLimit characters), naming the text. Keys it does not know are
 // skipped; a field missing from "fields" is read as empty, a file without "decimalSeparator"
 // as typed with the locale's separator. Whether the texts are numbers is not its business:
 // "Вычислить" judges them as it judges typed text.
@@ -29,6 +33,7 @@
 #include "engine/sample_fields.h"
 #include "engine/soil_model.h"
 #include "ui/report/report_header.h"
+#include "ui/sample_identity.h"
 
 namespace peskomer {
 
@@ -37,13 +42,17 @@ inline constexpr int SampleFieldCount = SampleParameterCount;
 
 inline constexpr char SampleFileSuffix[] = ".peskomer";
 
+// The most characters a field of the window holds (a line editor's maxLength).
+inline constexpr int SampleTextLimit = 32767;
+
 // The main window's input as text.
 struct TSampleTexts {
     CompositionMode Mode = CompositionMode::Percent;  // RadioButton1 / RadioButton2
     std::array<QString, ClassCount> Cells;            // row 1 of the grid, classes 1..11
     std::array<QString, SampleFieldCount> Fields;     // Edit1..Edit7
     QString DecimalSeparator;                         // the one the texts were typed with
-    std::optional<TReportHeader> Report;              // the report's header lines, when given
+    TSampleIdentity Identity;                         // which sample this is
+    std::optional<TReportHeader> Report;              // the session's header lines, when given
 };
 
 // A sample read from bytes or from a file: the texts, or why there are none.
@@ -60,19 +69,21 @@ QByteArray ToJson(const TSampleTexts& texts);
 TSampleReading FromJson(const QByteArray& bytes, const QString& separator);
 
 // `texts` as typed with `separator`: when the two separators differ, each one is put in the
-// other's place in every cell and field.
+// other's place in every cell and field; texts that name no separator are taken as typed
+// with `separator`.
 TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator);
 
-// Whether `header` holds anything the user gave: a line filled in or a date other than today.
+// Whether `header` holds anything the user gave: a session line filled in or a date other
+// than today.
 bool HeaderFilledIn(const TReportHeader& header);
 
 // Reads `path` and gives its texts with `separator`. A fault reads "Не удалось открыть пробу
 // «path»: <reason>", the reason being the system's or FromJson's.
 TSampleReading ReadSampleFile(const QString& path, const QString& separator);
 
-// Writes `texts` to `path` through a temporary file in the same folder that replaces it only
-// when complete, so that `path` holds either its old bytes or all of the new ones. Returns
-// the fault, empty when saved: "Не удалось сохранить пробу в «path»: <reason>".
+// Writes `texts` to `path` through the atomic writer (survey/atomic_file.h), so that `path`
+// holds either its old bytes or all of the new ones. Returns the fault, empty when saved:
+// "Не удалось сохранить пробу: <the writer's text, naming the file and the reason>".
 QString WriteSampleFile(const QString& path, const TSampleTexts& texts);
 
 }  // namespace peskomer

@@ -55,11 +55,27 @@ void TSampleCommands::OpenPath(const QString& path) {
         ShowErrorBox(reading.Fault);
         return;
     }
-    window_.Put(*reading.Texts);
-    if (reading.Texts->Report) {
-        header_ = *reading.Texts->Report;
-    }
+    Put(*reading.Texts);
     Became(path);
+}
+
+TSampleTexts TSampleCommands::CurrentTexts() const {
+    return window_.Texts();
+}
+
+void TSampleCommands::LoadTexts(const TSampleTexts& texts) {
+    Put(WithSeparator(texts, separator_));
+    current_.clear();
+    if (onChange_) {
+        onChange_();
+    }
+}
+
+void TSampleCommands::Put(const TSampleTexts& texts) {
+    window_.Put(texts);
+    if (texts.Report) {
+        header_ = *texts.Report;
+    }
 }
 
 void TSampleCommands::Save() {

@@ -9,8 +9,10 @@
 // Files are touched only where the user names them: the commands ask for a path through the
 // askers (file dialogs in the program, plain functions in tests), and nothing is kept beyond
 // the session. "Сохранить пробу" writes to the current file and asks for a name only while
-// there is none; a name without ".peskomer" gets it. The report's header lines go into the
-// file when they were filled in, and come out of a file that has them.
+// there is none; a name without ".peskomer" gets it. The sample's identity goes into the file
+// with the input; the session's header lines of the report go into it when they were filled
+// in, and come out of a file that has them. Opening puts the sample into the main window as
+// a new one: the last run is dropped and nothing is computed.
 //
 // Every failure shows the "Error" box with the file's path and the reason, and then changes
 // nothing: neither the window, nor the current file, nor the recent list. A refused or failed
@@ -30,8 +32,8 @@ namespace peskomer {
 
 // What the commands need of the main window.
 struct TSampleWindowLink {
-    std::function<TSampleTexts()> Texts;           // the input as it stands
-    std::function<void(const TSampleTexts&)> Put;  // puts a read sample in
+    std::function<TSampleTexts()> Texts;           // the input and identity as they stand
+    std::function<void(const TSampleTexts&)> Put;  // puts a sample in, dropping the last run
 };
 
 // Asks the user for a path, starting from `start` (the current file, or empty); an empty
@@ -63,12 +65,21 @@ public:
     void Save();                         // to the current file; the first time, SaveAs
     void SaveAs();                       // asks for a name, then saves
 
-    // Absolute paths; empty before the first open or save.
+    // The main window's input with the sample's identity, as a save would write it (without
+    // the session's header lines).
+    TSampleTexts CurrentTexts() const;
+    // Puts `texts` into the main window as opening a file does (the last run dropped, nothing
+    // computed, the header's session lines taken when `texts` has them) and forgets the
+    // current file, so that the next "Сохранить пробу" asks for a name.
+    void LoadTexts(const TSampleTexts& texts);
+
+    // Absolute paths; empty before the first open or save and after LoadTexts.
     const QString& CurrentFile() const { return current_; }
     // At most RecentCount, newest first, each once.
     const QStringList& RecentFiles() const { return recent_; }
 
 private:
+    void Put(const TSampleTexts& texts);
     void SaveTo(const QString& path);
     void Became(const QString& path);  // `path` is the current file now
 

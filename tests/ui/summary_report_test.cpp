@@ -1,0 +1,573 @@
+// The register's summary report read back from its PDF through poppler: every row's identity,
+// typed contents and figures (in the locale's form, to the main window's decimals) or its
+// state, in the register's order, with nothing lost over several pages of bands; the heading
+// row on every table page; the legend of the short forms used; "Страница n из N" on every
+// page, over the sample reports too; a write that fails leaves the old file whole; the save
+// dialog gives the path and the check box.
+#include <sys/resource.h>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
+
+#include "form1_fixture.h"
+#include "survey/row_calculation.h"
+#include "ui/curve/overlaid_curves_plot.h"
+#include "ui/register/summary_report.h"
+
+using namespace peskomer;
+using namespace peskomer::testing;
+
+namespace {
+
+QString Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The pages' texts in the order the report draws them, each page's whitespace made single.
+QStringList PageTexts(const QString& path) {
+    QStringList pages =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")})
+            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    for (QString& page : pages) {
+        page = page.simplified();
+    }
+    return pages;
+}
+
+int PageCount(const QString& path) {
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(Poppler(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Writes beyond `bytes` fail in this process (EFBIG, as on a full disk) while it lives.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+    bool Active() const { return active_; }
+
+private:
+    rlimit old_{};
+    bool active_ = false;
+};
+
+// One register row as typed, with a point for the decimal separator; the row is computed by
+// the batch tool's row calculation with the locale's separator.
+struct TTypedRow {
+    const char* Borehole;
+    const char* Depth;
+    const char* SampleId;
+    const char* Mode;  // "percent" or "cumulative"
+    std::array<const char*, ClassCount> Cells;
+    std::array<const char*, 7> Fields;  // Edit1..Edit7: n, angle, rock, water, Kf, v, t
+    const char* Status;                 // nullptr: computed
+};
+
+// clang-format off
+const TTypedRow KindsOfRows[] = {
+    {"Скв. 1", "2.0", "П-1", "percent", {"0", "12.2", "3.6", "14.1", "36.2", "24.8", "9.1", "0", "0", "0", "0"},
+     {"0.42", "90", "2.6", "0.9807", "1.3", "0.0176", ""}, nullptr},
+    {"Скв. 2", "3.0", "П-2", "percent", {"1.5", "4.2", "10.8", "21.3", "30.9", "18.6", "8.4", "2.1", "1.2", "0.6", "0.4"},
+     {"0.38", "0", "2.65", "1", "8.4", "", "8"}, nullptr},
+    {"Скв. 3", "1.5", "П-3", "cumulative", {"0.8", "3.1", "12.6", "30.2", "58.9", "82.4", "95.1", "98.3", "99.5", "100", "100"},
+     {"0.36", "180", "2.66", "1", "12.5", "0.0131", ""}, nullptr},
+    {"Шурф 3а", "4.0", "П-4", "percent", {"0.5", "1.5", "3", "5", "10", "15", "20", "15", "20", "8", "2"},
+     {"0.18", "90", "2.68", "1", "40", "0.0131", ""}, nullptr},
+    {"Скв. 4", "6.0", "П-5", "percent", {"0", "5", "10", "20", "30", "20", "10", "5", "0", "0", "0"},
+     {"0.4", "90", "2.65", "0", "3", "0.0131", ""}, "Floating point division by zero"},
+    {"Скв. 4", "8.0", "П-6", "percent", {"0", "5", "10", "20", "30", "20", "10", "0", "0", "0", "0"},
+     {"0.4", "90", "2.65", "1", "3", "0.0131", ""}, "Сумма по классам меньше 100%!"},
+};
+// clang-format on
+
+QString Local(const char* text, const TNumberFormat& numbers) {
+    return QString::fromUtf8(text).replace(QLatin1Char('.'), numbers.DecimalSeparator());
+}
+
+TSummaryRow MakeRow(const TTypedRow& typed, const TNumberFormat& numbers) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (int k = 1; k <= ClassCount; ++k) {
+            n.push_back("Fraction" + std::to_string(k));
+        }
+        for (const char* name : {"Porosity", "FlowAngle", "RockUnitWeight", "WaterUnitWeight",
+                                 "FiltrationCoef", "Viscosity", "WaterTemperature", "Mode"}) {
+            n.emplace_back(name);
+        }
+        return n;
+    }();
+    const std::vector<std::string_view> nameViews(names.begin(), names.end());
+    const survey::THeaderResult header = survey::ReadHeader(nameViews);
+    TSummaryRow row;
+    row.Identity = {QString::fromUtf8(typed.Borehole), Local(typed.Depth, numbers),
+                    QString::fromUtf8(typed.SampleId)};
+    row.Mode = std::string_view(typed.Mode) == "cumulative" ? CompositionMode::Cumulative
+                                                            : CompositionMode::Percent;
+    std::vector<std::string> fields;
+    for (std::size_t k = 0; k < row.Cells.size(); ++k) {
+        row.Cells[k] = Local(typed.Cells[k], numbers);
+        fields.push_back(row.Cells[k].toStdString());
+    }
+    for (std::size_t e = 0; e < row.Fields.size(); ++e) {
+        row.Fields[e] = Local(typed.Fields[e], numbers);
+        fields.push_back(row.Fields[e].toStdString());
+    }
+    fields.emplace_back(typed.Mode);
+    const std::vector<std::string_view> views(fields.begin(), fields.end());
+    row.Outcome =
+        survey::CalculateRow(header.Layout, views,
+                             survey::TNumberReading{numbers.DecimalSeparator().front().toLatin1()});
+    return row;
+}
+
+// The figures of a computed row as the main window shows them: "%.5f" with the locale's
+// separator.
+QStringList ExpectedFigures(const TSummaryRow& row, const TNumberFormat& numbers) {
+    const TSoilResults& r = row.Outcome.Results;
+    QStringList figures;
+    for (double value : {r.D10, r.D60, r.NonUniformity, r.MaxCarriedDiameter, r.WashoutPercent,
+                         r.CriticalGradient, r.CriticalVelocity}) {
+        figures << QString::asprintf("%.5f", value)
+                       .replace(QLatin1Char('.'), numbers.DecimalSeparator());
+    }
+    return figures;
+}
+
+// The register's identity start of a row in the table: its number and its identity cells.
+QString IdentityCells(int number, const TSummaryRow& row) {
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(number)
+        .arg(row.Identity.Borehole, row.Identity.Depth, row.Identity.SampleId);
+}
+
+// The text of each row across every page: from each start of its identity to the next row's
+// (or the page's end), joined; also how many times it starts (once a band).
+struct TRowTexts {
+    QStringList Texts;
+    std::vector<int> Starts;
+};
+
+TRowTexts RowTexts(const QStringList& pages, const std::vector<TSummaryRow>& rows) {
+    TRowTexts found{QStringList(static_cast<qsizetype>(rows.size())),
+                    std::vector<int>(rows.size(), 0)};
+    for (const QString& page : pages) {
+        std::vector<std::pair<qsizetype, std::size_t>> starts;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QString start =
+                IdentityCells(static_cast<int>(i + 1), rows[i]) + QLatin1Char(' ');
+            for (qsizetype at = page.indexOf(start); at >= 0; at = page.indexOf(start, at + 1)) {
+                starts.emplace_back(at, i);
+                ++found.Starts[i];
+            }
+        }
+        std::sort(starts.begin(), starts.end());
+        for (std::size_t s = 0; s < starts.size(); ++s) {
+            const qsizetype end = s + 1 < starts.size() ? starts[s + 1].first : page.size();
+            found.Texts[starts[s].second] +=
+                page.mid(starts[s].first, end - starts[s].first) + QLatin1Char(' ');
+        }
+    }
+    return found;
+}
+
+const QRegularExpression FiveDecimals(QStringLiteral("\\d[.,]\\d{5}\\b"));
+
+std::vector<TSummaryRow> ManyRows(int count, const TNumberFormat& numbers) {
+    std::vector<TSummaryRow> rows;
+    for (int i = 0; i < count; ++i) {
+        TSummaryRow row = MakeRow(KindsOfRows[i % std::size(KindsOfRows)], numbers);
+        row.Identity.Borehole = QStringLiteral("Скв. %1").arg(100 + i);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+TReportHeader Header() {
+    TReportHeader header;
+    header.Object = QStringLiteral("Насосная станция на р. Оке");
+    header.PerformedBy = QStringLiteral("Иванова А. П.");
+    header.CheckedBy = QStringLiteral("Петров С. Н.");
+    header.Date = QDate(2026, 12, 24);
+    return header;
+}
+
+const QDateTime When(QDate(2026, 12, 24), QTime(15, 30));
+
+}  // namespace
+
+class SummaryReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyRowWithItsFiguresOrState_data();
+    void everyRowWithItsFiguresOrState();
+    void legendOfTheShortFormsUsed();
+    void emptyRegister();
+    void longTableOnSeveralPages();
+    void noTextUnderSevenPoints();
+    void footersCountEveryPage();
+    void failedWriteLeavesTheOldFile();
+    void dialogGivesPathAndCheckBox();
+    void thousandRows();
+    void curvesEightToAPlot();
+
+private:
+    QString Write(const std::vector<TSummaryRow>& rows, bool withSampleReports,
+                  const TNumberFormat& numbers);
+
+    QTemporaryDir folder_;
+    std::unique_ptr<TForm1Fixture> form1_;  // for the main window's captions
+    int written_ = 0;
+};
+
+void SummaryReportTest::initTestCase() {
+    QVERIFY(folder_.isValid());
+    form1_ = std::make_unique<TForm1Fixture>();
+}
+
+QString SummaryReportTest::Write(const std::vector<TSummaryRow>& rows, bool withSampleReports,
+                                 const TNumberFormat& numbers) {
+    const QString path = folder_.filePath(QStringLiteral("summary-%1.pdf").arg(++written_));
+    const QByteArray pdf =
+        SummaryPdf(Header(), rows, withSampleReports, numbers, When, ReadCaptions(*form1_->form));
+    const QString fault = WriteSummaryPdf(pdf, path);
+    if (!fault.isEmpty()) {
+        qWarning("%s", qPrintable(fault));
+    }
+    // To look at the pages: the files are copied into the folder this names.
+    const QString keep = qEnvironmentVariable("PESKOMER_KEEP_SUMMARY");
+    if (!keep.isEmpty()) {
+        QFile::copy(path, QDir(keep).filePath(QFileInfo(path).fileName()));
+    }
+    return path;
+}
+
+void SummaryReportTest::everyRowWithItsFiguresOrState_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma") << QStringLiteral(",");
+    QTest::newRow("point") << QStringLiteral(".");
+}
+
+// Each row starts once in each band with its number and identity; a computed row's text holds
+// its typed contents and its figures, a row not computed its state and no figure.
+void SummaryReportTest::everyRowWithItsFiguresOrState() {
+    QFETCH(QString, separator);
+    const TNumberFormat numbers(separator);
+    std::vector<TSummaryRow> rows;
+    for (const TTypedRow& typed : KindsOfRows) {
+        rows.push_back(MakeRow(typed, numbers));
+        QCOMPARE(rows.back().Outcome.Ok, typed.Status == nullptr);
+    }
+    // The register's own state of a computed row goes into its state cell beside its figures.
+    const QString duplicate = QStringLiteral("Такая же проба есть в журнале");
+    rows[1].State = duplicate;
+    const QStringList pages = PageTexts(Write(rows, false, numbers));
+    const auto tablePages = std::count_if(pages.begin(), pages.end(), [](const QString& page) {
+        return page.contains(QStringLiteral("Таблица, часть"));
+    });
+    QCOMPARE(tablePages, 2);  // one page of each band
+    const TRowTexts found = RowTexts(pages, rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TSummaryRow& row = rows[i];
+        const QString& text = found.Texts[static_cast<qsizetype>(i)];
+        QVERIFY2(found.Starts[i] == 2, qPrintable(IdentityCells(int(i + 1), row)));
+        QStringList cells(row.Cells.begin(), row.Cells.end());
+        QVERIFY2(text.contains(cells.join(QLatin1Char(' '))), qPrintable(text));
+        if (KindsOfRows[i].Status == nullptr) {
+            for (const QString& figure : ExpectedFigures(row, numbers)) {
+                QVERIFY2(text.contains(QLatin1Char(' ') + figure + QLatin1Char(' ')),
+                         qPrintable(figure + QStringLiteral(" in ") + text));
+            }
+            QVERIFY2(text.contains(QString::fromUtf8(
+                         SandNameText(ClassifySand(row.Outcome.Sample.Fraction)))),
+                     qPrintable(text));
+            QCOMPARE(text.contains(duplicate), i == 1);
+        } else {
+            QVERIFY2(text.contains(QString::fromUtf8(KindsOfRows[i].Status)), qPrintable(text));
+            QVERIFY2(!FiveDecimals.match(text).hasMatch(), qPrintable(text));
+        }
+    }
+    QVERIFY(pages.front().contains(QStringLiteral("Насосная станция на р. Оке")));
+    QVERIFY(pages.front().contains(QStringLiteral("Иванова А. П.")));
+    QVERIFY(pages.front().contains(QStringLiteral("Петров С. Н.")));
+    QVERIFY(pages.front().contains(QStringLiteral("24.12.2026")));
+}
+
+// The short forms in the table and, under it, the meaning of each one used and of no other.
+void SummaryReportTest::legendOfTheShortFormsUsed() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    const std::vector<TSummaryRow> rows = {MakeRow(KindsOfRows[0], numbers),
+                                           MakeRow(KindsOfRows[3], numbers)};
+    const QString all = PageTexts(Write(rows, false, numbers)).join(QLatin1Char(' '));
+    const QString legend = all.mid(all.indexOf(QStringLiteral("Условные обозначения")));
+    QVERIFY2(legend.size() > 20, qPrintable(all));
+    // The gravelly sand: porosity 0.18 and Kf far above the estimates.
+    QVERIFY2(all.contains(QStringLiteral(" З1 З3 ")), qPrintable(all));
+    struct {
+        const char* Entry;
+        bool Used;
+    } const entries[] = {
+        {"проц. — процентный состав", true},
+        {"интегр. —", false},
+        {"неодн. — Грунт неоднороден, так как h>3", true},
+        {"З1 — пористость вне обычных пределов", true},
+        {"З3 — Кф более чем в 10 раз выше расчётных", true},
+        {"П1 —", false},
+        {"З2 —", false},
+    };
+    for (const auto& entry : entries) {
+        QVERIFY2(legend.contains(QString::fromUtf8(entry.Entry)) == entry.Used, entry.Entry);
+    }
+}
+
+// No rows: one page of each band with the title, the header lines and the heading row, and
+// no legend; the sample reports add nothing.
+void SummaryReportTest::emptyRegister() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    const QString path = Write({}, true, numbers);
+    const QStringList pages = PageTexts(path);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].contains(QStringLiteral("Проб: 0, рассчитано: 0.")));
+    for (const QString& page : pages) {
+        QVERIFY2(page.contains(QStringLiteral("№ Выработка Глубина, м Проба ")), qPrintable(page));
+        QVERIFY(!page.contains(QStringLiteral("Условные обозначения")));
+    }
+    QVERIFY(pages[1].contains(QStringLiteral("Страница 2 из 2")));
+}
+
+// 200 rows: several stretches of pages, each page of a band with the heading row, every row
+// there once a band in the register's order with its figures.
+void SummaryReportTest::longTableOnSeveralPages() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    const std::vector<TSummaryRow> rows = ManyRows(200, numbers);
+    const QStringList pages = PageTexts(Write(rows, false, numbers));
+    QVERIFY2(pages.size() >= 6, qPrintable(QString::number(pages.size())));
+    const QString heading = QStringLiteral("№ Выработка Глубина, м Проба ");
+    int bandOne = 0;
+    int bandTwo = 0;
+    for (const QString& page : pages) {
+        const bool first = page.contains(QStringLiteral("Таблица, часть 1 из 2"));
+        const bool second = page.contains(QStringLiteral("Таблица, часть 2 из 2"));
+        QVERIFY2(!(first && second), qPrintable(page.left(300)));
+        QVERIFY2(page.contains(heading) == (first || second), qPrintable(page.left(300)));
+        bandOne += first;
+        bandTwo += second;
+    }
+    QVERIFY(bandOne >= 3);
+    QVERIFY(bandTwo == bandOne);
+    const TRowTexts found = RowTexts(pages, rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QVERIFY2(found.Starts[i] == 2, qPrintable(IdentityCells(int(i + 1), rows[i])));
+        if (rows[i].Outcome.Ok) {
+            for (const QString& figure : ExpectedFigures(rows[i], numbers)) {
+                QVERIFY2(found.Texts[qsizetype(i)].contains(figure), qPrintable(figure));
+            }
+        }
+    }
+}
+
+// Every word of the table's pages at 7 pt or more: poppler's box of a word is the font's
+// ascent and descent high, 1.117 em in Liberation Sans (for upright text only: a plot's
+// rotated axis title has a box as high as the word is long, so pages of plots are left out).
+void SummaryReportTest::noTextUnderSevenPoints() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    const QString path = Write(ManyRows(60, numbers), false, numbers);
+    QString boxes;
+    for (const QString& page :
+         Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")})
+             .split(QStringLiteral("<page "))) {
+        if (page.contains(QStringLiteral(">Таблица,<"))) {
+            boxes += page;
+        }
+    }
+    const QRegularExpression word(
+        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<"));
+    int words = 0;
+    for (auto match = word.globalMatch(boxes); match.hasNext(); ++words) {
+        const QRegularExpressionMatch found = match.next();
+        const double points = (found.captured(2).toDouble() - found.captured(1).toDouble()) / 1.117;
+        QVERIFY2(points >= 6.99,
+                 qPrintable(found.captured(3) + QStringLiteral(" at ") + QString::number(points)));
+    }
+    QVERIFY(words > 1000);
+}
+
+// "Страница n из N" on every page, counted over the summary and the sample reports after it;
+// a sample report for each computed row, with the row's identity.
+void SummaryReportTest::footersCountEveryPage() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    std::vector<TSummaryRow> rows;
+    for (const TTypedRow& typed : KindsOfRows) {
+        rows.push_back(MakeRow(typed, numbers));
+    }
+    for (const bool withReports : {false, true}) {
+        const QString path = Write(rows, withReports, numbers);
+        const QStringList pages = PageTexts(path);
+        const int count = PageCount(path);
+        QCOMPARE(pages.size(), count);
+        for (int p = 0; p < count; ++p) {
+            const QString footer = QStringLiteral("Страница %1 из %2").arg(p + 1).arg(count);
+            QVERIFY2(pages[p].contains(footer),
+                     qPrintable(footer + QStringLiteral(": ") + pages[p]));
+        }
+        const QString reportTitle = QStringLiteral("Фильтрационная и морозная прочность");
+        const auto reports = std::count_if(pages.begin(), pages.end(), [&](const QString& page) {
+            return page.contains(reportTitle);
+        });
+        QCOMPARE(reports, withReports ? 4 : 0);  // the four computed rows, a report each
+        if (withReports) {
+            QVERIFY(pages.join(QLatin1Char(' '))
+                        .contains(QStringLiteral("Скв. 3, гл. 1,5 м, проба П-3")));
+            QVERIFY(!pages.join(QLatin1Char(' ')).contains(QStringLiteral("проба П-6")));
+        }
+    }
+}
+
+// A write that stops one byte short of the whole file leaves the old file's bytes, no other
+// file and a fault naming the file; a write after it replaces the file whole.
+void SummaryReportTest::failedWriteLeavesTheOldFile() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    const std::vector<TSummaryRow> rows = ManyRows(20, numbers);
+    const QByteArray pdf =
+        SummaryPdf(Header(), rows, false, numbers, When, ReadCaptions(*form1_->form));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("сводка.pdf"));
+    const QByteArray old = "%PDF-1.4 an older summary\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QString fault;
+    {
+        const TFileSizeLimit limit(static_cast<rlim_t>(pdf.size() - 1));
+        QVERIFY(limit.Active());
+        fault = WriteSummaryPdf(pdf, path);
+    }
+    QVERIFY2(fault.contains(path), qPrintable(fault));
+    QVERIFY2(fault.size() > path.size() + 10, qPrintable(fault));  // and the reason
+    QCOMPARE(Bytes(path), old);
+    QCOMPARE(FilesIn(folder.path()), QStringList{"сводка.pdf"});
+
+    QCOMPARE(WriteSummaryPdf(pdf, path), QString());
+    QCOMPARE(Bytes(path), pdf);
+    QVERIFY(PageTexts(path).join(QLatin1Char(' ')).contains(QStringLiteral("Скв. 119")));
+}
+
+// The dialog opens on the suggested name with the check box off; a name typed without the
+// suffix gets it, and the check box's state comes back with it; a cancel gives no path.
+void SummaryReportTest::dialogGivesPathAndCheckBox() {
+    QWidget parent;
+    const TSummaryTargetAsker ask = SummaryPdfDialog(&parent);
+    for (const bool check : {false, true}) {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->objectName(), QStringLiteral("SummaryPdfDialog"));
+            auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("WithSampleReports"));
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->text(), QStringLiteral("С отчётами по пробам"));
+            QVERIFY(!box->isChecked());
+            QVERIFY(box->isVisible());
+            box->setChecked(check);
+            const QString keep = qEnvironmentVariable("PESKOMER_KEEP_SUMMARY");
+            if (!keep.isEmpty()) {
+                dialog->grab().save(QDir(keep).filePath(QStringLiteral("dialog.png")));
+            }
+            dialog->setDirectory(folder_.path());
+            dialog->selectFile(QStringLiteral("сводка"));
+            seen = true;
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const TSummaryTarget target = ask(QStringLiteral("объект-2026-12-24.pdf"));
+        QVERIFY(seen);
+        QCOMPARE(target.Path, QDir(folder_.path()).filePath(QStringLiteral("сводка.pdf")));
+        QCOMPARE(target.WithSampleReports, check);
+    }
+    QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
+    QCOMPARE(ask(QStringLiteral("x.pdf")).Path, QString());
+    QCOMPARE(SuggestedSummaryName(Header()), QStringLiteral("Насосная станция на р. Оке.pdf"));
+}
+
+// The scale: 1 000 rows, the time printed (the measure, not a test of it), every row there.
+void SummaryReportTest::thousandRows() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    const std::vector<TSummaryRow> rows = ManyRows(1000, numbers);
+    const TMainWindowCaptions captions = ReadCaptions(*form1_->form);
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray pdf = SummaryPdf(Header(), rows, false, numbers, When, captions);
+    qInfo("summary PDF of 1000 rows: %lld ms, %lld bytes", timer.elapsed(),
+          static_cast<long long>(pdf.size()));
+    const QString path = folder_.filePath(QStringLiteral("thousand.pdf"));
+    QCOMPARE(WriteSummaryPdf(pdf, path), QString());
+    const TRowTexts found = RowTexts(PageTexts(path), rows);
+    QVERIFY(std::all_of(found.Starts.begin(), found.Starts.end(), [](int n) { return n == 2; }));
+}
+
+// The computed rows' curves, eight to a plot in the register's order, each legend naming only
+// its own plot's rows.
+void SummaryReportTest::curvesEightToAPlot() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    const std::vector<TSummaryRow> rows = ManyRows(30, numbers);  // 20 of them computed
+    QStringList plots;
+    for (const QString& page : PageTexts(Write(rows, false, numbers))) {
+        if (page.contains(QStringLiteral("Кривые гранулометрического состава, пробы"))) {
+            plots << page;
+        }
+    }
+    QCOMPARE(plots.size(), 3);
+    QVERIFY(plots[2].contains(QStringLiteral("пробы 17–20")));
+    int computed = 0;
+    for (const TSummaryRow& row : rows) {
+        if (!row.Outcome.Ok) {
+            continue;
+        }
+        const QString legend = CurveLegend(row.Identity) + QLatin1Char(' ');
+        for (qsizetype plot = 0; plot < plots.size(); ++plot) {
+            QVERIFY2(plots[plot].contains(legend) == (plot == computed / 8), qPrintable(legend));
+        }
+        ++computed;
+    }
+    QCOMPARE(computed, 20);
+}
+
+QTEST_MAIN(SummaryReportTest)
+#include "summary_report_test.moc"
