@@ -34,10 +34,17 @@ std::vector<double> LogTicks(double max) {
     return ticks;
 }
 
+// Ticks at the multiples of a round step, as many as fit about ten.
 std::vector<double> LinearTicks(double from, double to) {
-    const double step = to - from <= 5 ? 0.5 : (to - from <= 12 ? 1 : 2);
+    double step = 0.5;
+    for (const double round : {0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
+        step = round;
+        if ((to - from) / round <= 10) {
+            break;
+        }
+    }
     std::vector<double> ticks;
-    for (double v = from; v <= to + 1e-9; v += step) {
+    for (double v = std::ceil(from / step) * step; v <= to + 1e-9; v += step) {
         ticks.push_back(v);
     }
     return ticks;
@@ -101,7 +108,10 @@ void PaintSample(QPainter& painter, const TChartFrame& frame, const TBurenkovaRe
     painter.setPen(ChartPen(ChartColours::Sample, m.Thin * 2));
     painter.setBrush(hollow ? QBrush(Qt::white) : QBrush(ChartColours::Sample));
     painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
-    painter.drawText(at + QPointF(r * 1.6, -r * 1.2), QStringLiteral("проба"));
+    // Above right of the point, below it where the axes' top is near.
+    const double em = QFontMetricsF(painter.font(), painter.device()).height();
+    const double up = at.y() - r * 1.2 - em > frame.Axes().top() ? -r * 1.2 : r * 1.2 + em * 0.8;
+    painter.drawText(at + QPointF(r * 1.6, up), QStringLiteral("проба"));
 }
 
 }  // namespace
