@@ -144,10 +144,10 @@ void CriteriaWindowTest::tableShowsTheEngineFigures() {
                                     "; при F = " + Five(n, s.KenneyLau.MinF) + " %; D = " +
                                     Five(n, s.KenneyLau.MinDiameter) + " мм; Fmax = 20 %");
     QCOMPARE(CellText(f, 4, 1),
-             "h′ = d90 / d60 = " + Five(n, s.Burenkova.CoarseRatio.Value) + "; h″ = d90 / d15 = " +
-                 Five(n, s.Burenkova.FineRatio.Value) + "; зона II при этом h″ = " +
-                 n.Fixed(BurenkovaLowerBound(*s.Burenkova.FineRatio.Value), 0, 5) + " < h′ < " +
-                 n.Fixed(BurenkovaUpperBound(*s.Burenkova.FineRatio.Value), 0, 5));
+             "h′ = d90 / d60 = " + Five(n, s.Burenkova.CoarseRatio.Value) +
+                 "; h″ = d90 / d15 = " + Five(n, s.Burenkova.FineRatio.Value) +
+                 "; зона II: " + n.Fixed(BurenkovaLowerBound(*s.Burenkova.FineRatio.Value), 0, 5) +
+                 " < h′ < " + n.Fixed(BurenkovaUpperBound(*s.Burenkova.FineRatio.Value), 0, 5));
     QCOMPARE(CellText(f, 5, 1),
              "вероятность неустойчивости P = " + n.Fixed(*s.WanFell.Probability.Value * 100, 0, 3) +
                  " %; группа = пылевато-песчано-гравийный грунт");

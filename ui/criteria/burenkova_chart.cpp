@@ -43,11 +43,7 @@ std::vector<double> LinearTicks(double from, double to) {
             break;
         }
     }
-    std::vector<double> ticks;
-    for (double v = std::ceil(from / step) * step; v <= to + 1e-9; v += step) {
-        ticks.push_back(v);
-    }
-    return ticks;
+    return TicksEvery(from, to, step);
 }
 
 QPolygonF Polygon(const std::vector<QPointF>& points) {

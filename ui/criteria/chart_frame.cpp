@@ -129,6 +129,14 @@ void PaintChartLegend(QPainter& painter, const QRectF& area,
     }
 }
 
+std::vector<double> TicksEvery(double from, double to, double step) {
+    std::vector<double> ticks;
+    for (double v = std::ceil(from / step - 1e-9) * step; v <= to + 1e-9; v += step) {
+        ticks.push_back(v);
+    }
+    return ticks;
+}
+
 std::vector<QPointF> SampledLine(const TChartFrame& frame, int count,
                                  const std::function<double(double)>& y) {
     const TChartAxis& axis = frame.XAxis();

@@ -84,6 +84,9 @@ struct TLegendEntry {
 void PaintChartLegend(QPainter& painter, const QRectF& area,
                       const std::vector<TLegendEntry>& entries, const TChartMetrics& m);
 
+// The multiples of `step` from `from` to `to`: the ticks of a linear axis.
+std::vector<double> TicksEvery(double from, double to, double step);
+
 std::vector<QPointF> SampledLine(const TChartFrame& frame, int count,
                                  const std::function<double(double)>& y);
 

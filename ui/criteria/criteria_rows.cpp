@@ -83,8 +83,8 @@ TCriteriaRow KezdiRow(const TInternalStability& s, const TNumberFormat& numbers)
     TFigures figures;
     if (s.Kezdi.Ratio.Value) {
         figures.push_back(Reading(QStringLiteral("(D′15 / d′85)max"), s.Kezdi.Ratio, {}, numbers));
-        figures.push_back(
-            {QStringLiteral("граница раздела"), numbers.General(*s.Kezdi.SplitDiameter), Mm, false});
+        figures.push_back({QStringLiteral("граница раздела"),
+                           numbers.General(*s.Kezdi.SplitDiameter), Mm, false});
     }
     return {"Kezdi", Utf8(CriterionName(StabilityCriterion::Kezdi)), figures,
             VerdictOf(s.Kezdi.Verdict), RowRemarks(s, false, s.Kezdi.Ratio.Extrapolated)};
@@ -126,8 +126,8 @@ TCriteriaRow BurenkovaRow(const TInternalStability& s, const TNumberFormat& numb
         figures.push_back(Reading(QStringLiteral("h′ = d90 / d60"), b.CoarseRatio, {}, numbers));
         figures.push_back(Reading(QStringLiteral("h″ = d90 / d15"), b.FineRatio, {}, numbers));
         const double fine = *b.FineRatio.Value;
-        figures.push_back({QStringLiteral("зона II при этом h″"),
-                           QStringLiteral("%1 < h′ < %2")
+        figures.push_back({QString(),
+                           QStringLiteral("зона II: %1 < h′ < %2")
                                .arg(numbers.Fixed(BurenkovaLowerBound(fine), 0, ReadingDecimals),
                                     numbers.Fixed(BurenkovaUpperBound(fine), 0, ReadingDecimals)),
                            QString(), b.FineRatio.Extrapolated});

@@ -18,14 +18,6 @@ constexpr double LiFanninF = 15;        // %, the split of Li & Fannin's two rul
 constexpr double RoomBeyondLimit = 10;  // %, of F shown past Fmax
 constexpr double LeastHeight = 40;      // %, of H shown at least
 
-std::vector<double> Steps(double from, double to, double step) {
-    std::vector<double> ticks;
-    for (double v = from; v <= to + 1e-9; v += step) {
-        ticks.push_back(v);
-    }
-    return ticks;
-}
-
 double HighestH(const TShapeCurve& shape) {
     double highest = 0;
     for (int i = 0; i < shape.Count; ++i) {
@@ -143,8 +135,8 @@ TChartFrame TShapeCurveChart::FrameIn(const QPainter& painter, const QRectF& are
     const double right = kenneyLau_.LimitF ? limitF + RoomBeyondLimit : 30;
     const double top =
         std::min(100.0, std::max(LeastHeight, std::ceil(HighestH(kenneyLau_.Shape) / 10) * 10));
-    TChartAxis x{0, right, false, Steps(0, right, 5), QStringLiteral("F = P(D), %")};
-    TChartAxis y{0, top, false, Steps(0, top, 10), QStringLiteral("H = P(4D) − P(D), %")};
+    TChartAxis x{0, right, false, TicksEvery(0, right, 5), QStringLiteral("F = P(D), %")};
+    TChartAxis y{0, top, false, TicksEvery(0, top, 10), QStringLiteral("H = P(4D) − P(D), %")};
     const TChartMetrics m = ChartMetricsOf(painter);
     return TChartFrame(std::move(x), std::move(y),
                        ChartAxesInside(area, static_cast<int>(Legend().size()), m));
