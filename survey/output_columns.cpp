@@ -1,10 +1,12 @@
 #include "survey/output_columns.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/assessment.h"
 #include "engine/effective_diameters.h"
 #include "engine/grain_diameters.h"
+#include "engine/internal_stability.h"
 #include "engine/number_text.h"
 #include "survey/csv_writer.h"
 #include "survey/names.h"
@@ -37,6 +39,27 @@ const char* OutcomeText(InverseOutcome outcome) {
 // Codes hold neither the delimiter nor a quote.
 void WriteRemarkCodes(const TRowOutcome& row, TCellWriter& cell) {
     AppendRemarkCodes(row.Sample, row.Results, row.Reading, cell.Out);
+}
+
+// A criteria figure's cell: empty when the figure cannot be formed.
+void Figure(TCellWriter& cell, const std::optional<double>& value) {
+    if (value) {
+        cell.Number(*value);
+    }
+}
+
+void Figure(TCellWriter& cell, const TStabilityFigure& figure) {
+    Figure(cell, figure.Value);
+}
+
+// "Stable", "Unstable", or empty when not determined.
+void Verdict(TCellWriter& cell, const TCriterionVerdict& verdict) {
+    cell.Text(VerdictCode(verdict.Value));
+}
+
+// Like the run's remarks: codes hold neither the delimiter nor a quote.
+void WriteCriteriaRemarkCodes(const TRowOutcome& row, TCellWriter& cell) {
+    AppendCriteriaRemarkCodes(row.Stability, cell.Out);
 }
 
 bool Found(const TRowOutcome& row) {
@@ -75,6 +98,52 @@ const TOutputColumn LaterColumns[] = {
      [](const TRowOutcome& row, TCellWriter& cell) {
          cell.Text(OutcomeText(row.Inverse.Outcome));
      }},
+    // The criteria of internal stability: figures (mm, %, ratios), verdicts and remarks.
+    {"D5", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.D5); }},
+    {"D15", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.D15); }},
+    {"D20", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.D20); }},
+    {"D30", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.D30); }},
+    {"D85", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.D85); }},
+    {"D90", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.D90); }},
+    {"CurvatureCoef", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.CurvatureCoef); }},
+    {"KezdiRatio", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.Kezdi.Ratio); }},
+    {"KezdiSplitDiameter", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.Kezdi.SplitDiameter); }},
+    {"KezdiVerdict", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Verdict(c, r.Stability.Kezdi.Verdict); }},
+    {"KenneyLauMinRatio", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.KenneyLau.MinRatio); }},
+    {"KenneyLauMinF", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.KenneyLau.MinF); }},
+    {"KenneyLauLimitF", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.KenneyLau.LimitF); }},
+    {"KenneyLauVerdict", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Verdict(c, r.Stability.KenneyLau.Verdict); }},
+    {"LiFanninVerdict", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Verdict(c, r.Stability.LiFannin.Verdict); }},
+    {"BurenkovaCoarseRatio", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.Burenkova.CoarseRatio); }},
+    {"BurenkovaFineRatio", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.Burenkova.FineRatio); }},
+    {"BurenkovaVerdict", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Verdict(c, r.Stability.Burenkova.Verdict); }},
+    {"WanFellProbability", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) { Figure(c, r.Stability.WanFell.Probability); }},
+    {"WanFellSoilGroup", TColumnGroup::Result, nullptr,
+     [](const TRowOutcome& r, TCellWriter& c) {
+         if (r.Stability.WanFell.Group) {
+             c.Text(GroupCode(*r.Stability.WanFell.Group));
+         }
+     }},
+    {"CriteriaRemarks", TColumnGroup::Result, nullptr, WriteCriteriaRemarkCodes},
     {"SandName", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
          cell.Text(SandNameText(ClassifySand(row.Sample.Fraction)));

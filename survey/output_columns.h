@@ -1,7 +1,8 @@
 // The columns that follow the input ones, as one table: every result field, the viscosity the
 // run used (typed, or from the temperature), the verdicts, the inverse problem's answer (only
-// for a table with TargetVelocity), the sand's name, the permeability class and the remarks'
-// codes (separated by "|") and, last, Status.
+// for a table with TargetVelocity), the criteria of internal stability (figures, verdicts
+// "Stable"/"Unstable", the Wan–Fell soil group, the criteria remarks' codes), the sand's name,
+// the permeability class and the remarks' codes (separated by "|") and, last, Status.
 #pragma once
 
 #include <span>

@@ -6,6 +6,7 @@
 
 #include "engine/arithmetic.h"
 #include "engine/calculation_run.h"
+#include "engine/internal_stability.h"
 #include "engine/inverse_problem.h"
 #include "survey/result_fields.h"
 #include "survey/row_reader.h"
@@ -53,6 +54,7 @@ TRowOutcome CalculateRow(const TInputLayout& layout, std::span<const std::string
             row.Status = FractionCheckMessage(check);
             return row;
         }
+        row.Stability = AssessInternalStability(row.Sample, row.Results);
         if (row.HasTarget) {
             TSoilResults working = row.Results;
             row.Inverse =

@@ -1,4 +1,5 @@
-// One row of the table computed: read, run, and the inverse problem when it asks for one.
+// One row of the table computed: read, run, the criteria of internal stability, and the
+// inverse problem when it asks for one.
 #pragma once
 
 #include <span>
@@ -12,9 +13,10 @@ namespace peskomer::survey {
 
 // ReadRow, then RunCalculation on results that start as NaN, then, for a row with a target,
 // SolveInverseProblem on a copy of them, so that the run's CriticalGradient and
-// CriticalVelocity stay as the run stored them. Status is "ok", the reading's message, the
-// window's message for a refused total, or an arithmetic fault's text with the first result
-// field the run left unwritten.
+// CriticalVelocity stay as the run stored them; a completed run also gets its criteria of
+// internal stability (AssessInternalStability, which never faults). Status is "ok", the reading's
+// message, the window's message for a refused total, or an arithmetic fault's text with the first
+// result field the run left unwritten.
 TRowOutcome CalculateRow(const TInputLayout& layout, std::span<const std::string_view> fields,
                          const TNumberReading& numbers);
 

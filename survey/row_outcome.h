@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assessment.h"
+#include "engine/internal_stability.h"
 #include "engine/inverse_problem.h"
 #include "engine/soil_model.h"
 
@@ -17,6 +18,7 @@ struct TRowOutcome {
     TSoilResults Results;    // as the run stored them, when Ok
     bool HasTarget = false;  // the row asked for the inverse problem
     TInverseSolution Inverse;
+    TInternalStability Stability;  // the criteria of internal stability on the run, when Ok
 };
 
 inline constexpr const char* OkStatus = "ok";

@@ -47,6 +47,12 @@ expect_status 0 "$tool" "$dir/good.csv" >"$dir/good.out"
 [ "$(wc -l <"$dir/good.out")" -eq 3 ] || fail "the output has not one line per row and a header"
 head -c 3 "$dir/good.out" | od -An -tx1 | grep -q 'ef bb bf' && fail "UTF-8 input gave a BOM"
 grep -q ';ok$' "$dir/good.out" || fail "the good rows are not ok"
+# The criteria of internal stability between the verdicts and SandName; the example's verdicts.
+criteria='D5;D15;D20;D30;D85;D90;CurvatureCoef;KezdiRatio;KezdiSplitDiameter;KezdiVerdict;KenneyLauMinRatio;KenneyLauMinF;KenneyLauLimitF;KenneyLauVerdict;LiFanninVerdict;BurenkovaCoarseRatio;BurenkovaFineRatio;BurenkovaVerdict;WanFellProbability;WanFellSoilGroup;CriteriaRemarks'
+head -n 1 "$dir/good.out" | grep -q ";FrostHeaveClass;$criteria;SandName;" ||
+    fail "the criteria columns are not between FrostHeaveClass and SandName: $(head -n 1 "$dir/good.out")"
+grep -q ';Unstable;[0-9,]*;[0-9,]*;[0-9,]*;Unstable;Unstable;[0-9,]*;[0-9,]*;Stable;[0-9,]*;SiltSandGravel;;песок пылеватый;' "$dir/good.out" ||
+    fail "the example's criteria verdicts are not written"
 "$tool" <"$dir/good.csv" | cmp -s - "$dir/good.out" || fail "standard input differs from a file"
 "$tool" - <"$dir/good.csv" | cmp -s - "$dir/good.out" || fail "\"-\" differs from a file"
 

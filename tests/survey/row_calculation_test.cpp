@@ -16,27 +16,8 @@
 namespace peskomer::survey {
 namespace {
 
-using Cells = std::vector<std::pair<const char*, const char*>>;
-
-// The example row of FullHeader(';') with some cells replaced.
-std::string Row(const Cells& changes) {
-    const std::string header = testing::FullHeader(';');
-    const testing::TRecords names = testing::ReadRecords(header, ';');
-    const testing::TRecords example = testing::ReadRecords(testing::ExampleRow, ';');
-    std::vector<std::string> cells = example.Fields.at(0);
-    for (const auto& [name, text] : changes) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (names.Fields.at(0).at(i) == name) {
-                cells[i] = text;
-            }
-        }
-    }
-    std::string row;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        row += (i == 0 ? "" : ";") + cells[i];
-    }
-    return row;
-}
+using Cells = testing::TCellChanges;
+using testing::ExampleRowWith;
 
 struct RowCase {
     const char* Name;
@@ -160,7 +141,8 @@ class TableRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(TableRows, GetTheirStatusAndTheEnginesFigures) {
     const RowCase& row = GetParam();
-    const std::string text = testing::FullHeader(';') + "\nnext;row\n" + Row(row.Changes) + "\n";
+    const std::string text =
+        testing::FullHeader(';') + "\nnext;row\n" + ExampleRowWith(row.Changes) + "\n";
     const testing::TTableRun run = testing::RunText(text);
     ASSERT_EQ(run.Table.Rows.size(), 2U);
     EXPECT_EQ(run.Table.Cell(1, "Status"), row.Status);
@@ -213,7 +195,7 @@ class InverseRows : public ::testing::TestWithParam<InverseCase> {};
 TEST_P(InverseRows, AnswerBesideTheRunsOwnFigures) {
     const InverseCase& row = GetParam();
     const std::string text =
-        testing::FullHeader(';') + "\n" + Row({{"TargetVelocity", row.Target}}) + "\n";
+        testing::FullHeader(';') + "\n" + ExampleRowWith({{"TargetVelocity", row.Target}}) + "\n";
     const testing::TTableRun run = testing::RunText(text);
     ASSERT_EQ(run.Table.Rows.size(), 1U);
     EXPECT_EQ(run.Table.Cell(0, "Status"), "ok");
@@ -298,7 +280,7 @@ class AssessedRows : public ::testing::TestWithParam<AssessedCase> {};
 TEST_P(AssessedRows, GetTheSandNameThePermeabilityAndTheRemarks) {
     const AssessedCase& row = GetParam();
     const testing::TTableRun run =
-        testing::RunText(testing::FullHeader(';') + "\n" + Row(row.Changes) + "\n");
+        testing::RunText(testing::FullHeader(';') + "\n" + ExampleRowWith(row.Changes) + "\n");
     ASSERT_EQ(run.Table.Rows.size(), 1U);
     ASSERT_EQ(run.Table.Cell(0, "Status"), "ok");
     EXPECT_EQ(run.Table.Cell(0, "SandName"), row.SandName);
@@ -319,8 +301,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, AssessedRows, ::testing::ValuesIn(AssessedCases),
 TEST(AssessedRows, AreEmptyForARowThatIsNotComputed) {
     const testing::TTableRun run = testing::RunText(
         testing::FullHeader(';') + "\n" +
-        Row({{"Mode", "cumulative"}, {"Fraction10", "-1e308"}, {"Fraction11", "1e308"}}) + "\n" +
-        Row({{"Porosity", ""}}) + "\n");
+        ExampleRowWith(
+            {{"Mode", "cumulative"}, {"Fraction10", "-1e308"}, {"Fraction11", "1e308"}}) +
+        "\n" + ExampleRowWith({{"Porosity", ""}}) + "\n");
     ASSERT_EQ(run.Table.Rows.size(), 2U);
     EXPECT_EQ(run.Table.Cell(0, "Status"), "Floating point overflow (Fraction1 … Fraction11)");
     for (const std::size_t r : {0U, 1U}) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "survey/csv_reader.h"
@@ -102,5 +103,27 @@ inline std::string FullHeader(char delimiter) {
 // The worked example as a row of FullHeader(';'): contents, parameters, viscosity 0.0176.
 inline constexpr const char* ExampleRow =
     "0;12,2;3,6;14,1;36,2;24,8;9,1;0;0;0;0;0,42;90;2,6;0,9807;1,3;0,0176;;percent;";
+
+// Cells of a row by column name, and their new texts.
+using TCellChanges = std::vector<std::pair<const char*, const char*>>;
+
+// The example row of FullHeader(';') with some cells replaced.
+inline std::string ExampleRowWith(const TCellChanges& changes) {
+    const TRecords names = ReadRecords(FullHeader(';'), ';');
+    const TRecords example = ReadRecords(ExampleRow, ';');
+    std::vector<std::string> cells = example.Fields.at(0);
+    for (const auto& [name, text] : changes) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (names.Fields.at(0).at(i) == name) {
+                cells[i] = text;
+            }
+        }
+    }
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        row += (i == 0 ? "" : ";") + cells[i];
+    }
+    return row;
+}
 
 }  // namespace peskomer::survey::testing
