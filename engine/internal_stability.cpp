@@ -28,6 +28,23 @@ constexpr double BurenkovaLargestD90 = 100;     // mm
 constexpr double WanFellFinesDiameter = 0.075;  // mm
 constexpr double WanFellFinesLimit = 10;        // %
 
+// Wan & Fell's Z = Fine lg h'' - Coarse h' + Constant, by group.
+struct TWanFellCoefficients {
+    long double Fine;
+    long double Coarse;
+    long double Constant;
+};
+constexpr TWanFellCoefficients SandGravelZ = {3.875L, 3.591L, 2.436L};
+constexpr TWanFellCoefficients SiltSandGravelZ = {2.378L, 3.648L, 3.701L};
+
+constexpr const TWanFellCoefficients& WanFellZ(WanFellGroup group) {
+    return group == WanFellGroup::SandGravel ? SandGravelZ : SiltSandGravelZ;
+}
+
+long double Lg(double value) {
+    return std::log10(static_cast<long double>(value));
+}
+
 // The class j whose upper bound is four times that of class k, or 0.
 constexpr int FourTimesBound(int k) {
     for (int j = 1; j <= LastBoundedClass; ++j) {
@@ -295,9 +312,10 @@ TBurenkovaResult Burenkova(const TStabilityFigure& d15, const TStabilityFigure& 
     burenkova.CoarseRatio = {Store(Ext(*d90.Value) / d60), d90.Extrapolated || IsExtrapolated(d60)};
     burenkova.FineRatio = {Store(Ext(*d90.Value) / *d15.Value),
                            d90.Extrapolated || d15.Extrapolated};
-    const long double lg = std::log10(static_cast<long double>(*burenkova.FineRatio.Value));
+    const long double lg = Lg(*burenkova.FineRatio.Value);
     const long double coarse = *burenkova.CoarseRatio.Value;
-    const bool zoneTwo = 0.76L * lg + 1 < coarse && coarse < 1.86L * lg + 1;
+    const bool zoneTwo =
+        BurenkovaLowerSlope * lg + 1 < coarse && coarse < BurenkovaUpperSlope * lg + 1;
     burenkova.Verdict = Verdict(zoneTwo);
     return burenkova;
 }
@@ -318,11 +336,10 @@ TWanFellResult WanFell(const TCurve& curve, const TBurenkovaResult& burenkova) {
     if (!burenkova.CoarseRatio.Value) {
         return wanFell;
     }
+    const TWanFellCoefficients& z = WanFellZ(*wanFell.Group);
     const long double coarse = *burenkova.CoarseRatio.Value;
-    const long double lg = std::log10(static_cast<long double>(*burenkova.FineRatio.Value));
-    const long double z = sandGravel ? 3.875L * lg - 3.591L * coarse + 2.436L
-                                     : 2.378L * lg - 3.648L * coarse + 3.701L;
-    wanFell.Probability = {Logistic(z),
+    const long double lg = Lg(*burenkova.FineRatio.Value);
+    wanFell.Probability = {Logistic(z.Fine * lg - z.Coarse * coarse + z.Constant),
                            burenkova.CoarseRatio.Extrapolated || burenkova.FineRatio.Extrapolated};
     return wanFell;
 }
@@ -411,6 +428,21 @@ TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoi
 
 bool HasRemark(const TInternalStability& stability, CriteriaRemark remark) {
     return stability.Remarks[static_cast<std::size_t>(remark)];
+}
+
+double BurenkovaLowerBound(double fineRatio) {
+    return static_cast<double>(BurenkovaLowerSlope * Lg(fineRatio) + 1);
+}
+
+double BurenkovaUpperBound(double fineRatio) {
+    return static_cast<double>(BurenkovaUpperSlope * Lg(fineRatio) + 1);
+}
+
+double WanFellCoarseRatioAt(WanFellGroup group, double probability, double fineRatio) {
+    const TWanFellCoefficients& z = WanFellZ(group);
+    const long double p = probability;
+    const long double logit = std::log(p / (1 - p));
+    return static_cast<double>((z.Fine * Lg(fineRatio) + z.Constant - logit) / z.Coarse);
 }
 
 }  // namespace peskomer

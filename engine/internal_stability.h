@@ -195,4 +195,17 @@ const char* GroupText(WanFellGroup group);
 // criteria rest on something they are not meant for).
 std::vector<TRemark> CriteriaRemarks(const TInternalStability& stability);
 
+// The lines of Burenkova's chart, h' = D90 / D60 against h'' = D90 / D15 (h'' > 0), as the
+// criteria above draw them. The bounds of zone II: h' = 0.76 lg h'' + 1 (lower) and
+// h' = 1.86 lg h'' + 1 (upper), with these slopes.
+inline constexpr long double BurenkovaLowerSlope = 0.76L;
+inline constexpr long double BurenkovaUpperSlope = 1.86L;
+double BurenkovaLowerBound(double fineRatio);
+double BurenkovaUpperBound(double fineRatio);
+
+// Wan & Fell's line of equal probability P (0 < P < 1) of the group: Z = ln(P / (1 - P))
+// solved for h' in Z = a lg h'' - b h' + c, that is h' = (a lg h'' + c - Z) / b, with the
+// group's a, b, c as in TWanFellResult. A straight line on a chart with h'' on a log axis.
+double WanFellCoarseRatioAt(WanFellGroup group, double probability, double fineRatio);
+
 }  // namespace peskomer

@@ -19,6 +19,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       form3_(sample, results, lastRun_, numbers, &form1_),
       curve_(lastRun_, numbers),
       overlaid_(numbers),
+      criteria_(lastRun_, numbers),
       remarks_(lastRun_, &form1_),
       samples_({[this] { return form1_.Texts(); },
                 [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
@@ -43,6 +44,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.Clear = [this] { form1_.SpeedButton7Click(); };
     commands.Inverse = [this] { form1_.SpeedButton4Click(); };
     commands.Curve = [this] { curve_.ShowBeside(form1_); };
+    commands.Criteria = [this] { criteria_.ShowBeside(form1_); };
     commands.Remarks = [this] { remarks_.ShowRemarks(); };
     commands.About = [this] { form1_.SpeedButton2Click(); };
     commands.ReportHeader = [this] { report_.EditHeader(); };
@@ -86,10 +88,11 @@ void TProgramWindows::OpenPath(const QString& path) {
     });
 }
 
-// The curve windows and the register are windows of their own; they go when the main window
-// closes. The register's unsaved changes are asked about first: "Отмена" stops the closing. A
-// file handed over at start is opened once the first activation's zeros are in the grid: the
-// call is queued, so it runs after the main window has handled the activation.
+// The curve windows, the criteria window and the register are windows of their own; they go
+// when the main window closes. The register's unsaved changes are asked about first: "Отмена"
+// stops the closing. A file handed over at start is opened once the first activation's zeros
+// are in the grid: the call is queued, so it runs after the main window has handled the
+// activation.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
         if (!register_.AskToClose()) {
@@ -98,6 +101,7 @@ bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
         }
         curve_.close();
         overlaid_.close();
+        criteria_.close();
         register_.close();  // nothing left unsaved: it asks nothing
     }
     if (watched == &form1_ && event->type() == QEvent::WindowActivate && !startPath_.isEmpty()) {

@@ -1,8 +1,9 @@
 // The program's windows, created once at start-up and kept until it ends, and the wiring
 // between them: the main window's commands and menu open the About window and the
-// inverse-problem window (each modally), the grading-curve window, the remarks window and the
-// report's ways out (header dialog, clipboard, PDF, preview, printer), all over the one sample
-// and results record of the program and the snapshot of its last completed run.
+// inverse-problem window (each modally), the grading-curve window, the internal-stability
+// criteria window, the remarks window and the report's ways out (header dialog, clipboard,
+// PDF, preview, printer), all over the one sample and results record of the program and the
+// snapshot of its last completed run.
 //
 //     TSoilSample sample;  TSoilResults results;  const TNumberFormat numbers(QLocale());
 //     std::unique_ptr<TProgramWindows> windows;
@@ -21,13 +22,13 @@
 // проб" opens it.
 //
 // The windows are made in the order main, About, inverse problem, grading curve, overlaid
-// curves, remarks, the register (the main window's creation holds start-up while the splash is
-// on view) and destroyed in the reverse order. Closing the main window closes both curve
-// windows and the register too; while the register holds unsaved changes it asks first, and
-// "Отмена" keeps the program open. The register reads and puts the main window's sample
-// through the sample commands (CurrentTexts, LoadTexts). The "Файл" menu's sample commands
-// (Samples()) read and write only the files the user names, and list the recent ones in the
-// menu after every open or save.
+// curves, criteria, remarks, the register (the main window's creation holds start-up while the
+// splash is on view) and destroyed in the reverse order. Closing the main window closes both
+// curve windows, the criteria window and the register too; while the register holds unsaved
+// changes it asks first, and "Отмена" keeps the program open. The register reads and puts the
+// main window's sample through the sample commands (CurrentTexts, LoadTexts). The "Файл"
+// menu's sample commands (Samples()) read and write only the files the user names, and list
+// the recent ones in the menu after every open or save.
 //
 // A file handed to the program at start (a file manager's double click) is opened by OpenPath
 // once the main window's first activation has put its zeros into the grid:
@@ -39,6 +40,7 @@
 
 #include "engine/soil_model.h"
 #include "ui/about/Unit2.h"
+#include "ui/criteria/criteria_window.h"
 #include "ui/curve/grading_curve_window.h"
 #include "ui/curve/overlaid_curves_window.h"
 #include "ui/inverse/Unit3.h"
@@ -66,6 +68,7 @@ public:
     TForm3& Inverse() { return form3_; }
     TGradingCurveWindow& Curve() { return curve_; }
     TOverlaidCurvesWindow& OverlaidCurves() { return overlaid_; }
+    TCriteriaWindow& Criteria() { return criteria_; }
     TRemarksWindow& Remarks() { return remarks_; }
     const TLastRun& LastRun() const { return lastRun_; }
     TReportHeader& ReportHeader() { return reportHeader_; }
@@ -100,6 +103,7 @@ private:
     TForm3 form3_;
     TGradingCurveWindow curve_;
     TOverlaidCurvesWindow overlaid_;
+    TCriteriaWindow criteria_;
     TRemarksWindow remarks_;
     TSampleCommands samples_;
     TReportOutput report_;

@@ -3,7 +3,7 @@
 # "Пример", "Вычислить", then Ctrl+E while the grid's cell editor has the keyboard focus (as
 # it has from the start; X11's key scheme gives Ctrl+E to a line editor unless the menu's
 # shortcut comes first), the path typed into the program's own file dialog, Enter. The PDF
-# must appear whole: A4, one or two pages, the example's figures in its text.
+# must appear whole: A4, four pages, the example's figures in its text.
 # Usage: report_e2e.sh PATH_TO_PESKOMER
 . "$(dirname "$0")/prologue.sh" "$1" pdftotext pdfinfo
 
@@ -54,7 +54,7 @@ done
 [ -s "$pdf" ] || fail "no $pdf after the file dialog"
 info=$(pdfinfo "$pdf") || fail "pdfinfo cannot read the file"
 echo "$info" | grep -q '(A4)' || fail "not A4: $info"
-echo "$info" | grep -Eq '^Pages: +[12]$' || fail "not one or two pages: $info"
+echo "$info" | grep -Eq '^Pages: +4$' || fail "not four pages: $info"
 text=$(pdftotext "$pdf" -) || fail "pdftotext cannot read the file"
 for figure in '0[,.]00910' '24[,.]69937' '0[,.]08434 – 0[,.]14623' 'Страница 1 из'; do
     echo "$text" | grep -Eq "$figure" || fail "the report's text has no $figure"

@@ -56,7 +56,16 @@ QStringList Inputs(const TProgramFixture& f) {
 
 enum class TPasteFrom { CellShortcut, FieldShortcut, Menu };
 
-enum TEffect { ExampleLoaded, Computed, Cleared, InverseOpened, CurveShown, AboutOpened, Exited };
+enum TEffect {
+    ExampleLoaded,
+    Computed,
+    Cleared,
+    InverseOpened,
+    CurveShown,
+    CriteriaShown,
+    AboutOpened,
+    Exited
+};
 
 }  // namespace
 
@@ -110,6 +119,7 @@ void MainMenuTest::menusAndEntries() {
         "-",
         "О&братная задача… ",
         "&Кривая гранулометрического состава… Ctrl+G",
+        "Критерии внутренней у&стойчивости… Ctrl+K",
         "&Замечания… ",
         "[&Справка]",
         "&О программе F1",
@@ -140,6 +150,8 @@ void MainMenuTest::entryReachesItsCommand_data() {
     QTest::newRow("menu Обратная задача") << false << "р" << "б" << none << none << true << int(InverseOpened);
     QTest::newRow("menu Кривая") << false << "р" << "к" << none << none << true << int(CurveShown);
     QTest::newRow("Ctrl+G Кривая") << true << "" << "" << int(Qt::Key_G) << ctrl << true << int(CurveShown);
+    QTest::newRow("menu Критерии") << false << "р" << "с" << none << none << true << int(CriteriaShown);
+    QTest::newRow("Ctrl+K Критерии") << true << "" << "" << int(Qt::Key_K) << ctrl << true << int(CriteriaShown);
     QTest::newRow("menu О программе") << false << "с" << "о" << none << none << false << int(AboutOpened);
     QTest::newRow("F1 О программе") << true << "" << "" << int(Qt::Key_F1) << none << false << int(AboutOpened);
     QTest::newRow("menu Выход") << false << "ф" << "ы" << none << none << false << int(Exited);
@@ -193,6 +205,10 @@ void MainMenuTest::entryReachesItsCommand() {
         case CurveShown:
             QVERIFY(f.windows.Curve().isVisible());
             QVERIFY(f.windows.Curve().Plot() != nullptr);
+            break;
+        case CriteriaShown:
+            QVERIFY(f.windows.Criteria().isVisible());
+            QVERIFY(f.windows.Criteria().Stability() != nullptr);
             break;
         case Exited:
             QVERIFY(!f.form->isVisible());

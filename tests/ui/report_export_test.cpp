@@ -1,5 +1,5 @@
 // The report's ways out through the program's menu: Ctrl+E writes a PDF that poppler reads
-// back (the figures and the Cyrillic captions as text, A4, one or two pages, the fonts
+// back (the figures and the Cyrillic captions as text, A4, four pages, the fonts
 // embedded, the curve as vectors); a folder that cannot hold the file, or a write that fails
 // half-way, shows the error and leaves no file and an existing one as it was; the printer
 // gets the same pages and a cancelled print dialog prints nothing; the preview shows the
@@ -188,14 +188,13 @@ void ReportExportTest::pdfOfTheExample() {
          {"Фильтрационная и морозная прочность песчаного грунта",
           "Скважина 7, гл. 3,0 м, проба П-17", "Средний диаметр зерен грунта, мм =",
           "Коэффициент фильтрации по Крюгеру, м/сут", "Грунт суффозио опасен, так как h>20",
-          "Кривая гранулометрического состава", "Страница 1 из 2"}) {
+          "Кривая гранулометрического состава", "Страница 1 из 4"}) {
         QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
     }
 
     const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[12]\\n"))),
-             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))), qPrintable(info));
     // Every font embedded: the text is selectable and searchable wherever the file goes.
     const QStringList fonts =
         Poppler(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -281,7 +280,7 @@ void ReportExportTest::reportShowsTheRunsTime() {
     QVERIFY(WritePdf(report, path).Written);
     const QString text = PdfText(path);
     QVERIFY(text.contains(QStringLiteral("Отчёт о расчёте от 04.03.2021 05:06")));
-    QCOMPARE(text.count(QStringLiteral("расчёт от 04.03.2021 05:06")), 2);  // both pages' feet
+    QCOMPARE(text.count(QStringLiteral("расчёт от 04.03.2021 05:06")), 4);  // all pages' feet
     const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     QVERIFY2(!text.contains(today), qPrintable(today));
 }
@@ -480,7 +479,7 @@ void ReportExportTest::previewShowsThePages() {
     });
     Action(f, "ActionPrintPreview")->trigger();
     QCOMPARE(dialogName, QStringLiteral("ReportPreview"));
-    QCOMPARE(pages, 2);
+    QCOMPARE(pages, 4);
 }
 
 void ReportExportTest::clipboardHoldsBothForms() {

@@ -50,6 +50,7 @@ const TMenuEntry Entries[] = {
     {"&Расчёт", nullptr, nullptr, {}, nullptr, TNeeds::Nothing},
     {"&Расчёт", "ActionInverse", "О&братная задача…", {}, &TMenuCommands::Inverse, TNeeds::Run},
     {"&Расчёт", "ActionCurve", "&Кривая гранулометрического состава…", QKeySequence(Qt::CTRL | Qt::Key_G), &TMenuCommands::Curve, TNeeds::Nothing},
+    {"&Расчёт", "ActionCriteria", "Критерии внутренней у&стойчивости…", QKeySequence(Qt::CTRL | Qt::Key_K), &TMenuCommands::Criteria, TNeeds::Nothing},
     {"&Расчёт", "ActionRemarks", "&Замечания…", {}, &TMenuCommands::Remarks, TNeeds::Run},
     {"&Справка", "ActionAbout", "&О программе", QKeySequence(Qt::Key_F1), &TMenuCommands::About, TNeeds::Nothing},
 };

@@ -10,7 +10,8 @@
 // отчёта…", "Сохранить отчёт в PDF…" (Ctrl+E), "Предварительный просмотр…", "Печать…" (Ctrl+P),
 // "Выход" (Ctrl+Q). "Правка": "Копировать результаты" (Ctrl+Shift+C), "Вставить строку таблицы"
 // (Ctrl+Shift+V). "Расчёт": "Пример", "Вычислить" (F9), "Очистить", "Обратная задача…", "Кривая
-// гранулометрического состава…" (Ctrl+G), "Замечания…". "Справка": "О программе" (F1). Menus and
+// гранулометрического состава…" (Ctrl+G), "Критерии внутренней устойчивости…" (Ctrl+K),
+// "Замечания…". "Справка": "О программе" (F1). Menus and
 // entries have Cyrillic Alt mnemonics.
 //
 // A field of the window claims some keys for its editing under some keyboard schemes (X11's
@@ -48,6 +49,7 @@ struct TMenuCommands {
     std::function<void()> Clear;
     std::function<void()> Inverse;
     std::function<void()> Curve;
+    std::function<void()> Criteria;
     std::function<void()> Remarks;
     std::function<void()> About;
 };

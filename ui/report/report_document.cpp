@@ -6,6 +6,7 @@
 #include "engine/assessment.h"
 #include "ui/curve/grading_curve_window.h"
 #include "ui/main_window/vvod1_texts.h"
+#include "ui/report/report_criteria.h"
 #include "ui/result_rows.h"
 
 #ifndef PESKOMER_VERSION
@@ -276,6 +277,7 @@ TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header
     }
     report.CurveTitle = QStringLiteral("Кривая гранулометрического состава");
     report.Curve.emplace(PlotOfRun(lastRun, numbers));
+    report.Criteria = std::make_shared<const TCriteriaSection>(CriteriaSection(run, numbers));
     report.Program = QStringLiteral("Peskomer " PESKOMER_VERSION);
     report.RunTime = run.Time.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     report.Sample = IdentityLine(identity);

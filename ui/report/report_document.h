@@ -19,12 +19,14 @@
 // assessment (sand name, permeability class, remarks) and, while one counts for the run, the
 // inverse solution. Each value row has its caption, its value and its unit as separate cells,
 // so that a pasted table has columns; Terzaghi's range is one value "low – high", and Bochkov's
-// velocity is one row, "1,45684 (1258,71287)" in "см/с (м/сут)".
+// velocity is one row, "1,45684 (1258,71287)" in "см/с (м/сут)". After the grading curve comes
+// the section on internal stability (ui/report/report_criteria.h).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,8 @@
 class QWidget;
 
 namespace peskomer {
+
+struct TCriteriaSection;
 
 enum class TReportRowKind {
     Values,  // caption, value, unit (or the cells of the class table)
@@ -62,6 +66,8 @@ struct TReportDocument {
     QString Program;  // the program's name and version
     QString RunTime;  // when the run completed, "dd.MM.yyyy hh:mm"
     QString Sample;   // the sample's identity in one line, for the footer of every page
+    // The section on internal stability, after the curve.
+    std::shared_ptr<const TCriteriaSection> Criteria;
 };
 
 // The captions of the main window that the report repeats, as its controls show them.

@@ -2,9 +2,11 @@
 
 #include <QPainter>
 #include <QTextDocument>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "ui/report/report_criteria.h"
 #include "ui/report/report_page.h"
 #include "ui/report/report_text.h"
 
@@ -16,12 +18,14 @@ constexpr double TextPoints = ReportTextPoints;
 constexpr double FigurePoints = 8;    // the curve's ticks, names and legend
 constexpr double GapMm = 4;           // between blocks
 constexpr double CurveAspect = 0.78;  // the figure's height to its width
+constexpr double ChartAspect = 0.6;   // a criteria chart's height to its width
 
-// One block of the layout: a table (or the title) as a text document, or the curve; where it
-// stands once placed.
+// One block of the layout: a table (or the title) as a text document, or a figure under its
+// title (the curve, a chart of the criteria); where it stands once placed.
 struct TBlock {
     std::unique_ptr<QTextDocument> Text;
-    const TGradingCurvePlot* Curve = nullptr;
+    QString FigureTitle;
+    std::function<void(QPainter&, const QRectF&)> Figure;
     double Height = 0;
     int Page = 0;  // the first page it stands on
     int Pages = 1;
@@ -42,7 +46,9 @@ private:
     TBlock TextBlock(const QString& html, QPagedPaintDevice& device) const;
     void Place();
     void PaintBlock(QPainter& painter, const TBlock& block, int page) const;
-    void PaintCurve(QPainter& painter, const TBlock& block) const;
+    TBlock FigureBlock(QString title, double aspect,
+                       std::function<void(QPainter&, const QRectF&)> paint) const;
+    void PaintFigure(QPainter& painter, const TBlock& block) const;
 
     const TReportDocument& report_;
     double dpi_;
@@ -65,12 +71,31 @@ TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& d
         blocks_.push_back(TextBlock(TableHtml(table, THtmlFor::Page), device));
     }
     if (report.Curve) {
-        TBlock curve;
-        curve.Curve = &*report.Curve;
-        curve.Height = body_.width() * CurveAspect;
-        blocks_.push_back(std::move(curve));
+        const TGradingCurvePlot* curve = &*report.Curve;
+        blocks_.push_back(
+            FigureBlock(report.CurveTitle, CurveAspect,
+                        [curve](QPainter& p, const QRectF& r) { curve->Paint(p, r); }));
+    }
+    if (const TCriteriaSection* criteria = report.Criteria.get()) {
+        blocks_.push_back(TextBlock(TableHtml(criteria->Table, THtmlFor::Page), device));
+        blocks_.push_back(
+            FigureBlock(TShapeCurveChart::Title(), ChartAspect,
+                        [criteria](QPainter& p, const QRectF& r) { criteria->Shape.Paint(p, r); }));
+        blocks_.push_back(FigureBlock(
+            TBurenkovaChart::Title(), ChartAspect,
+            [criteria](QPainter& p, const QRectF& r) { criteria->Burenkova.Paint(p, r); }));
+        blocks_.push_back(TextBlock(TableHtml(criteria->Sources, THtmlFor::Page), device));
     }
     Place();
+}
+
+TBlock TReportLayout::FigureBlock(QString title, double aspect,
+                                  std::function<void(QPainter&, const QRectF&)> paint) const {
+    TBlock block;
+    block.FigureTitle = std::move(title);
+    block.Figure = std::move(paint);
+    block.Height = body_.width() * aspect;
+    return block;
 }
 
 TBlock TReportLayout::TextBlock(const QString& html, QPagedPaintDevice& device) const {
@@ -128,9 +153,9 @@ void TReportLayout::Paint(QPainter& painter, QPagedPaintDevice& device, int firs
 
 void TReportLayout::PaintBlock(QPainter& painter, const TBlock& block, int page) const {
     painter.save();
-    if (block.Curve != nullptr) {
+    if (block.Figure) {
         painter.translate(0, block.Top);
-        PaintCurve(painter, block);
+        PaintFigure(painter, block);
     } else {
         // A page of a long block shows its own slice of the document.
         const QRectF slice(0, page * body_.height(), body_.width(),
@@ -141,14 +166,14 @@ void TReportLayout::PaintBlock(QPainter& painter, const TBlock& block, int page)
     painter.restore();
 }
 
-void TReportLayout::PaintCurve(QPainter& painter, const TBlock& block) const {
+void TReportLayout::PaintFigure(QPainter& painter, const TBlock& block) const {
     painter.setFont(ReportFont(TextPoints + 1.5, true));
     const QFontMetricsF title(painter.font(), painter.device());
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(0, title.ascent()), report_.CurveTitle);
+    painter.drawText(QPointF(0, title.ascent()), block.FigureTitle);
     painter.setFont(ReportFont(FigurePoints));
     const double top = title.height() + Mm(1.5);
-    block.Curve->Paint(painter, QRectF(0, top, body_.width(), block.Height - top));
+    block.Figure(painter, QRectF(0, top, body_.width(), block.Height - top));
 }
 
 QPageLayout ReportPageLayout() {

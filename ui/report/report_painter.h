@@ -4,12 +4,13 @@
 //     QPdfWriter writer(&file);  SetReportPage(writer);
 //     if (!PaintReport(report, writer)) ...   // no painter on the device
 //
-// Layout: the title, then each table and the grading curve in the document's order, each one
-// whole on a page: a block that does not fit below the one before starts a new page (a table
-// taller than a page alone goes on over as many pages as it needs, its rows whole). Text is
-// text in the device's fonts (Liberation Sans), the curve is painted as vectors by the plot
-// itself at the device's resolution. Every page ends with a footer: the program and its
-// version with the time of the run, the sample, and "Страница n из N".
+// Layout: the title, then each table and the grading curve in the document's order, then the
+// internal-stability section (its table, the H–F chart, Burenkova's chart, the sources), each
+// block whole on a page: a block that does not fit below the one before starts a new page (a
+// table taller than a page alone goes on over as many pages as it needs, its rows whole). Text
+// is text in the device's fonts (Liberation Sans), the curve and the charts are painted as
+// vectors by their plots at the device's resolution. Every page ends with a footer: the program and
+// its version with the time of the run, the sample, and "Страница n из N".
 #pragma once
 
 #include <QPagedPaintDevice>

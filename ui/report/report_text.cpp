@@ -1,11 +1,14 @@
 #include "ui/report/report_text.h"
 
+#include "ui/report/report_criteria.h"
+
 namespace peskomer {
 
 namespace {
 
 // How a table's columns share its width, %, and align their cells, by the kind of table its
-// column count tells: caption and text; caption, value and unit; the eleven classes.
+// column count tells: caption and text; caption, value and unit; criterion, figures, verdict
+// and remarks; the eleven classes.
 struct TColumnLayout {
     int Width;
     const char* Align;
@@ -18,6 +21,10 @@ TColumnLayout ColumnLayout(qsizetype columns, qsizetype column) {
     }
     if (columns == 3) {
         const TColumnLayout layout[] = {{61, "left"}, {25, "right"}, {14, "left"}};
+        return layout[column];
+    }
+    if (columns == 4) {
+        const TColumnLayout layout[] = {{18, "left"}, {44, "left"}, {18, "left"}, {20, "left"}};
         return layout[column];
     }
     // Equal class columns after a caption column that takes what they leave.
@@ -104,8 +111,8 @@ QString ReportHtml(const TReportDocument& report) {
                        "<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n"
                        "<p style=\"font-weight:bold; font-size:13pt\">%1</p>\n")
                        .arg(report.Title.toHtmlEscaped());
-    for (const TReportTable& table : report.Tables) {
-        html += TableHtml(table, THtmlFor::Clipboard) + QStringLiteral("<p></p>\n");
+    for (const TReportTable* table : ReportTablesOf(report)) {
+        html += TableHtml(*table, THtmlFor::Clipboard) + QStringLiteral("<p></p>\n");
     }
     return html + QStringLiteral("</body></html>\n");
 }
@@ -113,12 +120,12 @@ QString ReportHtml(const TReportDocument& report) {
 QString ReportPlainText(const TReportDocument& report) {
     QString text = report.Title + QStringLiteral("\n\n");
     const QChar tab(QLatin1Char('\t'));
-    for (const TReportTable& table : report.Tables) {
-        text += table.Title + QLatin1Char('\n');
-        if (!table.Columns.isEmpty()) {
-            text += table.Columns.join(tab) + QLatin1Char('\n');
+    for (const TReportTable* table : ReportTablesOf(report)) {
+        text += table->Title + QLatin1Char('\n');
+        if (!table->Columns.isEmpty()) {
+            text += table->Columns.join(tab) + QLatin1Char('\n');
         }
-        for (const TReportRow& row : table.Rows) {
+        for (const TReportRow& row : table->Rows) {
             text += row.Cells.join(tab) + QLatin1Char('\n');
         }
         text += QLatin1Char('\n');
