@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QTableView>
 
-#include "survey/atomic_file.h"
+#include "ui/platform/file_writing.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/register/register_proxy.h"
 #include "ui/register/register_window.h"
@@ -132,12 +132,8 @@ void TRegisterWindow::ExportResults() {
     }
     const QByteArray bytes =
         ExportTable(model_.Rows(), numbers_.DecimalSeparator(), target->Encoding);
-    try {
-        survey::WriteFileAtomically(QFile::encodeName(target->Path).toStdString(),
-                                    bytes.toStdString());
-    } catch (const survey::TFileError& error) {
-        ShowErrorBox(QStringLiteral("Не удалось экспортировать результаты: ") +
-                     QString::fromUtf8(error.what()));
+    if (const QString fault = WriteWholeFile(target->Path, bytes); !fault.isEmpty()) {
+        ShowErrorBox(QStringLiteral("Не удалось экспортировать результаты: ") + fault);
         return;
     }
     lastTable_ = target->Path;

@@ -1,11 +1,11 @@
 #include "ui/register/summary_report.h"
+#include "ui/platform/file_writing.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QPdfWriter>
 #include <memory>
 
-#include "survey/atomic_file.h"
 #include "ui/curve/overlaid_curves_plot.h"
 #include "ui/register/summary_pages.h"
 #include "ui/register/summary_table.h"
@@ -297,13 +297,7 @@ QString WriteSummaryPdf(const QByteArray& pdf, const QString& path) {
     if (pdf.isEmpty()) {
         return QStringLiteral("страницы отчёта для «%1» не удалось нарисовать").arg(path);
     }
-    try {
-        survey::WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                                    std::string_view(pdf.constData(), pdf.size()));
-    } catch (const survey::TFileError& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
+    return WriteWholeFile(path, pdf);
 }
 
 QString SuggestedSummaryName(const TReportHeader& header) {

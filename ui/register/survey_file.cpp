@@ -1,11 +1,11 @@
 #include "ui/register/survey_file.h"
+#include "ui/platform/file_writing.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "survey/atomic_file.h"
 #include "ui/sample_file/sample_json.h"
 
 namespace peskomer {
@@ -204,15 +204,9 @@ TSurveyReading ReadSurveyFile(const QString& path, const QString& separator) {
 }
 
 QString WriteSurveyFile(const QString& path, const TSurveyTexts& survey) {
-    try {
-        survey::WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                                    SurveyToJson(survey).toStdString());
-    } catch (const survey::TFileError& error) {
-        // The writer's text names the file and the system's reason.
-        return QStringLiteral("Не удалось сохранить журнал проб: ") +
-               QString::fromUtf8(error.what());
-    }
-    return {};
+    // The writer's text names the file and the system's reason.
+    const QString fault = WriteWholeFile(path, SurveyToJson(survey));
+    return fault.isEmpty() ? fault : QStringLiteral("Не удалось сохранить журнал проб: ") + fault;
 }
 
 }  // namespace peskomer

@@ -1,10 +1,9 @@
 #include "ui/report/report_pdf.h"
+#include "ui/platform/file_writing.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QPdfWriter>
-
-#include "survey/atomic_file.h"
 
 #include "ui/report/report_painter.h"
 
@@ -63,13 +62,8 @@ TPdfWrite WritePdf(const TReportDocument& report, const QString& path) {
     if (bytes.isEmpty()) {
         return {false, QStringLiteral("страницы отчёта не удалось нарисовать")};
     }
-    try {
-        survey::WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                                    std::string_view(bytes.constData(), bytes.size()));
-    } catch (const survey::TFileError& error) {
-        return {false, QString::fromUtf8(error.what())};
-    }
-    return {true, {}};
+    const QString fault = WriteWholeFile(path, bytes);
+    return {fault.isEmpty(), fault};
 }
 
 QString SuggestedPdfName(const TSampleIdentity& identity, const TReportHeader& header) {

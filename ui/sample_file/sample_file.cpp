@@ -1,4 +1,5 @@
 #include "ui/sample_file/sample_file.h"
+#include "ui/platform/file_writing.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -6,7 +7,6 @@
 #include <QJsonObject>
 #include <algorithm>
 
-#include "survey/atomic_file.h"
 #include "ui/sample_file/sample_json.h"
 
 namespace peskomer {
@@ -451,14 +451,8 @@ TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
 }
 
 QString WriteSampleFile(const QString& path, const TSampleTexts& texts) {
-    const QByteArray bytes = ToJson(texts);
-    try {
-        survey::WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                                    std::string_view(bytes.constData(), bytes.size()));
-    } catch (const survey::TFileError& error) {
-        return QStringLiteral("Не удалось сохранить пробу: ") + QString::fromUtf8(error.what());
-    }
-    return {};
+    const QString fault = WriteWholeFile(path, ToJson(texts));
+    return fault.isEmpty() ? fault : QStringLiteral("Не удалось сохранить пробу: ") + fault;
 }
 
 }  // namespace peskomer
