@@ -160,18 +160,12 @@ QByteArray SurveyToJson(const TSurveyTexts& survey) {
 }
 
 TSurveyReading SurveyFromJson(const QByteArray& bytes, const QString& separator) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        return Refused(
-            QStringLiteral("это не JSON (%1, байт %2)").arg(error.errorString()).arg(error.offset));
-    }
-    if (!document.isObject()) {
-        return Refused(QStringLiteral("в файле не объект JSON"));
+    QJsonObject root;
+    if (QString fault = ParseJsonObject(bytes, root); !fault.isEmpty()) {
+        return Refused(fault);
     }
     TSurveyTexts survey;
     survey.DecimalSeparator = separator;
-    const QJsonObject root = document.object();
     if (QString fault = ReadHead(root, survey); !fault.isEmpty()) {
         return Refused(fault);
     }
@@ -184,13 +178,9 @@ TSurveyReading SurveyFromJson(const QByteArray& bytes, const QString& separator)
 TSurveyReading ReadSurveyFile(const QString& path, const QString& separator) {
     const QString failed =
         QStringLiteral("Не удалось открыть журнал проб %1: ").arg(QuotedText(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Refused(failed + file.errorString());
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return Refused(failed + file.errorString());
+    QByteArray bytes;
+    if (QString fault = ReadFileBytes(path, bytes); !fault.isEmpty()) {
+        return Refused(failed + fault);
     }
     TSurveyReading reading = SurveyFromJson(bytes, separator);
     if (!reading.Survey) {

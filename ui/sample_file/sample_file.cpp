@@ -319,6 +319,30 @@ QString Swapped(const QString& text, const QString& a, const QString& b) {
 
 }  // namespace
 
+QString ParseJsonObject(const QByteArray& bytes, QJsonObject& object) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return QStringLiteral("это не JSON (%1, байт %2)")
+            .arg(error.errorString())
+            .arg(error.offset);
+    }
+    if (!document.isObject()) {
+        return QStringLiteral("в файле не объект JSON");
+    }
+    object = document.object();
+    return {};
+}
+
+QString ReadFileBytes(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
 QString QuotedText(const QString& text) {
     return Quoted(text);
 }
@@ -386,18 +410,12 @@ QByteArray ToJson(const TSampleTexts& texts) {
 }
 
 TSampleReading FromJson(const QByteArray& bytes, const QString& separator) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        return Refused(
-            QStringLiteral("это не JSON (%1, байт %2)").arg(error.errorString()).arg(error.offset));
-    }
-    if (!document.isObject()) {
-        return Refused(QStringLiteral("в файле не объект JSON"));
+    QJsonObject root;
+    if (QString fault = ParseJsonObject(bytes, root); !fault.isEmpty()) {
+        return Refused(fault);
     }
     TSampleTexts texts;
     texts.DecimalSeparator = separator;
-    const QJsonObject root = document.object();
     if (QString fault = ReadHead(root, texts); !fault.isEmpty()) {
         return Refused(fault);
     }
@@ -434,13 +452,9 @@ bool HeaderFilledIn(const TReportHeader& header) {
 
 TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
     const QString failed = QStringLiteral("Не удалось открыть пробу %1: ").arg(Quoted(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Refused(failed + file.errorString());
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return Refused(failed + file.errorString());
+    QByteArray bytes;
+    if (QString fault = ReadFileBytes(path, bytes); !fault.isEmpty()) {
+        return Refused(failed + fault);
     }
     TSampleReading reading = FromJson(bytes, separator);
     if (!reading.Texts) {

@@ -3,6 +3,7 @@
 // a key is looked up and a fault worded. Faults are Russian and name the key's path.
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -12,6 +13,12 @@
 namespace peskomer {
 
 struct TSampleTexts;
+
+// The JSON object that `bytes` hold, or the fault: not JSON, or not an object.
+QString ParseJsonObject(const QByteArray& bytes, QJsonObject& object);
+
+// The whole content of the file at `path`, or the system's reason why it cannot be read.
+QString ReadFileBytes(const QString& path, QByteArray& bytes);
 
 // «text», as a fault quotes a key or a value.
 QString QuotedText(const QString& text);
