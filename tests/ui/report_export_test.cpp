@@ -23,6 +23,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "file_size_limit.h"
 #include "form1_fixture.h"
 #include "report_tables.h"
 #include "ui/report/report_header_dialog.h"
@@ -114,24 +115,6 @@ QStringList WindowFigures(TProgramFixture& f) {
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
-
-// Writes beyond `bytes` fail in this process (EFBIG, as on a full disk) while it lives.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-    bool Active() const { return active_; }
-
-private:
-    rlimit old_{};
-    bool active_ = false;
-};
 
 }  // namespace
 
@@ -249,8 +232,7 @@ void ReportExportTest::existingFileReplacedWholeOrNotAtAll() {
     // The same report again is as long: one byte too many for the limit.
     QCOMPARE(PdfBytes(f.windows.Report().Document()).size(), written.size());
     {
-        const TFileSizeLimit limit(static_cast<rlim_t>(written.size()) - 1);
-        QVERIFY(limit.Active());
+        const testing::TFileSizeLimit limit(static_cast<rlim_t>(written.size()) - 1);
         Press(f, Qt::Key_E, Qt::ControlModifier);
     }
     QCOMPARE(f.watchdog.Texts(),

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "file_size_limit.h"
 #include "form1_fixture.h"
 #include "survey/row_calculation.h"
 #include "ui/curve/overlaid_curves_plot.h"
@@ -66,24 +67,6 @@ QByteArray Bytes(const QString& path) {
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
-
-// Writes beyond `bytes` fail in this process (EFBIG, as on a full disk) while it lives.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-    bool Active() const { return active_; }
-
-private:
-    rlimit old_{};
-    bool active_ = false;
-};
 
 // One register row as typed, with a point for the decimal separator; the row is computed by
 // the batch tool's row calculation with the locale's separator.
@@ -476,8 +459,7 @@ void SummaryReportTest::failedWriteLeavesTheOldFile() {
     }
     QString fault;
     {
-        const TFileSizeLimit limit(static_cast<rlim_t>(pdf.size() - 1));
-        QVERIFY(limit.Active());
+        const testing::TFileSizeLimit limit(static_cast<rlim_t>(pdf.size() - 1));
         fault = WriteSummaryPdf(pdf, path);
     }
     QVERIFY2(fault.contains(path), qPrintable(fault));
