@@ -110,19 +110,7 @@ void PaintBars(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& 
 // The curve as two polylines: measured (solid) and beyond 10 mm (dashed), with its label.
 void PaintCurve(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
                 const TPlotMetrics& m) {
-    QPolygonF measured;
-    QPolygonF extrapolated;
-    for (const TCurvePoint& point : curve.Curve) {
-        const QPointF at = frame.At(point.Diameter, point.Percent);
-        if (point.Extrapolated) {
-            if (extrapolated.isEmpty() && !measured.isEmpty()) {
-                extrapolated << measured.back();
-            }
-            extrapolated << at;
-        } else {
-            measured << at;
-        }
-    }
+    const auto [measured, extrapolated] = CurvePolylines(frame, curve);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(PlotPen(CurveColour, m.Line));
     painter.drawPolyline(measured);

@@ -69,19 +69,26 @@ TGradingCurvePlot PlotOfRun(const TLastRun& lastRun, const TNumberFormat& number
     return TGradingCurvePlot(GradingCurve(run.Sample, run.Results, inverse), numbers, velocity);
 }
 
+void SetUpPlotWindow(QWidget& window, const QString& objectName, const QString& title,
+                     QSize minimum, QSize first) {
+    window.setObjectName(objectName);
+    window.setWindowTitle(title);
+    window.setAttribute(Qt::WA_QuitOnClose, false);
+    window.setFont(ProgramFont(false));
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setMinimumSize(minimum);
+    window.resize(first);
+}
+
 TGradingCurveWindow::TGradingCurveWindow(const TLastRun& lastRun, const TNumberFormat& numbers,
                                          QWidget* parent)
     : QWidget(parent, Qt::Window), lastRun_(lastRun), numbers_(numbers) {
-    setObjectName(QStringLiteral("GradingCurveWindow"));
-    setWindowTitle(QStringLiteral("Кривая гранулометрического состава"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(ProgramFont(false));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    setMinimumSize(360, 300);
-    resize(FirstSize);
+    SetUpPlotWindow(*this, QStringLiteral("GradingCurveWindow"),
+                    QStringLiteral("Кривая гранулометрического состава"), QSize(360, 300),
+                    FirstSize);
     connect(&lastRun_, &TLastRun::Changed, this, &TGradingCurveWindow::Redraw);
     Redraw();
 }

@@ -61,6 +61,11 @@ QRect FrameBeside(const QRect& main, QSize size, const QMargins& frame, QSize mi
 // window that the same window manager frames alike.
 QMargins FrameMarginsOf(const QWidget& window, const QWidget& decorated);
 
+// Makes `window` a plot window of the program: its name and title, the program's font on a
+// white ground, not ending the program when closed, `minimum` and `first` as its sizes.
+void SetUpPlotWindow(QWidget& window, const QString& objectName, const QString& title,
+                     QSize minimum, QSize first);
+
 // Places `window` at its first showing beside `beside` (FrameBeside on the available geometry
 // of the screen `beside` stands on), resized where its frame would not fit.
 void PlaceBeside(QWidget& window, const QWidget& beside);

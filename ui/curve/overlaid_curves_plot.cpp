@@ -76,19 +76,7 @@ void PaintStroke(QPainter& painter, const TPlotFrame& frame, const TGradingCurve
 
 void PaintOneCurve(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
                    const TCurveStyle& style, const TPlotMetrics& m) {
-    QPolygonF measured;
-    QPolygonF extrapolated;
-    for (const TCurvePoint& point : curve.Curve) {
-        const QPointF at = frame.At(point.Diameter, point.Percent);
-        if (point.Extrapolated) {
-            if (extrapolated.isEmpty() && !measured.isEmpty()) {
-                extrapolated << measured.back();
-            }
-            extrapolated << at;
-        } else {
-            measured << at;
-        }
-    }
+    const auto [measured, extrapolated] = CurvePolylines(frame, curve);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(PlotPen(Ink, m.Line * 0.8, style.Line));
     painter.drawPolyline(measured);

@@ -16,16 +16,9 @@ constexpr QSize FirstSize(860, 680);  // room for a legend of twelve entries und
 
 TOverlaidCurvesWindow::TOverlaidCurvesWindow(const TNumberFormat& numbers, QWidget* parent)
     : QWidget(parent, Qt::Window), numbers_(numbers) {
-    setObjectName(QStringLiteral("OverlaidCurvesWindow"));
-    setWindowTitle(QStringLiteral("Кривые гранулометрического состава проб"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(ProgramFont(false));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    setMinimumSize(420, 360);
-    resize(FirstSize);
+    SetUpPlotWindow(*this, QStringLiteral("OverlaidCurvesWindow"),
+                    QStringLiteral("Кривые гранулометрического состава проб"), QSize(420, 360),
+                    FirstSize);
 }
 
 void TOverlaidCurvesWindow::ShowCurves(const std::vector<TCurveSample>& curves) {

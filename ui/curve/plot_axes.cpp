@@ -117,4 +117,20 @@ QString PlotYAxisTitle() {
     return QStringLiteral("Содержание частиц мельче d, %");
 }
 
+TCurvePolylines CurvePolylines(const TPlotFrame& frame, const TGradingCurve& curve) {
+    TCurvePolylines lines;
+    for (const TCurvePoint& point : curve.Curve) {
+        const QPointF at = frame.At(point.Diameter, point.Percent);
+        if (point.Extrapolated) {
+            if (lines.Extrapolated.isEmpty() && !lines.Measured.isEmpty()) {
+                lines.Extrapolated << lines.Measured.back();
+            }
+            lines.Extrapolated << at;
+        } else {
+            lines.Measured << at;
+        }
+    }
+    return lines;
+}
+
 }  // namespace peskomer

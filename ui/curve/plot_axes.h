@@ -9,6 +9,7 @@
 
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -38,6 +39,14 @@ private:
     double logMin_;
     double logMax_;
 };
+
+// A curve on the device as two polylines: the measured part, and the part beyond 10 mm that
+// continues it from its last measured point (empty when the curve has none).
+struct TCurvePolylines {
+    QPolygonF Measured;
+    QPolygonF Extrapolated;
+};
+TCurvePolylines CurvePolylines(const TPlotFrame& frame, const TGradingCurve& curve);
 
 struct TPlotMetrics {
     double Em;      // the font's line height on the device
