@@ -1,7 +1,8 @@
 // The register's model without its window: rows in and out, a row computed again after an
 // edit, sorting by value and back to the input order, the Russian headers and identity
-// columns, refused rows with their messages, undo and redo, cancelling; and the figures, bit
-// for bit those of peskomer-batch for the same texts.
+// columns, refused rows with their messages, undo and redo, cancelling; the figures, bit for
+// bit those of peskomer-batch for the same texts; the criteria of internal stability in the
+// criteria window's texts.
 #include <QtTest>
 #include <string>
 
