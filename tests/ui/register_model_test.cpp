@@ -1,12 +1,14 @@
 // The register's model without its window: rows in and out, a row computed again after an
 // edit, sorting by value and back to the input order, the Russian headers and identity
-// columns, refused rows with their messages, undo and redo, cancelling; and the figures, bit
-// for bit those of peskomer-batch for the same texts.
+// columns, refused rows with their messages, undo and redo, cancelling; the figures, bit for
+// bit those of peskomer-batch for the same texts; the criteria of internal stability in the
+// criteria window's texts.
 #include <QtTest>
 #include <string>
 
 #include "survey/progress.h"
 #include "survey/table_run.h"
+#include "ui/criteria/criteria_rows.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_proxy.h"
 #include "ui/register/register_table.h"
@@ -98,6 +100,27 @@ QStringList Order(const TRegisterProxy& proxy) {
     return order;
 }
 
+// The criteria window's text of a figure as a register cell shows it: the value and its mark;
+// a figure that the window leaves out or cannot form ("не определяется") is an empty cell.
+QString WindowText(const std::vector<TCriteriaRow>& rows, const char* key, const char* name) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [key](const TCriteriaRow& r) {
+        return std::string_view(r.Key) == key;
+    });
+    if (row == rows.end()) {
+        return QStringLiteral("no row %1").arg(QLatin1String(key));
+    }
+    for (const TCriteriaFigure& figure : row->Figures) {
+        if (figure.Name == QString::fromUtf8(name)) {
+            if (figure.Value == QString::fromUtf8(VerdictText(StabilityVerdict::NotDetermined))) {
+                return {};
+            }
+            return figure.Extrapolated ? figure.Value + QLatin1String(ExtrapolatedMark)
+                                       : figure.Value;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 class RegisterModelTest : public QObject {
@@ -115,6 +138,9 @@ private slots:
     void undoAndRedoOfEveryChange();
     void duplicateIdentityIsMarked();
     void cancelledRowsKeepNoFigures();
+    void criteriaVerdictsAreTheEnginesTexts();
+    void criteriaFiguresAsTheCriteriaWindowWritesThem();
+    void criteriaFiguresSortByValue();
 };
 
 // The register's export of the imported table is the batch tool's output of the same table:
@@ -385,6 +411,142 @@ void RegisterModelTest::cancelledRowsKeepNoFigures() {
     QTRY_VERIFY_WITH_TIMEOUT(!model.Computing(), 20000);
     QCOMPARE(Cell(model, model.rowCount() - 1, TColumnKind::Status),
              QString::fromUtf8(DuplicateStatus));
+}
+
+// The example sample (the first row) is unstable by Kézdi, Kenney–Lau and Li–Fannin and
+// non-suffusive by Burenkova; with a negative content no verdict is formed, and the cell says
+// why.
+void RegisterModelTest::criteriaVerdictsAreTheEnginesTexts() {
+    TRegisterModel model{TNumberFormat(Comma)};
+    Import(model, EveryKindTable(), Comma);
+    const QString unstable = QString::fromUtf8(VerdictText(StabilityVerdict::Unstable));
+    const QString stable = QString::fromUtf8(VerdictText(StabilityVerdict::Stable));
+    const QString negative =
+        QString::fromUtf8(VerdictText(StabilityVerdict::NotDetermined)) + QStringLiteral(": ") +
+        QString::fromUtf8(NotDeterminedReasonText(NotDeterminedReason::NegativeContent));
+    struct {
+        const char* Key;
+        const char* Caption;
+        QString Example;
+    } const verdicts[] = {
+        {"KezdiVerdict", "Кезди", unstable},
+        {"KenneyLauVerdict", "Кенни и Лау", unstable},
+        {"LiFanninVerdict", "Ли и Фаннин", unstable},
+        {"BurenkovaVerdict", "Буренкова", stable},
+    };
+    QCOMPARE(unstable, QStringLiteral("неустойчив"));
+    QCOMPARE(stable, QStringLiteral("устойчив"));
+    const int negativeRow = 4;
+    QCOMPARE(Cell(model, negativeRow, TColumnKind::Status), QString());
+    for (const auto& v : verdicts) {
+        const int column = ResultColumn(v.Key);
+        QVERIFY2(column >= 0, v.Key);
+        QCOMPARE(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QString::fromUtf8(v.Caption));
+        QVERIFY2(!RegisterColumns()[static_cast<std::size_t>(column)].Hidden, v.Key);
+        QCOMPARE(model.index(0, column).data().toString(), v.Example);
+        QCOMPARE(model.index(negativeRow, column).data().toString(), negative);
+        QCOMPARE(model.index(negativeRow, column).data(Qt::ToolTipRole).toString(), negative);
+        // A row without figures has no verdict either.
+        QCOMPARE(model.index(5, column).data().toString(), QString());
+    }
+}
+
+// Every figure column holds, for every computed row, the text of the same figure in the
+// criteria window's rows (its mark included); the example's by hand. The tooltip has the full
+// double; a figure that cannot be formed leaves the cell empty.
+void RegisterModelTest::criteriaFiguresAsTheCriteriaWindowWritesThem() {
+    const TNumberFormat numbers(Comma);
+    TRegisterModel model{numbers};
+    Import(model, EveryKindTable(), Comma);
+    struct {
+        const char* Key;
+        const char* Row;     // the criteria window's row
+        const char* Figure;  // and its figure's name
+        const char* Example;
+    } const figures[] = {
+        {"D5", "Curve", "d5", "0,00705"},
+        {"D15", "Curve", "d15", "0,04111"},
+        {"D20", "Curve", "d20", "0,06489"},
+        {"D30", "Curve", "d30", "0,10041"},
+        {"D85", "Curve", "d85", "0,44052"},
+        {"D90", "Curve", "d90", "0,49093"},
+        {"CurvatureCoef", "Curve", "Cc", "4,931"},
+        {"KezdiRatio", "Kezdi", "(D′15 / d′85)max", "9,074"},
+        {"KezdiSplitDiameter", "Kezdi", "граница раздела", "0,01"},
+        {"KenneyLauMinRatio", "KenneyLau", "(H/F)min", "0,22131"},
+        {"KenneyLauMinF", "KenneyLau", "при F", "12,20000"},
+        {"KenneyLauLimitF", "KenneyLau", "Fmax", "20"},
+        {"BurenkovaCoarseRatio", "Burenkova", "h′ = d90 / d60", "2,18458"},
+        {"BurenkovaFineRatio", "Burenkova", "h″ = d90 / d15", "11,941"},
+        {"WanFellProbability", "WanFell", "вероятность неустойчивости P", "15,354"},
+        {"WanFellSoilGroup", "WanFell", "группа", "пылевато-песчано-гравийный грунт"},
+    };
+    int marked = 0;
+    for (int place = 0; place < model.rowCount(); ++place) {
+        const TRegisterRow& row = model.Row(place);
+        if (!row.Outcome.Ok) {
+            continue;
+        }
+        const std::vector<TCriteriaRow> rows = CriteriaRows(row.Outcome.Stability, numbers);
+        for (const auto& f : figures) {
+            const int column = ResultColumn(f.Key);
+            QVERIFY2(column >= 0, f.Key);
+            const QString cell = model.index(place, column).data().toString();
+            const QString expected = WindowText(rows, f.Row, f.Figure);
+            QVERIFY2(cell == expected, qPrintable(QStringLiteral("%1 row %2: %3, window %4")
+                                                      .arg(f.Key)
+                                                      .arg(place)
+                                                      .arg(cell, expected)));
+            marked += cell.endsWith(QLatin1String(ExtrapolatedMark)) ? 1 : 0;
+            if (place == 0) {
+                QVERIFY2(cell.startsWith(QString::fromUtf8(f.Example)), qPrintable(cell));
+            }
+        }
+    }
+    QVERIFY(marked > 0);  // the gravel's readings beyond 10 mm
+    // The tooltip: the full double, P as the percentage the cell shows.
+    const TInternalStability& example = model.Row(0).Outcome.Stability;
+    struct {
+        const char* Key;
+        double Value;
+    } const tips[] = {
+        {"D5", *example.D5.Value},
+        {"KenneyLauMinF", *example.KenneyLau.MinF},
+        {"WanFellProbability", *example.WanFell.Probability.Value * 100},
+    };
+    for (const auto& tip : tips) {
+        QString full = model.index(0, ResultColumn(tip.Key)).data(Qt::ToolTipRole).toString();
+        QCOMPARE(full.replace(u',', u'.').toDouble(), tip.Value);
+    }
+}
+
+void RegisterModelTest::criteriaFiguresSortByValue() {
+    TRegisterModel model{TNumberFormat(Comma)};
+    Import(model, EveryKindTable(), Comma);
+    TRegisterProxy proxy(model);
+    for (const char* key : {"KezdiRatio", "WanFellProbability", "D90"}) {
+        const int column = ResultColumn(key);
+        QVERIFY(RegisterColumns()[static_cast<std::size_t>(column)].ByValue);
+        QVERIFY(RegisterColumns()[static_cast<std::size_t>(column)].Hidden);
+        proxy.sort(column, Qt::AscendingOrder);
+        double last = -1;
+        int numbers = 0;
+        bool empty = false;  // the empty cells after every number
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            const QVariant value = proxy.index(row, column).data(SortRole);
+            if (!value.isValid()) {
+                empty = true;
+                continue;
+            }
+            QVERIFY2(!empty, key);
+            QCOMPARE(value.typeId(), QMetaType::Double);
+            QVERIFY2(value.toDouble() >= last, key);
+            last = value.toDouble();
+            ++numbers;
+        }
+        QVERIFY2(numbers > 3 && empty, key);
+    }
 }
 
 QTEST_MAIN(RegisterModelTest)

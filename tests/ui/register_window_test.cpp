@@ -2,6 +2,8 @@
 // and computed there to the register's figures, written back wherever sorting moved it; the
 // closing question only with unsaved changes, "Отмена" keeping the program open.
 #include <QAction>
+#include <QHeaderView>
+#include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,6 +80,7 @@ private slots:
     void filesOfTheRegister();
     void rowsPastedFromASpreadsheet();
     void summaryReportOfTheRows();
+    void criteriaFiguresHiddenUntilShownFromTheMenu();
 };
 
 void RegisterWindowTest::openRowInMainComputeAndWriteBack() {
@@ -317,6 +320,51 @@ void RegisterWindowTest::summaryReportOfTheRows() {
     program.Trigger(program.Journal(), "ActionSummaryReport");
     QCOMPARE(program.watchdog.Boxes().size(), 1);
     QVERIFY(program.watchdog.Texts().front().contains(program.folder.filePath("нет/сводка.pdf")));
+}
+
+// The criteria's verdicts are shown from the start, their figures hidden; the header's menu
+// shows a figure's column, with the criteria window's text in it.
+void RegisterWindowTest::criteriaFiguresHiddenUntilShownFromTheMenu() {
+    TRegisterProgram program;
+    program.ImportExample();
+    QHeaderView* header = program.Journal().View()->horizontalHeader();
+    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    int figures = 0;
+    int verdicts = 0;
+    int d85 = -1;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].Kind != TColumnKind::Criterion) {
+            QVERIFY(!header->isSectionHidden(static_cast<int>(i)));
+            continue;
+        }
+        const bool verdict = std::string_view(columns[i].Key).ends_with("Verdict");
+        QCOMPARE(header->isSectionHidden(static_cast<int>(i)), !verdict);
+        (verdict ? verdicts : figures) += 1;
+        d85 = std::string_view(columns[i].Key) == "D85" ? static_cast<int>(i) : d85;
+    }
+    QCOMPARE(verdicts, 4);
+    QCOMPARE(figures, 16);
+    // "d85, мм" ticked in the header's menu.
+    bool ticked = false;
+    QTimer::singleShot(0, [&ticked] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("d85, мм")) {
+                QVERIFY(!action->isChecked());
+                action->trigger();
+                ticked = true;
+            }
+        }
+        menu->close();
+    });
+    emit header->customContextMenuRequested(QPoint(10, 5));
+    QVERIFY(ticked);
+    QVERIFY(!header->isSectionHidden(d85));
+    QTableView* view = program.Journal().View();
+    // Fitted to its texts when shown, not left at the width it had while hidden.
+    QVERIFY(header->sectionSize(d85) > view->fontMetrics().horizontalAdvance("0,44052"));
+    QCOMPARE(view->model()->index(0, d85).data().toString(), QStringLiteral("0,44052"));
 }
 
 QTEST_MAIN(RegisterWindowTest)

@@ -1,9 +1,9 @@
 // The register's summary report read back from its PDF through poppler: every row's identity,
 // typed contents and figures (in the locale's form, to the main window's decimals) or its
 // state, in the register's order, with nothing lost over several pages of bands; the heading
-// row on every table page; the legend of the short forms used; "Страница n из N" on every
-// page, over the sample reports too; a write that fails leaves the old file whole; the save
-// dialog gives the path and the check box.
+// row on every table page; the criteria's verdicts; the legend of the short forms used; "Страница n
+// из N" on every page, over the sample reports too; a write that fails leaves the old file whole;
+// the save dialog gives the path and the check box.
 #include <sys/resource.h>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -220,6 +220,7 @@ private slots:
     void everyRowWithItsFiguresOrState_data();
     void everyRowWithItsFiguresOrState();
     void legendOfTheShortFormsUsed();
+    void criteriaVerdictsAsShortForms();
     void emptyRegister();
     void longTableOnSeveralPages();
     void noTextUnderSevenPoints();
@@ -332,10 +333,40 @@ void SummaryReportTest::legendOfTheShortFormsUsed() {
         {"З3 — Кф более чем в 10 раз выше расчётных", true},
         {"П1 —", false},
         {"З2 —", false},
+        {"неуст. — неустойчив", true},
+        {"уст. — устойчив", true},
+        {"н/о —", false},
     };
     for (const auto& entry : entries) {
         QVERIFY2(legend.contains(QString::fromUtf8(entry.Entry)) == entry.Used, entry.Entry);
     }
+}
+
+// The four verdicts of internal stability (Kézdi, Kenney–Lau, Li–Fannin, Burenkova) after the
+// run's two: the example sample's, worked by hand, unstable by the first three and stable by
+// Burenkova's; a negative content has none formed. The legend explains the three short forms
+// in the order of their first use.
+void SummaryReportTest::criteriaVerdictsAsShortForms() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    TTypedRow negative = KindsOfRows[0];
+    negative.SampleId = "П-9";
+    negative.Cells[0] = "-1";
+    negative.Cells[1] = "13.2";
+    const std::vector<TSummaryRow> rows = {MakeRow(KindsOfRows[0], numbers),
+                                           MakeRow(negative, numbers)};
+    QVERIFY(rows[1].Outcome.Ok);
+    const QStringList pages = PageTexts(Write(rows, false, numbers));
+    const TRowTexts found = RowTexts(pages, rows);
+    const QString headings = QStringLiteral(" Кезди Кенни и Лау Ли и Фаннин Буренкова ");
+    QVERIFY2(pages.front().contains(headings), qPrintable(pages.front()));
+    QVERIFY2(found.Texts[0].contains(QStringLiteral(" СО неуст. неуст. неуст. уст. ")),
+             qPrintable(found.Texts[0]));
+    QVERIFY2(found.Texts[1].contains(QStringLiteral(" н/о н/о н/о н/о ")),
+             qPrintable(found.Texts[1]));
+    const QString all = pages.join(QLatin1Char(' '));
+    QVERIFY2(all.contains(QStringLiteral("Внутренняя устойчивость: неуст. — неустойчив; "
+                                         "уст. — устойчив; н/о — не определяется.")),
+             qPrintable(all));
 }
 
 // No rows: one page of each band with the title, the header lines and the heading row, and

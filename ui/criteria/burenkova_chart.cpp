@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/criteria/criteria_rows.h"
 #include "ui/criteria/stability_charts.h"
 
 namespace peskomer {
@@ -136,11 +137,11 @@ QStringList TBurenkovaChart::Legend() const {
                   : QStringLiteral("вероятность неустойчивости по Ван и Феллу не определяется"));
     if (burenkova_.CoarseRatio.Value && burenkova_.FineRatio.Value) {
         QString sample = QStringLiteral("проба: h″ = %1; h′ = %2")
-                             .arg(numbers_.Fixed(*burenkova_.FineRatio.Value, 0, 5),
-                                  numbers_.Fixed(*burenkova_.CoarseRatio.Value, 0, 5));
+                             .arg(ReadingText(*burenkova_.FineRatio.Value, numbers_),
+                                  ReadingText(*burenkova_.CoarseRatio.Value, numbers_));
         if (wanFell_.Probability.Value) {
             sample += QStringLiteral("; P = %1 %")
-                          .arg(numbers_.Fixed(*wanFell_.Probability.Value * 100, 0, 3));
+                          .arg(ProbabilityText(*wanFell_.Probability.Value, numbers_));
         }
         lines << sample;
     } else {

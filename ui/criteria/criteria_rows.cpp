@@ -14,9 +14,6 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-constexpr int ReadingDecimals = 5;      // diameters, ratios, F
-constexpr int ProbabilityDecimals = 3;  // P as a percentage
-
 const QString Mm = QStringLiteral("мм");
 const QString Percent = QStringLiteral("%");
 
@@ -26,26 +23,12 @@ TCriteriaFigure Reading(const QString& name, const TStabilityFigure& figure, con
     if (!figure.Value) {
         return {name, Utf8(VerdictText(StabilityVerdict::NotDetermined)), QString(), false};
     }
-    return {name, numbers.Fixed(*figure.Value, 0, ReadingDecimals), unit, figure.Extrapolated};
-}
-
-QString VerdictOf(const TCriterionVerdict& verdict) {
-    QString text = Utf8(VerdictText(verdict.Value));
-    if (verdict.Value == StabilityVerdict::NotDetermined &&
-        verdict.Reason != NotDeterminedReason::None) {
-        text += QStringLiteral(": ") + Utf8(NotDeterminedReasonText(verdict.Reason));
-    }
-    return text;
+    return {name, ReadingText(*figure.Value, numbers), unit, figure.Extrapolated};
 }
 
 bool AnyExtrapolated(const TFigures& figures) {
     return std::any_of(figures.begin(), figures.end(),
                        [](const TCriteriaFigure& f) { return f.Extrapolated; });
-}
-
-QString ExtrapolatedRemark() {
-    return QStringLiteral("%1 прочитано на продолженной части кривой")
-        .arg(QLatin1String(ExtrapolatedMark));
 }
 
 // The remarks of a criterion's row: cohesive fines for every criterion, the chart's data for
@@ -87,7 +70,8 @@ TCriteriaRow KezdiRow(const TInternalStability& s, const TNumberFormat& numbers)
                            numbers.General(*s.Kezdi.SplitDiameter), Mm, false});
     }
     return {"Kezdi", Utf8(CriterionName(StabilityCriterion::Kezdi)), figures,
-            VerdictOf(s.Kezdi.Verdict), RowRemarks(s, false, s.Kezdi.Ratio.Extrapolated)};
+            CriterionVerdictText(s.Kezdi.Verdict),
+            RowRemarks(s, false, s.Kezdi.Ratio.Extrapolated)};
 }
 
 TCriteriaRow KenneyLauRow(const TInternalStability& s, const TNumberFormat& numbers) {
@@ -95,16 +79,16 @@ TCriteriaRow KenneyLauRow(const TInternalStability& s, const TNumberFormat& numb
     TFigures figures;
     if (kl.MinRatio.Value) {
         figures.push_back(Reading(QStringLiteral("(H/F)min"), kl.MinRatio, {}, numbers));
-        figures.push_back({QStringLiteral("при F"), numbers.Fixed(*kl.MinF, 0, ReadingDecimals),
-                           Percent, kl.MinRatio.Extrapolated});
-        figures.push_back({QStringLiteral("D"), numbers.Fixed(*kl.MinDiameter, 0, ReadingDecimals),
-                           Mm, kl.MinRatio.Extrapolated});
+        figures.push_back({QStringLiteral("при F"), ReadingText(*kl.MinF, numbers), Percent,
+                           kl.MinRatio.Extrapolated});
+        figures.push_back({QStringLiteral("D"), ReadingText(*kl.MinDiameter, numbers), Mm,
+                           kl.MinRatio.Extrapolated});
     }
     if (kl.LimitF) {
         figures.push_back({QStringLiteral("Fmax"), numbers.General(*kl.LimitF), Percent, false});
     }
     return {"KenneyLau", Utf8(CriterionName(StabilityCriterion::KenneyLau)), figures,
-            VerdictOf(kl.Verdict), RowRemarks(s, false, kl.MinRatio.Extrapolated)};
+            CriterionVerdictText(kl.Verdict), RowRemarks(s, false, kl.MinRatio.Extrapolated)};
 }
 
 TCriteriaRow LiFanninRow(const TInternalStability& s, const TNumberFormat& numbers) {
@@ -116,7 +100,8 @@ TCriteriaRow LiFanninRow(const TInternalStability& s, const TNumberFormat& numbe
              QString(), false});
     }
     return {"LiFannin", Utf8(CriterionName(StabilityCriterion::LiFannin)), figures,
-            VerdictOf(s.LiFannin.Verdict), RowRemarks(s, false, s.LiFannin.Extrapolated)};
+            CriterionVerdictText(s.LiFannin.Verdict),
+            RowRemarks(s, false, s.LiFannin.Extrapolated)};
 }
 
 TCriteriaRow BurenkovaRow(const TInternalStability& s, const TNumberFormat& numbers) {
@@ -128,13 +113,13 @@ TCriteriaRow BurenkovaRow(const TInternalStability& s, const TNumberFormat& numb
         const double fine = *b.FineRatio.Value;
         figures.push_back({QString(),
                            QStringLiteral("зона II: %1 < h′ < %2")
-                               .arg(numbers.Fixed(BurenkovaLowerBound(fine), 0, ReadingDecimals),
-                                    numbers.Fixed(BurenkovaUpperBound(fine), 0, ReadingDecimals)),
+                               .arg(ReadingText(BurenkovaLowerBound(fine), numbers),
+                                    ReadingText(BurenkovaUpperBound(fine), numbers)),
                            QString(), b.FineRatio.Extrapolated});
     }
     const bool extrapolated = b.CoarseRatio.Extrapolated || b.FineRatio.Extrapolated;
     return {"Burenkova", Utf8(CriterionName(StabilityCriterion::Burenkova)), figures,
-            VerdictOf(b.Verdict), RowRemarks(s, true, extrapolated)};
+            CriterionVerdictText(b.Verdict), RowRemarks(s, true, extrapolated)};
 }
 
 TCriteriaRow WanFellRow(const TInternalStability& s, const TNumberFormat& numbers) {
@@ -143,10 +128,10 @@ TCriteriaRow WanFellRow(const TInternalStability& s, const TNumberFormat& number
     QString verdict;
     if (wf.Probability.Value) {
         figures.push_back({QStringLiteral("вероятность неустойчивости P"),
-                           numbers.Fixed(*wf.Probability.Value * 100, 0, ProbabilityDecimals),
-                           Percent, wf.Probability.Extrapolated});
+                           ProbabilityText(*wf.Probability.Value, numbers), Percent,
+                           wf.Probability.Extrapolated});
     } else {
-        verdict = VerdictOf(s.Burenkova.Verdict);
+        verdict = CriterionVerdictText(s.Burenkova.Verdict);
     }
     if (wf.Group) {
         figures.push_back({QStringLiteral("группа"), Utf8(GroupText(*wf.Group)), QString(), false});
@@ -162,6 +147,28 @@ struct TNamedVerdict {
 };
 
 }  // namespace
+
+QString ExtrapolatedRemark() {
+    return QStringLiteral("%1 прочитано на продолженной части кривой")
+        .arg(QLatin1String(ExtrapolatedMark));
+}
+
+QString ReadingText(double value, const TNumberFormat& numbers) {
+    return numbers.Fixed(value, 0, ReadingDecimals);
+}
+
+QString ProbabilityText(double probability, const TNumberFormat& numbers) {
+    return numbers.Fixed(probability * 100, 0, ProbabilityDecimals);
+}
+
+QString CriterionVerdictText(const TCriterionVerdict& verdict) {
+    QString text = Utf8(VerdictText(verdict.Value));
+    if (verdict.Value == StabilityVerdict::NotDetermined &&
+        verdict.Reason != NotDeterminedReason::None) {
+        text += QStringLiteral(": ") + Utf8(NotDeterminedReasonText(verdict.Reason));
+    }
+    return text;
+}
 
 QStringList CriteriaColumns() {
     return {QStringLiteral("Критерий"), QStringLiteral("Показатели"), QStringLiteral("Оценка"),

@@ -41,6 +41,18 @@ struct TCriteriaRow {
 
 // The mark of an extrapolated figure and the note that explains it.
 inline constexpr char ExtrapolatedMark[] = "*";
+// "* прочитано на продолженной части кривой", the remark of a row with a marked figure.
+QString ExtrapolatedRemark();
+
+// The texts of the criteria's numbers and verdicts, for every table that shows them.
+inline constexpr int ReadingDecimals = 5;      // diameters, ratios, F
+inline constexpr int ProbabilityDecimals = 3;  // P as a percentage
+// A diameter, a ratio or a percentage F: "0,44052".
+QString ReadingText(double value, const TNumberFormat& numbers);
+// Wan & Fell's probability P (0 ... 1) as a percentage: "15,354".
+QString ProbabilityText(double probability, const TNumberFormat& numbers);
+// "устойчив", "неустойчив", or "не определяется: " and the reason.
+QString CriterionVerdictText(const TCriterionVerdict& verdict);
 
 // "Критерий", "Показатели", "Оценка", "Примечания".
 QStringList CriteriaColumns();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/criteria/criteria_rows.h"
 #include "ui/criteria/stability_charts.h"
 
 namespace peskomer {
@@ -92,7 +93,7 @@ void PaintMinimum(QPainter& painter, const TChartFrame& frame, const TKenneyLauR
     painter.setBrush(kl.MinRatio.Extrapolated ? QBrush(Qt::white) : QBrush(ChartColours::Sample));
     painter.drawEllipse(at, m.Symbol / 2, m.Symbol / 2);
     const QString text =
-        QStringLiteral("(H/F)min = %1").arg(numbers.Fixed(*kl.MinRatio.Value, 0, 5));
+        QStringLiteral("(H/F)min = %1").arg(ReadingText(*kl.MinRatio.Value, numbers));
     const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
     // Right of the point, or left of it where it would stand out of the axes.
     const double left = at.x() + m.Symbol + width < frame.Axes().right()
@@ -122,8 +123,8 @@ QStringList TShapeCurveChart::Legend() const {
     };
     if (kenneyLau_.MinRatio.Value) {
         lines << QStringLiteral("кривая H–F пробы; (H/F)min = %1 при F = %2 %")
-                     .arg(numbers_.Fixed(*kenneyLau_.MinRatio.Value, 0, 5),
-                          numbers_.Fixed(*kenneyLau_.MinF, 0, 5));
+                     .arg(ReadingText(*kenneyLau_.MinRatio.Value, numbers_),
+                          ReadingText(*kenneyLau_.MinF, numbers_));
     } else {
         lines << QStringLiteral("кривая H–F пробы не определяется");
     }

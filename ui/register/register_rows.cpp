@@ -6,6 +6,7 @@
 #include "engine/assessment.h"
 #include "engine/number_text.h"
 #include "survey/result_fields.h"
+#include "ui/register/register_criteria.h"
 #include "ui/result_rows.h"
 
 namespace peskomer {
@@ -49,6 +50,10 @@ constexpr TResultColumn ResultColumns[] = {
     {"PermeabilityClass", "Водопроницаемость", false},
     {"Remarks", "Замечания", false},
 };
+constexpr std::size_t ResultColumnCount = std::size(ResultColumns);
+
+// The criteria's columns stand after the figures of the run, before this one.
+constexpr std::string_view CriteriaBefore = "SandName";
 
 std::vector<TRegisterColumn> MakeColumns() {
     std::vector<TRegisterColumn> columns;
@@ -66,6 +71,13 @@ std::vector<TRegisterColumn> MakeColumns() {
     }
     int index = 0;
     for (const TResultColumn& result : ResultColumns) {
+        if (result.Key == CriteriaBefore) {
+            int criterion = 0;
+            for (const TCriteriaColumn& c : RegisterCriteriaColumns()) {
+                columns.push_back(
+                    {c.Caption, TColumnKind::Criterion, criterion++, c.Key, c.Figure, !c.Verdict});
+            }
+        }
         columns.push_back(
             {Utf8(result.Caption), TColumnKind::Result, index++, result.Key, result.Figure});
     }
@@ -198,6 +210,9 @@ QString CellText(const TRegisterRow& row, const TRegisterColumn& column, int pla
             return QString::number(place + 1);
         case TColumnKind::Result:
             return Ok(row) ? row.Shown[static_cast<std::size_t>(column.Index)] : QString();
+        case TColumnKind::Criterion:
+            return Ok(row) ? row.Shown[ResultColumnCount + static_cast<std::size_t>(column.Index)]
+                           : QString();
         case TColumnKind::Status:
             return StatusText(row);
         default:
@@ -209,17 +224,21 @@ QString CellTooltip(const TRegisterRow& row, const TRegisterColumn& column) {
     if (column.Kind == TColumnKind::Status) {
         return StatusText(row);
     }
-    if (column.Kind != TColumnKind::Result || !Ok(row)) {
+    if ((column.Kind != TColumnKind::Result && column.Kind != TColumnKind::Criterion) || !Ok(row)) {
         return {};
+    }
+    const QString separatorText = row.Texts.DecimalSeparator;
+    const char separator = separatorText.size() == 1 ? separatorText[0].toLatin1() : '.';
+    if (column.Kind == TColumnKind::Criterion) {
+        const QString tip = CriteriaFigureTooltip(row.Outcome.Stability, column.Index, separator);
+        return tip.isEmpty() ? CellText(row, column, 0) : tip;
     }
     const survey::TResultField* field = FieldOf(column.Key);
     if (field == nullptr) {
         return row.Shown[static_cast<std::size_t>(column.Index)];
     }
     std::string text;
-    const QString separator = row.Texts.DecimalSeparator;
-    AppendNumber(text, field->Get(row.Outcome.Results),
-                 separator.size() == 1 ? separator[0].toLatin1() : '.');
+    AppendNumber(text, field->Get(row.Outcome.Results), separator);
     return QString::fromStdString(text);
 }
 
@@ -231,6 +250,11 @@ QVariant SortKey(const TRegisterRow& row, const TRegisterColumn& column, int pla
     if (column.Kind == TColumnKind::Result && column.ByValue) {
         const survey::TResultField* field = FieldOf(column.Key);
         return Ok(row) && field != nullptr ? QVariant(field->Get(row.Outcome.Results)) : QVariant();
+    }
+    if (column.Kind == TColumnKind::Criterion && column.ByValue) {
+        const std::optional<double> value =
+            Ok(row) ? CriteriaCellValue(row.Outcome.Stability, column.Index) : std::nullopt;
+        return value ? QVariant(*value) : QVariant();
     }
     const QString text = CellText(row, column, place);
     if (text.isEmpty()) {
@@ -288,6 +312,9 @@ void MakeShownTexts(TRegisterRow& row, const TNumberFormat& numbers) {
     const std::vector<TResultRow> rows = ResultRows(row.Outcome.Results, numbers);
     for (const TResultColumn& column : ResultColumns) {
         row.Shown.push_back(ResultText(row.Outcome, rows, column));
+    }
+    for (int i = 0; i < static_cast<int>(RegisterCriteriaColumns().size()); ++i) {
+        row.Shown.push_back(CriteriaCellText(row.Outcome.Stability, i, numbers));
     }
 }
 

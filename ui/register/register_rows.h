@@ -4,9 +4,11 @@
 //
 // The columns are one table (RegisterColumns): "№", the identity, "Режим", the eleven class
 // contents under the grid's captions, the seven parameters under short captions with units,
-// the results (the main window's decimals: ResultRows), the sand's name, the permeability
-// class, the remarks and "Состояние". Each column says what its cell shows, how it sorts and
-// whether it is edited; nothing is written per column elsewhere.
+// the results (the main window's decimals: ResultRows), the criteria of internal stability
+// (register_criteria.h: the four verdicts, and their figures hidden at the start), the sand's
+// name, the permeability class, the remarks and "Состояние". Each column says what its cell
+// shows, how it sorts, whether it is edited and whether it starts hidden; nothing is written
+// per column elsewhere.
 #pragma once
 
 #include <QString>
@@ -45,9 +47,10 @@ enum class TColumnKind {
     Number,    // "№": the row's place in the input order, from 1
     Identity,  // Index: 0 borehole, 1 depth, 2 sample number
     Mode,
-    Cell,    // Index: class 0..10
-    Field,   // Index: parameter 0..6 (Edit1..Edit7)
-    Result,  // Key: a ResultRows key; Shown[Index]
+    Cell,       // Index: class 0..10
+    Field,      // Index: parameter 0..6 (Edit1..Edit7)
+    Result,     // Key: a ResultRows key; Shown[Index]
+    Criterion,  // Index: a RegisterCriteriaColumns column, Key its batch column
     Status,
 };
 
@@ -57,6 +60,7 @@ struct TRegisterColumn {
     int Index = 0;
     const char* Key = nullptr;  // Result: the ResultRows key, or "SandName", ...
     bool ByValue = false;       // sorts by the number it shows
+    bool Hidden = false;        // starts hidden: the header's menu shows it
 };
 
 std::span<const TRegisterColumn> RegisterColumns();

@@ -105,6 +105,10 @@ void TRegisterWindow::BuildTable() {
     header->setDefaultSectionSize(64);
     header->setResizeContentsPrecision(200);  // the widths from the first rows, not from all
     header->resizeSection(ColumnOf(TColumnKind::Number), 40);
+    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        header->setSectionHidden(static_cast<int>(i), columns[i].Hidden);
+    }
     // After an import or an open the columns fit what they show.
     connect(&model_, &QAbstractItemModel::modelReset, this, &TRegisterWindow::FitColumns);
     connect(&model_, &TRegisterModel::Idle, this, [this] {
@@ -129,14 +133,22 @@ void TRegisterWindow::BuildTable() {
 }
 
 // Each column as wide as its caption and its first rows' texts, a long one (the remarks, a
-// message) no wider than a few figures: its tooltip has it whole.
+// message) no wider than a few figures: its tooltip has it whole. A hidden column is fitted
+// when it is shown.
 void TRegisterWindow::FitColumns() {
-    constexpr int Widest = 180;
-    view_->resizeColumnsToContents();
     QHeaderView* header = view_->horizontalHeader();
     for (int section = 0; section < header->count(); ++section) {
-        header->resizeSection(section, std::min(header->sectionSize(section), Widest));
+        if (!header->isSectionHidden(section)) {
+            FitColumn(section);
+        }
     }
+}
+
+void TRegisterWindow::FitColumn(int section) {
+    constexpr int Widest = 180;
+    view_->resizeColumnToContents(section);
+    QHeaderView* header = view_->horizontalHeader();
+    header->resizeSection(section, std::min(header->sectionSize(section), Widest));
 }
 
 void TRegisterWindow::BuildMenu() {
@@ -216,8 +228,12 @@ void TRegisterWindow::ShowColumnMenu(const QPoint& at) {
         action->setCheckable(true);
         const int section = static_cast<int>(i);
         action->setChecked(!header->isSectionHidden(section));
-        connect(action, &QAction::toggled, header,
-                [header, section](bool shown) { header->setSectionHidden(section, !shown); });
+        connect(action, &QAction::toggled, header, [this, header, section](bool shown) {
+            header->setSectionHidden(section, !shown);
+            if (shown) {
+                FitColumn(section);
+            }
+        });
     }
     menu.exec(header->mapToGlobal(at));
 }

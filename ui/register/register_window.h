@@ -16,7 +16,7 @@
 // Above the table a filter field ("FilterEdit") keeps the rows whose identity contains its
 // text; the status line shows the row count and, while rows are computed, a progress bar
 // ("ComputeProgress") and "Отмена" ("CancelButton"). The header's context menu hides and shows
-// columns for the session.
+// columns for the session; the criteria's figures start hidden.
 //
 // Files are touched only where the user names them (the askers: file dialogs in the program,
 // plain functions in tests); every file error shows the "Error" box with the file and the
@@ -122,6 +122,7 @@ private:
     void BuildStatusLine();
     void ShowColumnMenu(const QPoint& at);
     void FitColumns();
+    void FitColumn(int section);
     void FollowProgress(int done, int total);
     void FollowIdle();
     void UpdateTitle();

@@ -5,6 +5,7 @@
 
 #include "engine/assessment.h"
 #include "engine/effective_diameters.h"
+#include "engine/internal_stability.h"
 #include "ui/result_rows.h"
 
 namespace peskomer {
@@ -51,6 +52,32 @@ TShortForm SuffosionForm(SuffosionVerdict verdict) {
     return {verdict == SuffosionVerdict::SuffosionDangerous ? "СО" : "не СО", VerdictText(verdict)};
 }
 
+TShortForm StabilityForm(StabilityVerdict verdict) {
+    const char* const shorts[] = {"уст.", "неуст.", "н/о"};
+    return {shorts[static_cast<int>(verdict)], VerdictText(verdict)};
+}
+
+// The four criteria of internal stability that give a verdict, in the table's order.
+constexpr StabilityCriterion VerdictCriteria[] = {
+    StabilityCriterion::Kezdi,
+    StabilityCriterion::KenneyLau,
+    StabilityCriterion::LiFannin,
+    StabilityCriterion::Burenkova,
+};
+
+StabilityVerdict VerdictOf(const TInternalStability& s, StabilityCriterion criterion) {
+    switch (criterion) {
+        case StabilityCriterion::Kezdi:
+            return s.Kezdi.Verdict.Value;
+        case StabilityCriterion::KenneyLau:
+            return s.KenneyLau.Verdict.Value;
+        case StabilityCriterion::LiFannin:
+            return s.LiFannin.Verdict.Value;
+        default:
+            return s.Burenkova.Verdict.Value;
+    }
+}
+
 // The short forms used in the table, each once, in the order of first use within its kind.
 class TLegend {
 public:
@@ -61,7 +88,8 @@ public:
         return Utf8(form.Short);
     }
     QStringList Lines() const {
-        static const char* const titles[] = {"Состав", "Однородность", "Суффозия", "Замечания"};
+        static const char* const titles[] = {"Состав", "Однородность", "Суффозия",
+                                             "Внутренняя устойчивость", "Замечания"};
         QStringList lines;
         for (int kind = 0; kind < Kinds; ++kind) {
             if (!lines_[kind].isEmpty()) {
@@ -72,7 +100,8 @@ public:
         return lines;
     }
 
-    static constexpr int Mode = 0, Homogeneity = 1, Suffosion = 2, Remarks = 3, Kinds = 4;
+    static constexpr int Mode = 0, Homogeneity = 1, Suffosion = 2, Stability = 3, Remarks = 4,
+                         Kinds = 5;
 
 private:
     std::set<std::string> used_[Kinds];
@@ -101,7 +130,7 @@ QStringList Figures(const TSummaryRow& row, const TNumberFormat& numbers, TLegen
     const TSoilResults& results = row.Outcome.Results;
     const std::vector<TResultRow> shown = ResultRows(results, numbers);
     const auto number = [&shown](std::string_view key) { return ResultRowOf(shown, key).Value; };
-    return {
+    QStringList cells = {
         number("D10"),
         number("D60"),
         number("NonUniformity"),
@@ -109,17 +138,20 @@ QStringList Figures(const TSummaryRow& row, const TNumberFormat& numbers, TLegen
                    HomogeneityForm(ClassifyHomogeneity(results.NonUniformity))),
         legend.Use(TLegend::Suffosion,
                    SuffosionForm(ClassifySuffosionDanger(results.NonUniformity))),
-        number("MaxCarriedDiameter"),
-        number("WashoutPercent"),
-        number("CriticalGradient"),
-        number("CriticalVelocity"),
-        Utf8(SandNameText(ClassifySand(row.Outcome.Sample.Fraction))),
-        Utf8(PermeabilityClassText(ClassifyPermeability(row.Outcome.Sample.FiltrationCoef))),
-        RemarkShorts(row, legend),
     };
+    for (const StabilityCriterion criterion : VerdictCriteria) {
+        cells << legend.Use(TLegend::Stability,
+                            StabilityForm(VerdictOf(row.Outcome.Stability, criterion)));
+    }
+    cells << number("MaxCarriedDiameter") << number("WashoutPercent") << number("CriticalGradient")
+          << number("CriticalVelocity")
+          << Utf8(SandNameText(ClassifySand(row.Outcome.Sample.Fraction)))
+          << Utf8(PermeabilityClassText(ClassifyPermeability(row.Outcome.Sample.FiltrationCoef)))
+          << RemarkShorts(row, legend);
+    return cells;
 }
 
-constexpr int FigureCount = 12;
+constexpr int FigureCount = 16;
 
 std::vector<TSummaryColumn> Columns() {
     using G = TSummaryGroup;
@@ -148,7 +180,15 @@ std::vector<TSummaryColumn> Columns() {
         {QStringLiteral("Замечания"), G::Assessment, false, 16},
         {QStringLiteral("Состояние"), G::State, false, 42},
     };
-    columns.insert(columns.end(), std::begin(results), std::end(results));
+    for (const TSummaryColumn& column : results) {
+        // The criteria's verdicts after the run's two, a group of their own.
+        if (column.Group == G::Flow && columns.back().Group == G::Diameters) {
+            for (const StabilityCriterion criterion : VerdictCriteria) {
+                columns.push_back({Utf8(CriterionName(criterion)), G::Stability});
+            }
+        }
+        columns.push_back(column);
+    }
     return columns;
 }
 

@@ -4,7 +4,8 @@
 // that was not computed keeps its identity, its typed contents and its state, and no figures.
 //
 // Columns: "№" and the identity, the composition's kind and the eleven contents as typed,
-// d10, d60, h and the two verdicts, the largest carried particle, the wash-out, the critical
+// d10, d60, h and the two verdicts, the four verdicts of internal stability (Kézdi,
+// Kenney–Lau, Li–Fannin, Burenkova), the largest carried particle, the wash-out, the critical
 // gradient and velocity, the sand's name, the permeability class, the remarks and the state
 // ("Состояние": empty for a computed row, else the row's message). Verdicts, remarks and the
 // composition's kind are short forms that the legend explains, each one used in the table.
@@ -19,7 +20,7 @@
 namespace peskomer {
 
 // Columns that go together when the table is split into bands; the identity is repeated.
-enum class TSummaryGroup { Identity, Contents, Diameters, Flow, Assessment, State };
+enum class TSummaryGroup { Identity, Contents, Diameters, Stability, Flow, Assessment, State };
 
 struct TSummaryColumn {
     QString Heading;

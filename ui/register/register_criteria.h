@@ -1,0 +1,41 @@
+// The register's columns of the criteria of internal stability, in the batch tool's order:
+// the curve's figures (d5 ... d90, Cc), Kézdi's ratio, split bound and verdict, Kenney–Lau's
+// (H/F)min, its F and Fmax and verdict, Li–Fannin's verdict, Burenkova's h′, h″ and verdict,
+// Wan–Fell's probability and soil group. The four verdicts are shown from the start, the
+// figures start hidden (the header's menu shows them).
+//
+// Texts as the window "Внутренняя суффозионная устойчивость" writes them (criteria_rows.h):
+// readings with five decimals, a class bound and Fmax in the general form, P as a percentage
+// with three decimals, a reading on the extrapolated part with its mark; a verdict is
+// "устойчив", "неустойчив" or "не определяется: " and the reason. A figure that cannot be
+// formed leaves its cell empty: the verdict says why.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <span>
+
+#include "engine/internal_stability.h"
+#include "ui/platform/number_format.h"
+
+namespace peskomer {
+
+struct TCriteriaColumn {
+    const char* Key;  // the batch tool's column: "D5", "KezdiVerdict", ...
+    QString Caption;  // "d5, мм", "Кезди", ...
+    bool Figure;      // a number (sorts by value, starts hidden); else a verdict or the group
+    bool Verdict;     // one of the four verdicts (shown from the start)
+};
+
+std::span<const TCriteriaColumn> RegisterCriteriaColumns();
+
+// The cell of criteria column `index` for a run's criteria.
+QString CriteriaCellText(const TInternalStability& stability, int index,
+                         const TNumberFormat& numbers);
+// The number a figure's cell shows, in its unit (P in %); nullopt for a text or an empty cell.
+std::optional<double> CriteriaCellValue(const TInternalStability& stability, int index);
+// A figure's full double with `separator` (and the mark's meaning when it carries it); empty
+// for a text or an empty cell.
+QString CriteriaFigureTooltip(const TInternalStability& stability, int index, char separator);
+
+}  // namespace peskomer
