@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "form1_fixture.h"
+#include "poppler.h"
 #include "report_tables.h"
 #include "ui/criteria/criteria_rows.h"
 #include "ui/criteria/stability_charts.h"
@@ -21,21 +22,6 @@ using namespace peskomer::testing;
 namespace {
 
 const QString Section = QStringLiteral("Внутренняя суффозионная устойчивость");
-
-// Runs a poppler tool; false when it failed.
-bool Poppler(const QString& tool, const QStringList& arguments, QString* output = nullptr) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-        return false;
-    }
-    if (output != nullptr) {
-        *output = QString::fromUtf8(process.readAllStandardOutput());
-    }
-    return true;
-}
 
 void RunExample(TProgramFixture& f) {
     f.Example();

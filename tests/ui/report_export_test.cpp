@@ -25,6 +25,7 @@
 
 #include "file_size_limit.h"
 #include "form1_fixture.h"
+#include "poppler.h"
 #include "report_tables.h"
 #include "ui/report/report_header_dialog.h"
 #include "ui/report/report_painter.h"
@@ -35,20 +36,8 @@ using namespace peskomer::testing;
 
 namespace {
 
-// Runs a poppler tool and returns what it wrote; empty when it failed.
-QString Poppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString PdfText(const QString& path) {
-    return Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    return PopplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
 }
 
 QByteArray Bytes(const QString& path) {
@@ -175,12 +164,12 @@ void ReportExportTest::pdfOfTheExample() {
         QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
     }
 
-    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))), qPrintable(info));
     // Every font embedded: the text is selectable and searchable wherever the file goes.
-    const QStringList fonts =
-        Poppler(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList fonts = PopplerOutput(QStringLiteral("pdffonts"), {path})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(fonts.size() > 2);
     for (const QString& font : fonts.mid(2)) {
         QVERIFY2(font.startsWith(QStringLiteral("LiberationSans")), qPrintable(font));
@@ -294,7 +283,7 @@ void ReportExportTest::tableOverSeveralPages() {
     SetReportPage(writer);
     const int pages = ReportPageCount(report, writer);
     QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));  // the title, then two or more
-    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
              qPrintable(info));
 
@@ -302,9 +291,9 @@ void ReportExportTest::tableOverSeveralPages() {
     QList<int> seen;
     for (int page = 1; page <= pages; ++page) {
         const QString text =
-            Poppler(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                     QString::number(page), path, QStringLiteral("-")});
+            PopplerOutput(QStringLiteral("pdftotext"),
+                          {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                           QString::number(page), path, QStringLiteral("-")});
         const QString footer = QStringLiteral("Страница %1 из %2").arg(page).arg(pages);
         QVERIFY2(text.contains(footer), qPrintable(footer));
         QVERIFY(text.contains(QStringLiteral("Peskomer 9.9, расчёт от 01.02.2020 10:00")));

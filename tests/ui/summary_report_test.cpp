@@ -20,6 +20,7 @@
 
 #include "file_size_limit.h"
 #include "form1_fixture.h"
+#include "poppler.h"
 #include "survey/row_calculation.h"
 #include "ui/curve/overlaid_curves_plot.h"
 #include "ui/register/summary_report.h"
@@ -29,22 +30,11 @@ using namespace peskomer::testing;
 
 namespace {
 
-QString Poppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The pages' texts in the order the report draws them, each page's whitespace made single.
 QStringList PageTexts(const QString& path) {
-    QStringList pages =
-        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")})
-            .split(QLatin1Char('\f'));
+    QStringList pages = PopplerOutput(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-raw"), path, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) {
         pages.removeLast();
     }
@@ -56,7 +46,7 @@ QStringList PageTexts(const QString& path) {
 
 int PageCount(const QString& path) {
     const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(Poppler(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
+    return pages.match(PopplerOutput(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
 }
 
 QByteArray Bytes(const QString& path) {
@@ -422,9 +412,9 @@ void SummaryReportTest::noTextUnderSevenPoints() {
     const TNumberFormat numbers(QStringLiteral(","));
     const QString path = Write(ManyRows(60, numbers), false, numbers);
     QString boxes;
-    for (const QString& page :
-         Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")})
-             .split(QStringLiteral("<page "))) {
+    for (const QString& page : PopplerOutput(QStringLiteral("pdftotext"),
+                                             {QStringLiteral("-bbox"), path, QStringLiteral("-")})
+                                   .split(QStringLiteral("<page "))) {
         if (page.contains(QStringLiteral(">Таблица,<"))) {
             boxes += page;
         }
