@@ -47,19 +47,5 @@ done
 [ -z "$(visible '^Error$')" ] || fail "Return did not close the \"Error\" box"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended with the box"
 
-# "Закрыть", clicked until the program ends (a click before the window takes input is lost).
-for _ in $(seq 10); do
-    xdotool mousemove --window "$main_window" 748 587 click 1 >/dev/null 2>&1
-    for _ in $(seq 10); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            wait "$program_pid"
-            status=$?
-            program_pid=""
-            [ "$status" -eq 0 ] || fail "the program ended with status $status"
-            echo "the \"Error\" box came after the main window; the program went on and ended with 0"
-            exit 0
-        fi
-        sleep 0.05
-    done
-done
-fail "the program did not end within 5 s of the first click on \"Закрыть\""
+close_program "$main_window"
+echo "the \"Error\" box came after the main window; the program went on"

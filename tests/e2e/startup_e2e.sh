@@ -5,7 +5,6 @@
 # then ends the process with status 0 within a few seconds.
 # Usage: startup_e2e.sh PATH_TO_PESKOMER
 . "$(dirname "$0")/prologue.sh" "$1"
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 visible() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 splash_title='^Form_Zast$'
@@ -56,23 +55,4 @@ echo "splash seen after $((splash_seen - launched)) ms, main window after" \
     "$((main_seen - launched)) ms; splash on view for at most $on_view ms"
 [ "$on_view" -ge 2000 ] || fail "the splash window was on view for less than 2 s ($on_view ms)"
 
-# "Закрыть" lies in the bottom panel: client 847 x 628, panel 77 px high, button at 664, 8,
-# 169 x 57 inside it. A click that reaches the window before it takes input is lost, so the
-# click is repeated every half second until the program ends.
-first_click=$(now_ms)
-while :; do
-    xdotool mousemove --window "$main_window" 748 587 click 1 >/dev/null 2>&1
-    for _ in $(seq 10); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            wait "$program_pid"
-            status=$?
-            program_pid=""
-            [ "$status" -eq 0 ] || fail "the program ended with status $status"
-            echo "ended with status 0 $(($(now_ms) - first_click)) ms after the first click"
-            exit 0
-        fi
-        sleep 0.05
-    done
-    [ $(($(now_ms) - first_click)) -gt 5000 ] &&
-        fail "the program did not end within 5 s of the first click on \"Закрыть\""
-done
+close_program "$main_window"
