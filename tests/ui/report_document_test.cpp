@@ -9,7 +9,7 @@
 #include "engine/assessment.h"
 #include "form1_fixture.h"
 #include "report_tables.h"
-#include "ui/report/report_text.h"
+#include "ui/output/report_text.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

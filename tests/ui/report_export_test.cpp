@@ -27,9 +27,9 @@
 #include "form1_fixture.h"
 #include "poppler.h"
 #include "report_tables.h"
-#include "ui/report/report_header_dialog.h"
-#include "ui/report/report_painter.h"
-#include "ui/report/report_pdf.h"
+#include "ui/output/report_painter.h"
+#include "ui/output/report_pdf.h"
+#include "ui/windows/report/report_header_dialog.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

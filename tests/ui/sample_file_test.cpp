@@ -11,7 +11,7 @@
 
 #include "file_size_limit.h"
 #include "sample_texts.h"
-#include "ui/sample_file/sample_file.h"
+#include "ui/documents/sample_file.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

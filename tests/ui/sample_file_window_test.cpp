@@ -16,8 +16,8 @@
 
 #include "form1_fixture.h"
 #include "sample_texts.h"
-#include "ui/main_window/main_menu.h"
-#include "ui/main_window/vvod1_texts.h"
+#include "ui/model/captions.h"
+#include "ui/windows/main_window/main_menu.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

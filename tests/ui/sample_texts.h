@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "ui/sample_file/sample_file.h"
+#include "ui/documents/sample_file.h"
 
 namespace peskomer::testing {
 

@@ -22,8 +22,8 @@
 #include "form1_fixture.h"
 #include "poppler.h"
 #include "survey/row_calculation.h"
-#include "ui/curve/overlaid_curves_plot.h"
-#include "ui/register/summary_report.h"
+#include "ui/charts/overlaid_curves_plot.h"
+#include "ui/output/summary_report.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

@@ -6,8 +6,8 @@
 #include "engine/assessment.h"
 #include "engine/number_text.h"
 #include "survey/result_fields.h"
+#include "ui/model/result_rows.h"
 #include "ui/register/register_criteria.h"
-#include "ui/result_rows.h"
 
 namespace peskomer {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "survey/row_outcome.h"
-#include "ui/platform/number_format.h"
-#include "ui/sample_file/sample_file.h"
+#include "ui/base/number_format.h"
+#include "ui/documents/sample_file.h"
 
 namespace peskomer {
 
