@@ -274,15 +274,15 @@ void TGradingCurvePlot::Paint(QPainter& painter, const QRectF& area) const {
     painter.restore();
 }
 
-TGradingCurvePlot PlotOfRun(const TLastRun& lastRun, const TNumberFormat& numbers) {
-    const TRunSnapshot& run = *lastRun.Snapshot();
-    std::optional<TInverseMarker> inverse;
+TGradingCurvePlot PlotOfRun(const TRunSnapshot& run, const TInverseShown* inverse,
+                            const TNumberFormat& numbers) {
+    std::optional<TInverseMarker> marker;
     std::optional<double> velocity;
-    if (const TInverseShown* shown = lastRun.Inverse()) {
-        inverse = TInverseMarker{shown->Solution.Diameter, shown->Solution.WashoutPercent};
-        velocity = shown->TargetVelocity;
+    if (inverse != nullptr) {
+        marker = TInverseMarker{inverse->Solution.Diameter, inverse->Solution.WashoutPercent};
+        velocity = inverse->TargetVelocity;
     }
-    return TGradingCurvePlot(GradingCurve(run.Sample, run.Results, inverse), numbers, velocity);
+    return TGradingCurvePlot(GradingCurve(run.Sample, run.Results, marker), numbers, velocity);
 }
 
 }  // namespace peskomer

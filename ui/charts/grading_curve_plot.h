@@ -51,9 +51,11 @@ private:
     std::optional<double> inverseVelocity_;
 };
 
-class TLastRun;
+struct TInverseShown;
+struct TRunSnapshot;
 
-// The plot of the snapshot's run, with the inverse solution when it counts for the snapshot.
-TGradingCurvePlot PlotOfRun(const TLastRun& lastRun, const TNumberFormat& numbers);
+// The plot of a run, with `inverse` (when not null: the solution that counts for the run).
+TGradingCurvePlot PlotOfRun(const TRunSnapshot& run, const TInverseShown* inverse,
+                            const TNumberFormat& numbers);
 
 }  // namespace peskomer

@@ -54,7 +54,7 @@ QString Quoted(const QString& text) {
 }
 
 TSampleReading Refused(const QString& fault) {
-    return {std::nullopt, fault};
+    return {std::nullopt, std::nullopt, fault};
 }
 
 // The Russian instrumental of a JSON type, for "должно быть …".
@@ -160,7 +160,7 @@ QString TooLong(const QString& name) {
     return QStringLiteral("%1 длиннее %2 знаков").arg(name).arg(SampleTextLimit);
 }
 
-QString CheckLengths(const TSampleTexts& texts) {
+QString CheckLengths(const TSampleTexts& texts, const std::optional<TReportHeader>& report) {
     const auto tooLong = [](const QString& text) { return text.size() > SampleTextLimit; };
     for (std::size_t k = 0; k < texts.Cells.size(); ++k) {
         if (tooLong(texts.Cells[k])) {
@@ -178,7 +178,7 @@ QString CheckLengths(const TSampleTexts& texts) {
         }
     }
     for (const THeaderLine& line : HeaderLines) {
-        if (texts.Report && tooLong(*texts.Report.*line.Line)) {
+        if (report && tooLong(*report.*line.Line)) {
             return TooLong(Quoted(QStringLiteral("report.") + Latin(line.Key)));
         }
     }
@@ -269,7 +269,8 @@ QString ReadCellsAndFields(const QJsonObject& root, TSampleTexts& texts) {
 }
 
 // "cells", "fields" and "report".
-QString ReadBody(const QJsonObject& root, TSampleTexts& texts) {
+QString ReadBody(const QJsonObject& root, TSampleTexts& texts,
+                 std::optional<TReportHeader>& header) {
     if (QString fault = ReadCellsAndFields(root, texts); !fault.isEmpty()) {
         return fault;
     }
@@ -281,8 +282,8 @@ QString ReadBody(const QJsonObject& root, TSampleTexts& texts) {
     QJsonObject report;
     if (value.isObject()) {
         report = value.toObject();
-        texts.Report = TReportHeader{};
-        if (QString fault = ReadHeader(report, *texts.Report); !fault.isEmpty()) {
+        header = TReportHeader{};
+        if (QString fault = ReadHeader(report, *header); !fault.isEmpty()) {
             return fault;
         }
     }
@@ -363,7 +364,7 @@ QString ReadSampleBody(const QJsonObject& object, TSampleTexts& texts) {
     if (QString fault = ReadIdentity(object, QJsonObject(), texts.Identity); !fault.isEmpty()) {
         return fault;
     }
-    return CheckLengths(texts);
+    return CheckLengths(texts, std::nullopt);
 }
 
 void WriteSampleBody(const TSampleTexts& texts, QJsonObject& object) {
@@ -397,14 +398,14 @@ QJsonObject ReportHeaderJson(const TReportHeader& header) {
     return HeaderJson(header);
 }
 
-QByteArray ToJson(const TSampleTexts& texts) {
+QByteArray ToJson(const TSampleTexts& texts, const std::optional<TReportHeader>& report) {
     QJsonObject root;
     root.insert(Latin("format"), Latin(FormatName));
     root.insert(Latin("version"), FormatVersion);
     root.insert(Latin("decimalSeparator"), texts.DecimalSeparator);
     WriteSampleBody(texts, root);
-    if (texts.Report) {
-        root.insert(Latin("report"), HeaderJson(*texts.Report));
+    if (report) {
+        root.insert(Latin("report"), HeaderJson(*report));
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -416,16 +417,17 @@ TSampleReading FromJson(const QByteArray& bytes, const QString& separator) {
     }
     TSampleTexts texts;
     texts.DecimalSeparator = separator;
+    std::optional<TReportHeader> report;
     if (QString fault = ReadHead(root, texts); !fault.isEmpty()) {
         return Refused(fault);
     }
-    if (QString fault = ReadBody(root, texts); !fault.isEmpty()) {
+    if (QString fault = ReadBody(root, texts, report); !fault.isEmpty()) {
         return Refused(fault);
     }
-    if (QString fault = CheckLengths(texts); !fault.isEmpty()) {
+    if (QString fault = CheckLengths(texts, report); !fault.isEmpty()) {
         return Refused(fault);
     }
-    return {std::move(texts), {}};
+    return {std::move(texts), std::move(report), {}};
 }
 
 TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator) {
@@ -464,8 +466,9 @@ TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
     return reading;
 }
 
-QString WriteSampleFile(const QString& path, const TSampleTexts& texts) {
-    const QString fault = WriteWholeFile(path, ToJson(texts));
+QString WriteSampleFile(const QString& path, const TSampleTexts& texts,
+                        const std::optional<TReportHeader>& report) {
+    const QString fault = WriteWholeFile(path, ToJson(texts, report));
     return fault.isEmpty() ? fault : QStringLiteral("Не удалось сохранить пробу: ") + fault;
 }
 

@@ -30,39 +30,27 @@
 #include <array>
 #include <optional>
 
-#include "engine/sample_fields.h"
-#include "engine/soil_model.h"
 #include "ui/model/report_header.h"
-#include "ui/model/sample_identity.h"
+#include "ui/model/sample_texts.h"
 
 namespace peskomer {
 
-// The keys of "fields" are the parameters' names, for Edit1..Edit7 in that order.
-inline constexpr int SampleFieldCount = SampleParameterCount;
-
+// The keys of "fields" are the parameters' names, in TParameter's order.
 inline constexpr char SampleFileSuffix[] = ".peskomer";
 
 // The most characters a field of the window holds (a line editor's maxLength).
 inline constexpr int SampleTextLimit = 32767;
 
-// The main window's input as text.
-struct TSampleTexts {
-    CompositionMode Mode = CompositionMode::Percent;  // RadioButton1 / RadioButton2
-    std::array<QString, ClassCount> Cells;            // row 1 of the grid, classes 1..11
-    std::array<QString, SampleFieldCount> Fields;     // Edit1..Edit7
-    QString DecimalSeparator;                         // the one the texts were typed with
-    TSampleIdentity Identity;                         // which sample this is
-    std::optional<TReportHeader> Report;              // the session's header lines, when given
-};
-
-// A sample read from bytes or from a file: the texts, or why there are none.
+// A sample read from bytes or from a file: the texts and the session's header lines when the
+// file has them, or why there are none.
 struct TSampleReading {
     std::optional<TSampleTexts> Texts;
+    std::optional<TReportHeader> Report;
     QString Fault;  // empty when Texts is set
 };
 
-// Indented JSON, UTF-8.
-QByteArray ToJson(const TSampleTexts& texts);
+// Indented JSON, UTF-8; "report" only with a `report`.
+QByteArray ToJson(const TSampleTexts& texts, const std::optional<TReportHeader>& report = {});
 
 // The texts as the file holds them, with the file's separator (the locale's, `separator`,
 // when it names none); or the fault, e.g. "нет поля «cells»", "неизвестная версия 2".
@@ -84,6 +72,7 @@ TSampleReading ReadSampleFile(const QString& path, const QString& separator);
 // Writes `texts` to `path` through the atomic writer (survey/atomic_file.h), so that `path`
 // holds either its old bytes or all of the new ones. Returns the fault, empty when saved:
 // "Не удалось сохранить пробу: <the writer's text, naming the file and the reason>".
-QString WriteSampleFile(const QString& path, const TSampleTexts& texts);
+QString WriteSampleFile(const QString& path, const TSampleTexts& texts,
+                        const std::optional<TReportHeader>& report = {});
 
 }  // namespace peskomer

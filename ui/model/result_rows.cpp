@@ -11,7 +11,7 @@ namespace {
 
 using TGroup = TResultGroup;
 using TJoin = TResultJoin;
-namespace T = Form1Texts;
+namespace T = Captions;
 
 // One row: a number ("%10.<Decimals>f") with its unit, or a verdict, classified from the
 // stored values whenever it is shown and never stored.

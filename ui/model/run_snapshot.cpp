@@ -23,13 +23,17 @@ void TLastRun::Drop() {
     emit Changed();
 }
 
-void TLastRun::FollowInput(CompositionMode mode, const std::array<QString, ClassCount>& cells,
-                           const std::array<QString, 7>& fields) {
-    const bool outOfDate = snapshot_ && (mode != snapshot_->Reading.Mode ||
-                                         cells != snapshot_->Cells || fields != snapshot_->Fields);
+void TLastRun::FollowInput(const TSampleTexts& input) {
+    const bool outOfDate = snapshot_ && !input.SameInput(snapshot_->Texts);
     if (outOfDate != outOfDate_) {
         outOfDate_ = outOfDate;
         emit Changed();
+    }
+}
+
+void TLastRun::FollowIdentity(const TSampleIdentity& identity) {
+    if (snapshot_) {
+        snapshot_->Texts.Identity = identity;
     }
 }
 

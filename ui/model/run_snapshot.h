@@ -15,8 +15,8 @@
 //
 // After the run the user may change the input: the main window hands every state of its input
 // to FollowInput, and the run is out of date while the input differs from the texts the run
-// read (its mode, cells and fields), and current again once they are the same once more. The
-// report still prints the inputs its run used.
+// read (its mode, cells and fields: TSampleTexts::SameInput), and current again once they are the
+// same once more. The report still prints the inputs its run used.
 //
 // Changed() is emitted after every change (the out-of-date flag included), for the windows
 // that redraw from the snapshot.
@@ -25,7 +25,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "engine/assessment.h"
 #include "engine/inverse_problem.h"
 #include "engine/soil_model.h"
+#include "ui/model/sample_texts.h"
 
 namespace peskomer {
 
@@ -40,9 +40,8 @@ struct TRunSnapshot {
     TSoilSample Sample;
     TSoilResults Results;
     TRunReading Reading;  // the mode, the typed grid values, the viscosity's origin
-    std::array<QString, ClassCount> Cells;  // the grid's texts as read, classes 1..11
-    std::array<QString, 7> Fields;          // the texts of Edit1..Edit7 as read
-    QDateTime Time;                         // when the run completed
+    TSampleTexts Texts;   // the input as the run read it, with the sample's identity
+    QDateTime Time;       // when the run completed
 };
 
 // An inverse solution the inverse window showed: the velocity typed, m/day, and the answer.
@@ -67,8 +66,10 @@ public:
     void Take(TRunSnapshot snapshot);
     void Drop();
     // The main window's input as it stands now.
-    void FollowInput(CompositionMode mode, const std::array<QString, ClassCount>& cells,
-                     const std::array<QString, 7>& fields);
+    void FollowInput(const TSampleTexts& input);
+    // The identity of the sample on screen, given after the run (the header dialog): the
+    // snapshot's texts take it, so that its report names the sample as it is named now.
+    void FollowIdentity(const TSampleIdentity& identity);
     // A solution found over `sample` with `results` (whose GradientFactor the search used).
     void ReportInverse(const TSoilSample& sample, const TSoilResults& results, TInverseShown shown);
 

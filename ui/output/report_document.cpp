@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/assessment.h"
 #include "ui/charts/grading_curve_plot.h"
+#include "ui/model/assessment_lines.h"
 #include "ui/model/captions.h"
 #include "ui/model/result_rows.h"
 #include "ui/output/report_criteria.h"
@@ -21,23 +21,9 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QString Caption(const TMainWindowCaptions& captions, int label) {
-    const auto found = captions.Labels.find(label);
-    return found != captions.Labels.end() ? found->second.simplified() : QString();
-}
-
-// A heading of the main window without its closing colon: "Исходные данные:".
-QString Heading(const TMainWindowCaptions& captions, int label) {
-    QString text = Caption(captions, label);
-    if (text.endsWith(QLatin1Char(':'))) {
-        text.chop(1);
-    }
-    return text;
-}
-
-// The text of EditN as the run read it.
-QString FieldText(const TRunSnapshot& run, int edit) {
-    return run.Fields[static_cast<std::size_t>(edit - 1)].trimmed();
+// A parameter's text as the run read it.
+QString FieldText(const TRunSnapshot& run, TParameter parameter) {
+    return run.Texts.Field(parameter).trimmed();
 }
 
 TReportRow Values(QStringList cells) {
@@ -78,7 +64,7 @@ std::optional<TReportTable> HeaderTable(const TReportHeader& header,
 // The most decimals of the typed values, or nullopt when one is written with an exponent.
 std::optional<int> TypedDecimals(const TRunSnapshot& run, const QString& separator) {
     int decimals = 0;
-    for (const QString& typed : run.Cells) {
+    for (const QString& typed : run.Texts.Cells) {
         const QString cell = typed.trimmed();
         if (cell.contains(QLatin1Char('E'), Qt::CaseInsensitive)) {
             return std::nullopt;
@@ -105,21 +91,21 @@ QString ConvertedContent(double content, std::optional<int> decimals,
 
 // The grid as it was read: the typed values, and in cumulative mode the class contents the
 // run converted them into.
-TReportTable ClassTable(const TRunSnapshot& run, const TMainWindowCaptions& captions,
-                        const TNumberFormat& numbers) {
+TReportTable ClassTable(const TRunSnapshot& run, const TNumberFormat& numbers) {
     const bool cumulative = run.Reading.Mode == CompositionMode::Cumulative;
-    const QString mode = cumulative ? captions.CumulativeMode : captions.PercentMode;
-    TReportTable table{Heading(captions, 10) + QStringLiteral(". ") + captions.FractionsTitle +
+    const QString mode = Utf8(cumulative ? Captions::CumulativeMode : Captions::PercentMode);
+    const QString title = Utf8(Captions::FractionsTitle);
+    const QString contentRow = Utf8(Captions::ContentRow);
+    TReportTable table{HeadingText(Captions::InputHeading) + QStringLiteral(". ") + title +
                            QStringLiteral(" (") + mode.toLower() + QStringLiteral(")"),
-                       {captions.FractionsTitle},
+                       {title},
                        {}};
-    QStringList typed = {cumulative ? captions.CumulativeMode + QStringLiteral(", %")
-                                    : captions.ContentRow};
-    QStringList contents = {captions.ContentRow};
+    QStringList typed = {cumulative ? mode + QStringLiteral(", %") : contentRow};
+    QStringList contents = {contentRow};
     const std::optional<int> decimals = TypedDecimals(run, numbers.DecimalSeparator());
     for (int k = 1; k <= ClassCount; ++k) {
         table.Columns << Utf8(GrainClasses[k].GridCaption);
-        typed << run.Cells[static_cast<std::size_t>(k - 1)].trimmed();
+        typed << run.Texts.Cell(k).trimmed();
         contents << ConvertedContent(run.Sample.Fraction[k], decimals, numbers);
     }
     table.Rows.push_back(Values(typed));
@@ -129,30 +115,19 @@ TReportTable ClassTable(const TRunSnapshot& run, const TMainWindowCaptions& capt
     return table;
 }
 
-// The fields in the main window's order, each with the label in front of it.
-struct TParameterRow {
-    int Label;
-    int Edit;
-    const char* Unit;
-};
-constexpr TParameterRow ParameterRows[] = {
-    {23, 2, "градусы"}, {25, 3, "г/см³"}, {1, 1, "отн. ед."},   {26, 4, "г/см³"},
-    {31, 5, "м/сут"},   {17, 7, "°C"},    {6, 6, "Ст (см²/с)"},
-};
-constexpr int FiltrationEdit = 5;
-constexpr int ViscosityEdit = 6;
-constexpr int TemperatureEdit = 7;
-
-TReportTable ParameterTable(const TRunSnapshot& run, const TMainWindowCaptions& captions) {
-    TReportTable table{Heading(captions, 10) + QStringLiteral(". Параметры"), ValueColumns, {}};
-    const auto field = [&run](int edit) { return FieldText(run, edit); };
-    for (const TParameterRow& row : ParameterRows) {
+// The fields in the main window's order, each under the caption in front of it.
+TReportTable ParameterTable(const TRunSnapshot& run) {
+    TReportTable table{
+        HeadingText(Captions::InputHeading) + QStringLiteral(". Параметры"), ValueColumns, {}};
+    for (const TParameter parameter : ParametersAsShown()) {
+        const TParameterCaption& caption = CaptionOf(parameter);
         table.Rows.push_back(
-            Values({Caption(captions, row.Label), field(row.Edit), Utf8(row.Unit)}));
+            Values({TableCaption(caption.Caption), FieldText(run, parameter), Utf8(caption.Unit)}));
     }
     if (run.Reading.ViscosityFromTemperature) {
         table.Rows.push_back(Line(QStringLiteral("Вязкость вычислена по температуре воды.")));
-    } else if (!field(TemperatureEdit).isEmpty() && !field(ViscosityEdit).isEmpty()) {
+    } else if (!FieldText(run, TParameter::WaterTemperature).isEmpty() &&
+               !FieldText(run, TParameter::Viscosity).isEmpty()) {
         table.Rows.push_back(
             Line(QStringLiteral("Вязкость задана; температура в расчёте не использована.")));
     }
@@ -180,18 +155,18 @@ void AddResultRow(TReportTable& table, const TResultRow& row) {
     table.Rows.push_back(Values({row.Caption, row.Value, row.Unit}));
 }
 
-// The first row under the main window's heading "Эффективные диаметры:" (Label4).
+// The first row under the heading "Эффективные диаметры:".
 constexpr char EffectiveDiametersFirst[] = "D10";
 
 TReportTable ResultTable(const QString& title, TResultGroup group,
-                         const std::vector<TResultRow>& rows, const TMainWindowCaptions& captions) {
+                         const std::vector<TResultRow>& rows) {
     TReportTable table{title, ValueColumns, {}};
     for (const TResultRow& row : rows) {
         if (row.Group != group) {
             continue;
         }
         if (std::string_view(row.Key) == EffectiveDiametersFirst) {
-            table.Rows.push_back(Line(Caption(captions, 4)));
+            table.Rows.push_back(Line(TableCaption(Captions::EffectiveDiametersHeading)));
         }
         AddResultRow(table, row);
     }
@@ -199,20 +174,17 @@ TReportTable ResultTable(const QString& title, TResultGroup group,
 }
 
 TReportTable AssessmentTable(const TRunSnapshot& run) {
+    const TAssessmentLines assessment = AssessmentLines(run.Sample, run.Results, run.Reading);
     TReportTable table{QStringLiteral("Оценка грунта"), {}, {}};
-    table.Rows.push_back(Values({QStringLiteral("Наименование по гранулометрическому составу"),
-                                 Utf8(SandNameText(ClassifySand(run.Sample.Fraction)))}));
     table.Rows.push_back(Values(
-        {QStringLiteral("Водопроницаемость при Кф = %1 м/сут").arg(FieldText(run, FiltrationEdit)),
-         Utf8(PermeabilityClassText(ClassifyPermeability(run.Sample.FiltrationCoef)))}));
-    const std::vector<TRemark> remarks = AssessSample(run.Sample, run.Results, run.Reading);
-    for (const TRemark& remark : remarks) {
-        const QString kind = remark.Severity == TRemarkSeverity::Warning
-                                 ? QStringLiteral("Предупреждение: ")
-                                 : QStringLiteral("Замечание: ");
-        table.Rows.push_back(Line(kind + QString::fromStdString(remark.Text)));
+        {QStringLiteral("Наименование по гранулометрическому составу"), assessment.SoilName}));
+    table.Rows.push_back(Values({QStringLiteral("Водопроницаемость при Кф = %1 м/сут")
+                                     .arg(FieldText(run, TParameter::FiltrationCoef)),
+                                 assessment.Permeability}));
+    for (const QString& remark : assessment.Remarks) {
+        table.Rows.push_back(Line(remark));
     }
-    if (remarks.empty()) {
+    if (assessment.Remarks.isEmpty()) {
         table.Rows.push_back(
             Line(QStringLiteral("Замечаний к исходным данным и результатам нет.")));
     }
@@ -254,29 +226,27 @@ QString IdentityLine(const TSampleIdentity& identity) {
     return parts.join(QStringLiteral(", "));
 }
 
-TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header,
-                            const TSampleIdentity& identity, const TMainWindowCaptions& captions,
-                            const TNumberFormat& numbers) {
-    Q_ASSERT(lastRun.Snapshot() != nullptr);
-    const TRunSnapshot& run = *lastRun.Snapshot();
+TReportDocument BuildReport(const TRunSnapshot& run, const TInverseShown* inverse,
+                            const TReportHeader& header, const TNumberFormat& numbers) {
+    const TSampleIdentity& identity = run.Texts.Identity;
     TReportDocument report;
-    report.Title = Utf8(Form1Texts::WindowCaption).trimmed();
+    report.Title = Utf8(Captions::WindowCaption).trimmed();
     if (std::optional<TReportTable> lines = HeaderTable(header, identity)) {
         report.Tables.push_back(std::move(*lines));
     }
-    report.Tables.push_back(ClassTable(run, captions, numbers));
-    report.Tables.push_back(ParameterTable(run, captions));
+    report.Tables.push_back(ClassTable(run, numbers));
+    report.Tables.push_back(ParameterTable(run));
     const std::vector<TResultRow> rows = ResultRows(run.Results, numbers);
     report.Tables.push_back(
-        ResultTable(Heading(captions, 2), TResultGroup::Results, rows, captions));
+        ResultTable(HeadingText(Captions::ResultsHeading), TResultGroup::Results, rows));
     report.Tables.push_back(
-        ResultTable(Heading(captions, 44), TResultGroup::Filtration, rows, captions));
+        ResultTable(HeadingText(Captions::FiltrationHeading), TResultGroup::Filtration, rows));
     report.Tables.push_back(AssessmentTable(run));
-    if (const TInverseShown* inverse = lastRun.Inverse()) {
+    if (inverse != nullptr) {
         report.Tables.push_back(InverseTable(*inverse, rows, numbers));
     }
     report.CurveTitle = QStringLiteral("Кривая гранулометрического состава");
-    report.Curve.emplace(PlotOfRun(lastRun, numbers));
+    report.Curve.emplace(PlotOfRun(run, inverse, numbers));
     report.Criteria = std::make_shared<const TCriteriaSection>(CriteriaSection(run, numbers));
     report.Program = QStringLiteral("Peskomer " PESKOMER_VERSION);
     report.RunTime = run.Time.toString(QStringLiteral("dd.MM.yyyy hh:mm"));

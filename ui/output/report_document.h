@@ -1,15 +1,15 @@
-// The report of the last completed run as plain data: a title, tables of rows of texts, the
-// grading curve and a footer line. Everything is taken from the run's snapshot and the
-// session's header lines, with the texts the windows show: the grid's and fields' texts as
-// read, the run's result rows (ui/result_rows.h, the table the main window's result labels
-// are written from), the captions of the main window's input and headings, the legend of the
-// curve. Nothing is computed again; the only numbers written here are those of the inverse
+// The report of a completed run as plain data: a title, tables of rows of texts, the grading
+// curve and a footer line. Everything is taken from the run's snapshot and the session's
+// header lines, with the texts the windows show: the grid's and fields' texts as read, the
+// run's result rows (ui/model/result_rows.h, the table the main window's result labels are
+// written from), the captions of the input and headings (ui/model/captions.h), the legend of
+// the curve. Nothing is computed again; the only numbers written here are those of the inverse
 // solution (as the inverse window writes them) and, in cumulative mode, the class contents the
 // run converted the curve into (in the grid's number form, to the decimals of the typed
 // values).
 //
 //     const TReportDocument report =
-//         BuildReport(lastRun, header, form1.Identity(), ReadCaptions(form1), numbers);
+//         BuildReport(*lastRun.Snapshot(), lastRun.Inverse(), header, numbers);
 //     QString text = ReportPlainText(report);   // ui/report/report_text.h
 //     PaintReport(report, pdfWriter);           // ui/report/report_painter.h
 //
@@ -25,7 +25,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,8 +34,6 @@
 #include "ui/model/report_header.h"
 #include "ui/model/run_snapshot.h"
 #include "ui/model/sample_identity.h"
-
-class QWidget;
 
 namespace peskomer {
 
@@ -70,29 +67,15 @@ struct TReportDocument {
     std::shared_ptr<const TCriteriaSection> Criteria;
 };
 
-// The captions of the main window that the report repeats, as its controls show them.
-struct TMainWindowCaptions {
-    std::map<int, QString> Labels;  // LabelN's text, by N
-    QString FractionsTitle;         // the title of the class grid's group
-    QString PercentMode;            // the two radio buttons
-    QString CumulativeMode;
-    QString ContentRow;  // the caption of the grid's content row
-};
-
-// Reads the captions from the main window's controls (Label1..Label44, GroupBox1,
-// RadioButton1, RadioButton2, StringGrid1). Only labels that never show a value are used: the
-// input's captions and the headings.
-TMainWindowCaptions ReadCaptions(const QWidget& mainWindow);
-
 // "Сведения о пробе": the header lines and the identity's parts that were filled in, caption
 // and text; none, no table.
 std::optional<TReportTable> ReportHeaderTable(const TReportHeader& header,
                                               const TSampleIdentity& identity);
 
-// The report of the snapshot of `lastRun`, which must hold one, for the sample `identity`.
-TReportDocument BuildReport(const TLastRun& lastRun, const TReportHeader& header,
-                            const TSampleIdentity& identity, const TMainWindowCaptions& captions,
-                            const TNumberFormat& numbers);
+// The report of the run `run`, for the sample of its texts' identity; `inverse`, when not
+// null, is the inverse solution that counts for the run.
+TReportDocument BuildReport(const TRunSnapshot& run, const TInverseShown* inverse,
+                            const TReportHeader& header, const TNumberFormat& numbers);
 
 // The identity's filled-in parts in one line: "Скв. 1, гл. 2,0 м, проба П-17".
 QString IdentityLine(const TSampleIdentity& identity);

@@ -58,23 +58,15 @@ QString TitleHtml(const TReportHeader& header, const std::vector<TSummaryRow>& r
 // The single-sample report of a computed row, as the main window reports that row computed
 // at `when`.
 struct TSampleReport {
-    TLastRun Run;
+    TRunSnapshot Run;
     TReportDocument Document;
 };
 
 std::unique_ptr<TSampleReport> SampleReport(const TSummaryRow& row, const TReportHeader& header,
-                                            const TNumberFormat& numbers, const QDateTime& when,
-                                            const TMainWindowCaptions& captions) {
+                                            const TNumberFormat& numbers, const QDateTime& when) {
     auto report = std::make_unique<TSampleReport>();
-    TRunSnapshot snapshot;
-    snapshot.Sample = row.Outcome.Sample;
-    snapshot.Results = row.Outcome.Results;
-    snapshot.Reading = row.Outcome.Reading;
-    snapshot.Cells = row.Cells;
-    snapshot.Fields = row.Fields;
-    snapshot.Time = when;
-    report->Run.Take(std::move(snapshot));
-    report->Document = BuildReport(report->Run, header, row.Identity, captions, numbers);
+    report->Run = {row.Outcome.Sample, row.Outcome.Results, row.Outcome.Reading, row.Texts, when};
+    report->Document = BuildReport(report->Run, nullptr, header, numbers);
     return report;
 }
 
@@ -84,7 +76,6 @@ struct TSummaryContext {
     const std::vector<TSummaryRow>& Rows;
     const TNumberFormat& Numbers;
     QDateTime When;
-    const TMainWindowCaptions& Captions;
     QPdfWriter& Writer;
 };
 
@@ -186,8 +177,7 @@ public:
 
 private:
     std::unique_ptr<TSampleReport> Report(const TSummaryRow& row) const {
-        return SampleReport(row, context_.Header, context_.Numbers, context_.When,
-                            context_.Captions);
+        return SampleReport(row, context_.Header, context_.Numbers, context_.When);
     }
 
     const TSummaryContext& context_;
@@ -207,7 +197,7 @@ public:
                 groups_.emplace_back();
             }
             groups_.back().push_back(
-                {CurveLegend(row.Identity), row.Outcome.Sample, row.Outcome.Results});
+                {CurveLegend(row.Texts.Identity), row.Outcome.Sample, row.Outcome.Results});
         }
     }
 
@@ -277,15 +267,14 @@ bool PaintSections(const std::vector<std::unique_ptr<TSection>>& sections, QPdfW
 }  // namespace
 
 QByteArray SummaryPdf(const TReportHeader& header, const std::vector<TSummaryRow>& rows,
-                      bool withSampleReports, const TNumberFormat& numbers, const QDateTime& when,
-                      const TMainWindowCaptions& captions) {
+                      bool withSampleReports, const TNumberFormat& numbers, const QDateTime& when) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
         writer.setTitle(Title);
         writer.setCreator(Program());
-        const TSummaryContext context{header, rows, numbers, when, captions, writer};
+        const TSummaryContext context{header, rows, numbers, when, writer};
         if (!PaintSections(Sections(context, withSampleReports), writer)) {
             return {};
         }

@@ -1,6 +1,6 @@
 // The summary report of the register: one PDF over every row of the survey, A4 landscape.
 //
-//     const QByteArray pdf = SummaryPdf(header, rows, withSampleReports, numbers, now, captions);
+//     const QByteArray pdf = SummaryPdf(header, rows, withSampleReports, numbers, now);
 //     const QString fault = WriteSummaryPdf(pdf, path);  // empty: written
 //
 // Its pages: the title and the report's header lines (object, performed by, checked by, date),
@@ -15,7 +15,6 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -23,7 +22,7 @@
 #include "survey/row_outcome.h"
 #include "ui/base/number_format.h"
 #include "ui/model/report_header.h"
-#include "ui/model/sample_identity.h"
+#include "ui/model/sample_texts.h"
 #include "ui/output/report_document.h"
 
 class QWidget;
@@ -33,21 +32,16 @@ namespace peskomer {
 // One row of the register as the report shows it: the texts as typed and what computing
 // them came to.
 struct TSummaryRow {
-    TSampleIdentity Identity;
-    std::array<QString, ClassCount> Cells;  // the eleven grid values, classes 1..11
-    survey::TRowOutcome Outcome;            // Ok, Status, Sample, Reading, Results
-    CompositionMode Mode = CompositionMode::Percent;
-    std::array<QString, 7> Fields;  // the texts of the seven parameters, in Edit1..Edit7's order
+    TSampleTexts Texts;           // with the identity
+    survey::TRowOutcome Outcome;  // Ok, Status, Sample, Reading, Results
     // "Состояние" as the register shows it (a duplicate identity, a cancelled or waiting row);
     // when empty, the outcome's status, and nothing for a computed row.
     QString State;
 };
 
-// The PDF's bytes. `captions` are the main window's (ReadCaptions), for the sample reports;
-// `when` is the report's time in the footers and the sample reports' run time.
+// The PDF's bytes; `when` is the report's time in the footers and the sample reports' run time.
 QByteArray SummaryPdf(const TReportHeader& header, const std::vector<TSummaryRow>& rows,
-                      bool withSampleReports, const TNumberFormat& numbers, const QDateTime& when,
-                      const TMainWindowCaptions& captions);
+                      bool withSampleReports, const TNumberFormat& numbers, const QDateTime& when);
 
 // Writes `pdf` (empty: its pages could not be painted) to `path` through the atomic writer: the
 // fault's text, naming the file and the reason, or empty when written. A failed write leaves

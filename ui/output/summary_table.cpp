@@ -203,11 +203,11 @@ TSummaryTable BuildSummaryTable(const std::vector<TSummaryRow>& rows,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TSummaryRow& row = rows[i];
         QStringList cells = {
-            QString::number(i + 1), row.Identity.Borehole.trimmed(), row.Identity.Depth.trimmed(),
-            row.Identity.SampleId.trimmed(),
-            legend.Use(TLegend::Mode,
-                       row.Mode == CompositionMode::Cumulative ? CumulativeForm : PercentForm)};
-        for (const QString& cell : row.Cells) {
+            QString::number(i + 1), row.Texts.Identity.Borehole.trimmed(),
+            row.Texts.Identity.Depth.trimmed(), row.Texts.Identity.SampleId.trimmed(),
+            legend.Use(TLegend::Mode, row.Texts.Mode == CompositionMode::Cumulative ? CumulativeForm
+                                                                                    : PercentForm)};
+        for (const QString& cell : row.Texts.Cells) {
             cells << cell.trimmed();
         }
         if (row.Outcome.Ok) {

@@ -3,9 +3,10 @@
 #include <QHash>
 #include <string>
 
-#include "engine/assessment.h"
 #include "engine/number_text.h"
 #include "survey/result_fields.h"
+#include "ui/model/assessment_lines.h"
+#include "ui/model/captions.h"
 #include "ui/model/result_rows.h"
 #include "ui/register/register_criteria.h"
 
@@ -16,11 +17,6 @@ namespace {
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
-
-// The parameters' short captions, for Edit1..Edit7.
-constexpr const char* FieldCaptions[SampleFieldCount] = {
-    "n, отн. ед.", "Направление, °", "Yy, г/см3", "Y0, г/см3", "Кф, м/сут", "v, Ст", "t, °C",
-};
 
 struct TResultColumn {
     const char* Key;
@@ -66,8 +62,9 @@ std::vector<TRegisterColumn> MakeColumns() {
         columns.push_back(
             {Utf8(GrainClasses[k].GridCaption), TColumnKind::Cell, k - 1, nullptr, true});
     }
-    for (int i = 0; i < SampleFieldCount; ++i) {
-        columns.push_back({Utf8(FieldCaptions[i]), TColumnKind::Field, i, nullptr, true});
+    for (const TParameterCaption& field : ParameterCaptionTable) {
+        columns.push_back({Utf8(field.Short), TColumnKind::Field, static_cast<int>(field.Parameter),
+                           nullptr, true});
     }
     int index = 0;
     for (const TResultColumn& result : ResultColumns) {
@@ -106,25 +103,17 @@ bool Ok(const TRegisterRow& row) {
     return row.State == TRowState::Computed && row.Outcome.Ok;
 }
 
-QString RemarksText(const survey::TRowOutcome& outcome) {
-    QStringList texts;
-    for (const TRemark& remark : AssessSample(outcome.Sample, outcome.Results, outcome.Reading)) {
-        texts << QString::fromStdString(remark.Text);
-    }
-    return texts.join(QStringLiteral("; "));
-}
-
-QString ResultText(const survey::TRowOutcome& outcome, const std::vector<TResultRow>& rows,
+QString ResultText(const TAssessmentLines& assessment, const std::vector<TResultRow>& rows,
                    const TResultColumn& column) {
     const std::string_view key = column.Key;
     if (key == "SandName") {
-        return Utf8(SandNameText(ClassifySand(outcome.Sample.Fraction)));
+        return assessment.SoilName;
     }
     if (key == "PermeabilityClass") {
-        return Utf8(PermeabilityClassText(ClassifyPermeability(outcome.Sample.FiltrationCoef)));
+        return assessment.Permeability;
     }
     if (key == "Remarks") {
-        return RemarksText(outcome);
+        return assessment.Texts.join(QStringLiteral("; "));
     }
     return ResultRowOf(rows, key).Value;
 }
@@ -310,8 +299,10 @@ void MakeShownTexts(TRegisterRow& row, const TNumberFormat& numbers) {
         return;
     }
     const std::vector<TResultRow> rows = ResultRows(row.Outcome.Results, numbers);
+    const TAssessmentLines assessment =
+        AssessmentLines(row.Outcome.Sample, row.Outcome.Results, row.Outcome.Reading);
     for (const TResultColumn& column : ResultColumns) {
-        row.Shown.push_back(ResultText(row.Outcome, rows, column));
+        row.Shown.push_back(ResultText(assessment, rows, column));
     }
     for (int i = 0; i < static_cast<int>(RegisterCriteriaColumns().size()); ++i) {
         row.Shown.push_back(CriteriaCellText(row.Outcome.Stability, i, numbers));

@@ -24,12 +24,13 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       samples_({[this] { return form1_.Texts(); },
                 [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
                reportHeader_, numbers.DecimalSeparator(), SampleFileDialogs(&form1_)),
-      report_(lastRun_, reportHeader_, numbers, form1_),
+      report_(lastRun_, reportHeader_, numbers, form1_,
+              {[this] { return form1_.Identity(); },
+               [this](const TSampleIdentity& identity) { form1_.SetIdentity(identity); }}),
       register_({[this] { return samples_.CurrentTexts(); },
                  [this](const TSampleTexts& texts) { samples_.LoadTexts(texts); },
                  [this] { ShowMainWindow(); },
-                 [this](const std::vector<TCurveSample>& curves) { overlaid_.ShowCurves(curves); },
-                 [this] { return ReadCaptions(form1_); }},
+                 [this](const std::vector<TCurveSample>& curves) { overlaid_.ShowCurves(curves); }},
                 reportHeader_, numbers) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 

@@ -26,7 +26,7 @@ void TGradingCurveWindow::Redraw() {
     if (lastRun_.Snapshot() == nullptr) {
         plot_.reset();
     } else {
-        plot_.emplace(PlotOfRun(lastRun_, numbers_));
+        plot_.emplace(PlotOfRun(*lastRun_.Snapshot(), lastRun_.Inverse(), numbers_));
     }
     update();
 }

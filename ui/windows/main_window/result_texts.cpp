@@ -18,7 +18,7 @@ struct TLabelText {
     const char* RangeEnd = nullptr;
 };
 
-namespace T = Form1Texts;
+namespace T = Captions;
 constexpr char One[] = " ";
 constexpr char MPerDay[] = "  ";  // two blanks after "м/сут"
 // The sentence writes four blanks after "Козени," where the caption has three.

@@ -56,6 +56,9 @@ void TSampleCommands::OpenPath(const QString& path) {
         return;
     }
     Put(*reading.Texts);
+    if (reading.Report) {
+        header_ = *reading.Report;
+    }
     Became(path);
 }
 
@@ -73,9 +76,6 @@ void TSampleCommands::LoadTexts(const TSampleTexts& texts) {
 
 void TSampleCommands::Put(const TSampleTexts& texts) {
     window_.Put(texts);
-    if (texts.Report) {
-        header_ = *texts.Report;
-    }
 }
 
 void TSampleCommands::Save() {
@@ -94,11 +94,11 @@ void TSampleCommands::SaveAs() {
 }
 
 void TSampleCommands::SaveTo(const QString& path) {
-    TSampleTexts texts = window_.Texts();
+    std::optional<TReportHeader> report;
     if (HeaderFilledIn(header_)) {
-        texts.Report = header_;
+        report = header_;
     }
-    if (const QString fault = WriteSampleFile(path, texts); !fault.isEmpty()) {
+    if (const QString fault = WriteSampleFile(path, window_.Texts(), report); !fault.isEmpty()) {
         ShowErrorBox(fault);
         return;
     }

@@ -69,8 +69,8 @@ public:
     // the session's header lines).
     TSampleTexts CurrentTexts() const;
     // Puts `texts` into the main window as opening a file does (the last run dropped, nothing
-    // computed, the header's session lines taken when `texts` has them) and forgets the
-    // current file, so that the next "Сохранить пробу" asks for a name.
+    // computed; the session's header lines stay) and forgets the current file, so that the
+    // next "Сохранить пробу" asks for a name.
     void LoadTexts(const TSampleTexts& texts);
 
     // Absolute paths; empty before the first open or save and after LoadTexts.

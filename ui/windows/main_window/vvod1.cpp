@@ -45,25 +45,6 @@ void TForm1::SpeedButton4Click() {
     }
 }
 
-namespace {
-
-// The window's fields Edit1 to Edit7 hold SampleParameters in their order.
-int EditOf(double TSoilSample::*member) {
-    for (int i = 0; i < SampleParameterCount; ++i) {
-        if (SampleParameters[i].Member == member) {
-            return i + 1;
-        }
-    }
-    Q_ASSERT(false);
-    return 0;
-}
-
-}  // namespace
-
-QLineEdit* TForm1::FieldOf(double TSoilSample::*field) const {
-    return Edit(EditOf(field));
-}
-
 bool TForm1::Read() {
     for (int k = 1; k <= ClassCount; ++k) {
         sample_.Fraction[k] = 0;

@@ -40,6 +40,7 @@
 #include "ui/base/number_format.h"
 #include "ui/model/run_snapshot.h"
 #include "ui/model/sample_identity.h"
+#include "ui/model/sample_texts.h"
 #include "ui/platform/startup_hold.h"
 
 class QLabel;
@@ -53,7 +54,6 @@ namespace peskomer {
 class TKeyFilter;
 class TStringGrid;
 struct TForm1ControlRow;
-struct TSampleTexts;
 
 struct TForm1Dialogs {
     std::function<void()> ShowAbout;    // shows the About window modally
@@ -104,7 +104,7 @@ public:
 
     // Which sample is on screen: the report's header and the sample file carry it.
     const TSampleIdentity& Identity() const { return identity_; }
-    void SetIdentity(const TSampleIdentity& identity) { identity_ = identity; }
+    void SetIdentity(const TSampleIdentity& identity);
 
     // The command handlers; each click runs its handler through RunCommand.
     void SpeedButton1Click();  // "Закрыть"
@@ -145,8 +145,12 @@ private:
     // The snapshot of the run whose results are on view.
     TRunSnapshot Snapshot() const;
     QLineEdit* Edit(int number) const { return edits_[number]; }
+    // The field of `parameter`: Edit1..Edit7 hold the parameters in TParameter's order.
+    QLineEdit* Field(TParameter parameter) const {
+        return edits_[static_cast<std::size_t>(parameter) + 1];
+    }
     // The field whose text goes into `field` of the sample.
-    QLineEdit* FieldOf(double TSoilSample::*field) const;
+    QLineEdit* FieldOf(double TSoilSample::*field) const { return Field(ParameterFor(field)); }
     double Number(const QString& text) const { return numbers_.ToDouble(text); }
 
     TSoilSample& sample_;

@@ -41,6 +41,7 @@ namespace {
 
 using TKind = TForm1ControlKind;
 using TControlRow = TForm1ControlRow;
+using TP = TParameter;
 
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
@@ -50,58 +51,58 @@ constexpr int HeadingPixels = 19;
 // The input area under the grid: each field with the label in front of it.
 // clang-format off
 constexpr TControlRow InputRows[] = {
-    {10, TKind::Heading, "Исходные данные:", 6, 8, 0},
-    {8, TKind::Caption, "* При объединении классов, % содержания проставлять в старший класс, остальные заполняют нулями, как в примере", 8, 97, 0},
-    {23, TKind::Caption, "Направление скорости фильтрации, градусы", 8, 128, 0},
+    {10, TKind::Heading, Captions::InputHeading, 6, 8, 0},
+    {8, TKind::Caption, Captions::MergedClassesNote, 8, 97, 0},
+    {23, TKind::Caption, CaptionOf(TP::FlowAngle).Caption, 8, 128, 0},
     {2, TKind::Edit, nullptr, 288, 120, 49},
-    {24, TKind::Caption, "* Горизонтально = 90; вертикально вниз = 0; вертикально вверх =180", 344, 128, 0},
-    {25, TKind::Caption, "Удельный вес породы, г/см3   Yy = ", 8, 152, 0},
+    {24, TKind::Caption, Captions::FlowAngleNote, 344, 128, 0},
+    {25, TKind::Caption, CaptionOf(TP::RockUnitWeight).Caption, 8, 152, 0},
     {3, TKind::Edit, nullptr, 232, 144, 57},
-    {1, TKind::Caption, "Пористость, отн.ед.  n =", 440, 152, 0},
+    {1, TKind::Caption, CaptionOf(TP::Porosity).Caption, 440, 152, 0},
     {1, TKind::Edit, nullptr, 600, 144, 57},
-    {26, TKind::Caption, "Удельный вес воды, г/см3      Y0 = ", 8, 176, 0},
+    {26, TKind::Caption, CaptionOf(TP::WaterUnitWeight).Caption, 8, 176, 0},
     {4, TKind::Edit, nullptr, 232, 168, 57},
-    {31, TKind::Caption, "Коэффициент фильтрации, м/сут  Кф = ", 440, 176, 0},
+    {31, TKind::Caption, CaptionOf(TP::FiltrationCoef).Caption, 440, 176, 0},
     {5, TKind::Edit, nullptr, 688, 168, 49},
-    {17, TKind::Caption, "Температура воды (грунта), градусы", 8, 200, 0},
+    {17, TKind::Caption, CaptionOf(TP::WaterTemperature).Caption, 8, 200, 0},
     {7, TKind::Edit, nullptr, 240, 192, 57},
-    {6, TKind::Caption, "или кинематическая вязкость воды, стоксы  v = ", 304, 200, 0},
+    {6, TKind::Caption, CaptionOf(TP::Viscosity).Caption, 304, 200, 0},
     {6, TKind::Edit, nullptr, 608, 192, 49},
 };
 
 // The result area: static captions, caption-and-value labels and value slots.
 constexpr TControlRow ResultRows[] = {
-    {2, TKind::Heading, "Вычисляемые данные:", 8, 240, 0},
-    {44, TKind::Caption, "Коэффициенты фильтрации расчетные", 248, 248, 0},
-    {41, TKind::Caption, Form1Texts::SlichterCaption, 24, 264, 0},
-    {42, TKind::Caption, Form1Texts::KozenyCaption, 24, 280, 0},
-    {43, TKind::Caption, Form1Texts::TerzaghiCaption, 24, 296, 0},
-    {3, TKind::Caption, Form1Texts::KruegerCaption, 24, 312, 0},
-    {5, TKind::Caption, Form1Texts::MeanDiameterCaption, 512, 272, 0},
-    {7, TKind::Caption, Form1Texts::DispersityCaption, 512, 288, 0},
+    {2, TKind::Heading, Captions::ResultsHeading, 8, 240, 0},
+    {44, TKind::Caption, Captions::FiltrationHeading, 248, 248, 0},
+    {41, TKind::Caption, Captions::SlichterCaption, 24, 264, 0},
+    {42, TKind::Caption, Captions::KozenyCaption, 24, 280, 0},
+    {43, TKind::Caption, Captions::TerzaghiCaption, 24, 296, 0},
+    {3, TKind::Caption, Captions::KruegerCaption, 24, 312, 0},
+    {5, TKind::Caption, Captions::MeanDiameterCaption, 512, 272, 0},
+    {7, TKind::Caption, Captions::DispersityCaption, 512, 288, 0},
     {9, TKind::RedSlot, nullptr, 512, 304, 0},
-    {4, TKind::Caption, "Эффективные диаметры:", 24, 336, 0},
-    {11, TKind::Caption, Form1Texts::D10Caption, 296, 336, 0},
+    {4, TKind::Caption, Captions::EffectiveDiametersHeading, 24, 336, 0},
+    {11, TKind::Caption, Captions::D10Caption, 296, 336, 0},
     {12, TKind::Slot, nullptr, 344, 336, 0},
-    {13, TKind::Caption, Form1Texts::D17Caption, 456, 336, 0},
+    {13, TKind::Caption, Captions::D17Caption, 456, 336, 0},
     {14, TKind::Slot, nullptr, 504, 336, 0},
-    {15, TKind::Caption, Form1Texts::D60Caption, 616, 336, 0},
+    {15, TKind::Caption, Captions::D60Caption, 616, 336, 0},
     {16, TKind::Slot, nullptr, 664, 336, 0},
-    {18, TKind::Caption, Form1Texts::NonUniformityCaption, 24, 352, 0},
+    {18, TKind::Caption, Captions::NonUniformityCaption, 24, 352, 0},
     {32, TKind::RedSlot, nullptr, 24, 376, 0},
     {40, TKind::RedSlot, nullptr, 368, 376, 0},
-    {19, TKind::Caption, Form1Texts::MaxCarriedCaption, 24, 392, 0},
+    {19, TKind::Caption, Captions::MaxCarriedCaption, 24, 392, 0},
     {20, TKind::RedSlot, nullptr, 504, 392, 0},
-    {21, TKind::Caption, Form1Texts::WashoutCaption, 24, 416, 0},
+    {21, TKind::Caption, Captions::WashoutCaption, 24, 416, 0},
     {22, TKind::RedSlot, nullptr, 304, 416, 0},
-    {29, TKind::Caption, Form1Texts::CriticalGradientCaption, 24, 440, 0},
+    {29, TKind::Caption, Captions::CriticalGradientCaption, 24, 440, 0},
     {30, TKind::RedSlot, nullptr, 696, 440, 0},
-    {37, TKind::Caption, Form1Texts::CriticalVelocityCaption, 24, 464, 0},
+    {37, TKind::Caption, Captions::CriticalVelocityCaption, 24, 464, 0},
     {38, TKind::RedSlot, nullptr, 680, 464, 0},
-    {33, TKind::Caption, Form1Texts::BochkovVelocityCaption, 24, 504, 0},
+    {33, TKind::Caption, Captions::BochkovVelocityCaption, 24, 504, 0},
     {34, TKind::Slot, nullptr, 344, 504, 0},
     {39, TKind::Slot, nullptr, 416, 504, 0},
-    {35, TKind::Caption, Form1Texts::BochkovGradientCaption, 24, 528, 0},
+    {35, TKind::Caption, Captions::BochkovGradientCaption, 24, 528, 0},
     {36, TKind::Slot, nullptr, 360, 528, 0},
 };
 // clang-format on
@@ -157,7 +158,7 @@ QLabel* AddLabel(QWidget* window, const TControlRow& row) {
                          : row.Kind == TKind::Heading ? Blue
                                                       : QColor();
     QLabel* label =
-        MakeLabel(window, name, QString::fromUtf8(slot ? Form1Texts::EmptySlot : row.Text),
+        MakeLabel(window, name, QString::fromUtf8(slot ? Captions::EmptySlot : row.Text),
                   {row.Left, row.Top}, color);
     if (row.Kind == TKind::Heading) {
         label->setFont(ProgramFont(true, HeadingPixels));
@@ -172,7 +173,7 @@ TForm1::TForm1(TSoilSample& sample, TSoilResults& results, TLastRun& lastRun,
                const TNumberFormat& numbers, const TStartupHold& hold, QWidget* parent)
     : QWidget(parent), sample_(sample), results_(results), lastRun_(lastRun), numbers_(numbers) {
     setObjectName(QStringLiteral("Form1"));
-    MakeFixedDialogWindow(*this, QString::fromUtf8(Form1Texts::WindowCaption),
+    MakeFixedDialogWindow(*this, QString::fromUtf8(Captions::WindowCaption),
                           ClientSize + QSize(0, StatusHeight));
     BuildFrame();
     BuildInputArea();
@@ -205,7 +206,7 @@ void TForm1::SetMenuBar(QMenuBar* menuBar) {
 }
 
 void TForm1::BuildInputArea() {
-    auto* group = new QGroupBox(QStringLiteral("Фракции грунта, мм"), client_);
+    auto* group = new QGroupBox(QString::fromUtf8(Captions::FractionsTitle), client_);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(208, 3, 625, 34);
     // The caption sits on the frame's top edge, as on a dialog group box, so that the radio
@@ -214,11 +215,11 @@ void TForm1::BuildInputArea() {
         "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
     group->setFont(ProgramFont());  // a style sheet would otherwise drop the window's font
-    radioPercent_ = new QRadioButton(QStringLiteral("Процентный состав"), group);
+    radioPercent_ = new QRadioButton(QString::fromUtf8(Captions::PercentMode), group);
     radioPercent_->setObjectName(QStringLiteral("RadioButton1"));
     radioPercent_->setGeometry(144, 12, 145, 17);
     radioPercent_->setChecked(true);
-    radioCumulative_ = new QRadioButton(QStringLiteral("Интегральный состав"), group);
+    radioCumulative_ = new QRadioButton(QString::fromUtf8(Captions::CumulativeMode), group);
     radioCumulative_->setObjectName(QStringLiteral("RadioButton2"));
     radioCumulative_->setGeometry(376, 12, 161, 17);
     radioPercent_->setFont(ProgramFont());
@@ -292,7 +293,7 @@ void TForm1::SetUpGrid() {
     grid_->SetSize(12, 2);
     grid_->SetRowHeights(24);
     grid_->setColumnWidth(0, 150);
-    grid_->SetCell(0, 1, QStringLiteral("Содержание фракции, %"));
+    grid_->SetCell(0, 1, QString::fromUtf8(Captions::ContentRow));
     for (int col = 1; col <= ClassCount; ++col) {
         const int width = col == 1 ? 110 : col == 2 ? 75 : col <= 6 ? 64 : col <= 10 ? 40 : 70;
         grid_->setColumnWidth(col, width);
@@ -307,8 +308,8 @@ void TForm1::ConnectInputChanges() {
             emit InputChanged();
         }
     });
-    for (int edit = 1; edit <= SampleParameterCount; ++edit) {
-        connect(Edit(edit), &QLineEdit::textChanged, this, &TForm1::InputChanged);
+    for (const TParameterCaption& field : ParameterCaptionTable) {
+        connect(Field(field.Parameter), &QLineEdit::textChanged, this, &TForm1::InputChanged);
     }
     connect(radioPercent_, &QRadioButton::toggled, this, &TForm1::InputChanged);
     connect(this, &TForm1::InputChanged, this, &TForm1::FollowInput);

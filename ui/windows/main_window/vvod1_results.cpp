@@ -22,18 +22,7 @@ QString Utf8(const char* text) {
 }  // namespace
 
 TRunSnapshot TForm1::Snapshot() const {
-    TRunSnapshot snapshot;
-    snapshot.Sample = sample_;
-    snapshot.Results = results_;
-    snapshot.Reading = reading_;
-    for (int col = 1; col <= ClassCount; ++col) {
-        snapshot.Cells[static_cast<std::size_t>(col - 1)] = grid_->Cell(col, 1);
-    }
-    for (int edit = 1; edit <= 7; ++edit) {
-        snapshot.Fields[static_cast<std::size_t>(edit - 1)] = Edit(edit)->text();
-    }
-    snapshot.Time = QDateTime::currentDateTime();
-    return snapshot;
+    return {sample_, results_, reading_, Texts(), QDateTime::currentDateTime()};
 }
 
 void TForm1::ShowResults() {
@@ -50,10 +39,10 @@ namespace {
 // gives back their captions, so that no value of an earlier sample stays beside empty input.
 constexpr int ClearedSlots[] = {12, 14, 16, 32, 40, 20, 22, 30, 38, 34, 39, 36, 9};
 const std::pair<int, const char*> RestoredCaptions[] = {
-    {5, Form1Texts::MeanDiameterCaption},   {7, Form1Texts::DispersityCaption},
-    {18, Form1Texts::NonUniformityCaption}, {41, Form1Texts::SlichterCaption},
-    {42, Form1Texts::KozenyCaption},        {43, Form1Texts::TerzaghiCaption},
-    {3, Form1Texts::KruegerCaption},
+    {5, Captions::MeanDiameterCaption},   {7, Captions::DispersityCaption},
+    {18, Captions::NonUniformityCaption}, {41, Captions::SlichterCaption},
+    {42, Captions::KozenyCaption},        {43, Captions::TerzaghiCaption},
+    {3, Captions::KruegerCaption},
 };
 
 }  // namespace

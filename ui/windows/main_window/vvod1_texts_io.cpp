@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "ui/documents/sample_file.h"
+#include "ui/model/captions.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/string_grid.h"
 #include "ui/windows/main_window/table_row.h"
@@ -15,14 +15,19 @@ TSampleTexts TForm1::Texts() const {
     TSampleTexts texts;
     texts.Mode = Mode();
     for (int col = 1; col <= ClassCount; ++col) {
-        texts.Cells[static_cast<std::size_t>(col - 1)] = grid_->Cell(col, 1);
+        texts.Cell(col) = grid_->Cell(col, 1);
     }
-    for (int edit = 1; edit <= SampleFieldCount; ++edit) {
-        texts.Fields[static_cast<std::size_t>(edit - 1)] = Edit(edit)->text();
+    for (const TParameterCaption& field : ParameterCaptionTable) {
+        texts.Field(field.Parameter) = Field(field.Parameter)->text();
     }
     texts.DecimalSeparator = numbers_.DecimalSeparator();
     texts.Identity = identity_;
     return texts;
+}
+
+void TForm1::SetIdentity(const TSampleIdentity& identity) {
+    identity_ = identity;
+    lastRun_.FollowIdentity(identity);
 }
 
 // The texts go in as a paste puts them: past the key filter and unconverted, so that the next
@@ -37,10 +42,10 @@ void TForm1::PutTexts(const TSampleTexts& texts) {
 
 void TForm1::PutInputTexts(const TSampleTexts& texts) {
     for (int col = 1; col <= ClassCount; ++col) {
-        grid_->SetCell(col, 1, texts.Cells[static_cast<std::size_t>(col - 1)]);
+        grid_->SetCell(col, 1, texts.Cell(col));
     }
-    for (int edit = 1; edit <= SampleFieldCount; ++edit) {
-        Edit(edit)->setText(texts.Fields[static_cast<std::size_t>(edit - 1)]);
+    for (const TParameterCaption& field : ParameterCaptionTable) {
+        Field(field.Parameter)->setText(texts.Field(field.Parameter));
     }
     (texts.Mode == CompositionMode::Percent ? radioPercent_ : radioCumulative_)->setChecked(true);
 }
@@ -53,17 +58,16 @@ void TForm1::PasteTableRow(const QString& text) {
     }
     TSampleTexts texts = Texts();
     for (int col = 1; col <= ClassCount; ++col) {
-        texts.Cells[static_cast<std::size_t>(col - 1)] = row.Values[col - 1];
+        texts.Cell(col) = row.Values[col - 1];
     }
-    for (int edit = 1; row.Count == SampleRowLength && edit <= SampleFieldCount; ++edit) {
-        texts.Fields[static_cast<std::size_t>(edit - 1)] = row.Values[ClassCount + edit - 1];
+    for (int i = 0; row.Count == SampleRowLength && i < ParameterCount; ++i) {
+        texts.Fields[static_cast<std::size_t>(i)] = row.Values[ClassCount + i];
     }
     PutInputTexts(texts);
 }
 
 void TForm1::FollowInput() {
-    const TSampleTexts texts = Texts();
-    lastRun_.FollowInput(texts.Mode, texts.Cells, texts.Fields);
+    lastRun_.FollowInput(Texts());
 }
 
 }  // namespace peskomer

@@ -187,7 +187,6 @@ void TRegisterWindow::BuildMenu() {
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);
     findChild<QAction*>(QStringLiteral("ActionCurves"))->setEnabled(bool(link_.ShowCurves));
-    findChild<QAction*>(QStringLiteral("ActionSummaryReport"))->setEnabled(bool(link_.Captions));
 }
 
 void TRegisterWindow::BuildStatusLine() {

@@ -47,14 +47,13 @@ namespace peskomer {
 
 class TRegisterProxy;
 
-// What the register needs of the rest of the program. An empty ShowCurves or Captions leaves
-// its entry disabled.
+// What the register needs of the rest of the program. An empty ShowCurves leaves its entry
+// disabled.
 struct TRegisterLink {
     std::function<TSampleTexts()> MainTexts;                           // with the identity
     std::function<void(const TSampleTexts&)> PutIntoMain;              // as opening a sample file
     std::function<void()> ShowMain;                                    // raises the main window
     std::function<void(const std::vector<TCurveSample>&)> ShowCurves;  // the rows' curves
-    std::function<TMainWindowCaptions()> Captions;  // the main window's, for the sample reports
 };
 
 enum class TCloseAnswer { Save, Discard, Cancel };

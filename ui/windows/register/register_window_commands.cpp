@@ -149,15 +149,14 @@ void TRegisterWindow::SummaryReport() {
     std::vector<TSummaryRow> rows;
     rows.reserve(model_.Rows().size());
     for (const TRegisterRow& row : model_.Rows()) {
-        TSummaryRow summary{row.Texts.Identity, row.Texts.Cells,  {},
-                            row.Texts.Mode,     row.Texts.Fields, StatusText(row)};
+        TSummaryRow summary{row.Texts, {}, StatusText(row)};
         if (row.State == TRowState::Computed) {
             summary.Outcome = row.Outcome;
         }
         rows.push_back(std::move(summary));
     }
-    const QByteArray pdf = SummaryPdf(header_, rows, target.WithSampleReports, numbers_,
-                                      QDateTime::currentDateTime(), link_.Captions());
+    const QByteArray pdf =
+        SummaryPdf(header_, rows, target.WithSampleReports, numbers_, QDateTime::currentDateTime());
     if (const QString fault = WriteSummaryPdf(pdf, target.Path); !fault.isEmpty()) {
         ShowErrorBox(fault);
     }

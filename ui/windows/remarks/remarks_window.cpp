@@ -4,38 +4,22 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "engine/assessment.h"
+#include "ui/model/assessment_lines.h"
 #include "ui/platform/window_frame.h"
 
 namespace peskomer {
 
-namespace {
-
-constexpr std::size_t FiltrationField = 4;  // Edit5, the typed filtration coefficient
-
-QString Severity(TRemarkSeverity severity) {
-    return severity == TRemarkSeverity::Warning ? QStringLiteral("Предупреждение: ")
-                                                : QStringLiteral("Замечание: ");
-}
-
-}  // namespace
-
 QStringList RemarkLines(const TRunSnapshot& run) {
+    const TAssessmentLines assessment = AssessmentLines(run.Sample, run.Results, run.Reading);
     QStringList lines;
-    lines << QStringLiteral("Грунт по ГОСТ 25100: %1.")
-                 .arg(QString::fromUtf8(SandNameText(ClassifySand(run.Sample.Fraction))));
+    lines << QStringLiteral("Грунт по ГОСТ 25100: %1.").arg(assessment.SoilName);
     lines << QStringLiteral("По коэффициенту фильтрации Кф = %1 м/сут: %2.")
-                 .arg(run.Fields[FiltrationField].trimmed(),
-                      QString::fromUtf8(
-                          PermeabilityClassText(ClassifyPermeability(run.Sample.FiltrationCoef))));
-    const std::vector<TRemark> remarks = AssessSample(run.Sample, run.Results, run.Reading);
-    if (remarks.empty()) {
+                 .arg(run.Texts.Field(TParameter::FiltrationCoef).trimmed(),
+                      assessment.Permeability);
+    if (assessment.Remarks.isEmpty()) {
         lines << QStringLiteral("Замечаний нет.");
     }
-    for (const TRemark& remark : remarks) {
-        lines << Severity(remark.Severity) + QString::fromStdString(remark.Text);
-    }
-    return lines;
+    return lines + assessment.Remarks;
 }
 
 TRemarksWindow::TRemarksWindow(const TLastRun& lastRun, QWidget* parent)

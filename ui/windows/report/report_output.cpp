@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QWidget>
 
 #include "ui/output/report_painter.h"
 #include "ui/output/report_pdf.h"
@@ -18,27 +19,30 @@
 namespace peskomer {
 
 TReportOutput::TReportOutput(const TLastRun& lastRun, TReportHeader& header,
-                             const TNumberFormat& numbers, TForm1& mainWindow)
-    : lastRun_(lastRun), header_(header), numbers_(numbers), mainWindow_(mainWindow) {
+                             const TNumberFormat& numbers, QWidget& parent, TIdentityLink identity)
+    : lastRun_(lastRun),
+      header_(header),
+      numbers_(numbers),
+      parent_(parent),
+      identity_(std::move(identity)) {
     askPath_ = [this](const QString& suggestedPath) {
-        return QFileDialog::getSaveFileName(&mainWindow_, QStringLiteral("Сохранить отчёт в PDF"),
+        return QFileDialog::getSaveFileName(&parent_, QStringLiteral("Сохранить отчёт в PDF"),
                                             suggestedPath, QStringLiteral("Документ PDF (*.pdf)"));
     };
     askPrinter_ = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, &mainWindow_);
+        QPrintDialog dialog(&printer, &parent_);
         return dialog.exec() == QDialog::Accepted;
     };
 }
 
 TReportDocument TReportOutput::Document() const {
-    return BuildReport(lastRun_, header_, mainWindow_.Identity(), ReadCaptions(mainWindow_),
-                       numbers_);
+    return BuildReport(*lastRun_.Snapshot(), lastRun_.Inverse(), header_, numbers_);
 }
 
 void TReportOutput::EditHeader() {
-    TSampleIdentity identity = mainWindow_.Identity();
-    if (EditReportHeader(header_, identity, &mainWindow_)) {
-        mainWindow_.SetIdentity(identity);
+    TSampleIdentity identity = identity_.Get();
+    if (EditReportHeader(header_, identity, &parent_)) {
+        identity_.Set(identity);
     }
 }
 
@@ -59,7 +63,7 @@ QString TReportOutput::SuggestedPath() const {
     if (folder.isEmpty()) {
         folder = QDir::homePath();
     }
-    return QDir(folder).filePath(SuggestedPdfName(mainWindow_.Identity(), header_));
+    return QDir(folder).filePath(SuggestedPdfName(identity_.Get(), header_));
 }
 
 void TReportOutput::CopyResults() {
@@ -93,7 +97,7 @@ void TReportOutput::PrintPreview() {
     const TReportDocument report = Document();
     QPrinter printer(QPrinter::HighResolution);
     SetReportPage(printer);
-    QPrintPreviewDialog dialog(&printer, &mainWindow_);
+    QPrintPreviewDialog dialog(&printer, &parent_);
     dialog.setObjectName(QStringLiteral("ReportPreview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&report](QPrinter* target) { PaintReport(report, *target); });

@@ -6,7 +6,8 @@
 // PDF, the preview and the printer first ask "Исходные данные изменены после расчёта. Составить
 // отчёт по последнему расчёту?"; "Нет" does nothing.
 //
-//     TReportOutput report(lastRun, header, numbers, form1);
+//     TReportOutput report(lastRun, header, numbers, mainWindow,
+//                          {[&] { return identity; }, [&](const TSampleIdentity& i) { ... }});
 //     report.SetSampleFile([&] { return samples.CurrentFile(); });
 //     commands.ExportPdf = [&] { report.ExportPdf(); };
 //
@@ -24,12 +25,19 @@
 #include "ui/base/number_format.h"
 #include "ui/model/report_header.h"
 #include "ui/model/run_snapshot.h"
+#include "ui/model/sample_identity.h"
 #include "ui/output/report_document.h"
-#include "ui/windows/main_window/vvod1.h"
 
 class QPrinter;
+class QWidget;
 
 namespace peskomer {
+
+// The identity of the sample on screen, which the header dialog edits.
+struct TIdentityLink {
+    std::function<TSampleIdentity()> Get;
+    std::function<void(const TSampleIdentity&)> Set;
+};
 
 class TReportOutput {
 public:
@@ -38,8 +46,9 @@ public:
     // Lets the user set up `printer`; false when the user cancelled.
     using TAskPrinter = std::function<bool(QPrinter& printer)>;
 
+    // `parent`: the window the dialogs stand over.
     TReportOutput(const TLastRun& lastRun, TReportHeader& header, const TNumberFormat& numbers,
-                  TForm1& mainWindow);
+                  QWidget& parent, TIdentityLink identity);
 
     void SetAskPath(TAskPath ask) { askPath_ = std::move(ask); }
     // The current sample file's path (empty when there is none), for the suggested folder.
@@ -65,7 +74,8 @@ private:
     const TLastRun& lastRun_;
     TReportHeader& header_;
     const TNumberFormat numbers_;
-    TForm1& mainWindow_;
+    QWidget& parent_;
+    TIdentityLink identity_;
     TAskPath askPath_;
     TAskPrinter askPrinter_;
     std::function<QString()> sampleFile_;
