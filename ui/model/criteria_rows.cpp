@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "engine/effective_diameters.h"
+#include "ui/base/utf8.h"
 
 namespace peskomer {
 
 namespace {
 
 using TFigures = std::vector<TCriteriaFigure>;
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 const QString Mm = QStringLiteral("мм");
 const QString Percent = QStringLiteral("%");

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ui/base/utf8.h"
 #include "ui/charts/grading_curve_plot.h"
 #include "ui/model/assessment_lines.h"
 #include "ui/model/captions.h"
@@ -16,10 +17,6 @@
 namespace peskomer {
 
 namespace {
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // A parameter's text as the run read it.
 QString FieldText(const TRunSnapshot& run, TParameter parameter) {

@@ -6,15 +6,12 @@
 #include "engine/assessment.h"
 #include "engine/effective_diameters.h"
 #include "engine/internal_stability.h"
+#include "ui/base/utf8.h"
 #include "ui/model/result_rows.h"
 
 namespace peskomer {
 
 namespace {
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // A short form of the table and what it stands for in the legend.
 struct TShortForm {

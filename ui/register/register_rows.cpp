@@ -5,6 +5,7 @@
 
 #include "engine/number_text.h"
 #include "survey/result_fields.h"
+#include "ui/base/utf8.h"
 #include "ui/model/assessment_lines.h"
 #include "ui/model/captions.h"
 #include "ui/model/result_rows.h"
@@ -13,10 +14,6 @@
 namespace peskomer {
 
 namespace {
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 struct TResultColumn {
     const char* Key;

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "engine/example_sample.h"
+#include "ui/base/utf8.h"
 #include "ui/model/captions.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
@@ -12,14 +13,6 @@
 #include "ui/windows/main_window/vvod1.h"
 
 namespace peskomer {
-
-namespace {
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-}  // namespace
 
 TRunSnapshot TForm1::Snapshot() const {
     return {sample_, results_, reading_, Texts(), QDateTime::currentDateTime()};
