@@ -12,5 +12,7 @@
 #include "engine/input_conversion.h"
 #include "engine/internal_stability.h"
 #include "engine/inverse_problem.h"
+#include "engine/largest_remainder.h"
+#include "engine/sieve_analysis.h"
 #include "engine/soil_model.h"
 #include "engine/washout.h"
