@@ -4,6 +4,7 @@
 #include "engine/arithmetic.h"
 #include "engine/assessment.h"
 #include "engine/calculation_run.h"
+#include "engine/composition_total.h"
 #include "engine/critical_flow.h"
 #include "engine/effective_diameters.h"
 #include "engine/filtration.h"
