@@ -280,8 +280,8 @@ std::vector<TRemark> MassRemarks(double sampleMass, std::int64_t coarserThan2) {
         return {};
     }
     return {{"sample-mass-small", TRemarkSeverity::Warning,
-             "Масса средней пробы " + Shortest(sampleMass) + " г меньше обычной для грунта " +
-                 row->Soil + ": " + Shortest(row->Grams) + " г"}};
+             std::string("Масса средней пробы меньше обычной для грунта ") + row->Soil + ": " +
+                 Shortest(row->Grams) + " г"}};
 }
 
 // 100 L / m in hundredths, halves away from zero. A gain has no bound: beyond 10^13 % it is
