@@ -244,10 +244,10 @@ const AssessedCase AssessedCases[] = {
       {"Fraction7", "0"},
       {"Fraction10", "0,0001"},
       {"Fraction11", "99,9999"}},
-     "крупнообломочный грунт",
+     "галечниковый грунт",
      "водопроницаемый",
      "d10-extrapolated|d17-extrapolated|d60-extrapolated|coarse-grained|kf-below-computed|"
-     "carried-beyond-bounds"},
+     "carried-beyond-bounds|coarse-sieves-missing"},
     // The curve falls from 15,8 to 12 and back up: contents 0, 12.2, 3.6, -3.8, 54.1, 24.8, 9.1,
     // so 88 % is coarser than 0.1 mm, a fine sand; the viscosity comes from 45 degrees.
     {"FallingCurveAndHotWater",
