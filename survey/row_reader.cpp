@@ -45,17 +45,11 @@ int Column(const TInputLayout& layout, const TReadPlace& place) {
     return NoColumn;
 }
 
-std::string EmptyKeys(const TSampleParameter& parameter) {
-    return parameter.EmptyMessage != nullptr ? std::string(" (") + parameter.Name + ")"
-                                             : std::string(" (Viscosity, WaterTemperature)");
-}
-
 std::string Message(const TInputLayout& layout, const TReadFailure& failure) {
     const std::string text = "'" + failure.Text + "'";
     switch (failure.Kind) {
         case TReadFailureKind::Empty:
-            return EmptyFieldMessage(*failure.Place.Parameter) +
-                   EmptyKeys(*failure.Place.Parameter);
+            return EmptyFieldMessage(*failure.Place.Parameter);
         case TReadFailureKind::NotANumber:
             return Name(layout, Column(layout, failure.Place)) + ": " + text +
                    " не является числом";
@@ -65,7 +59,8 @@ std::string Message(const TInputLayout& layout, const TReadFailure& failure) {
             break;
     }
     if (failure.Place.Kind == TReadPlaceKind::Composition) {
-        return failure.FaultText + " (Fraction1 … Fraction11)";
+        return failure.FaultText + " (" + Name(layout, layout.Fraction[1]) + " … " +
+               Name(layout, layout.Fraction[ClassCount]) + ")";
     }
     return Name(layout, Column(layout, failure.Place)) +
            ": вязкость по температуре: " + failure.FaultText;

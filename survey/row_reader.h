@@ -27,11 +27,12 @@ struct TReadOutcome {
 };
 
 // ReadSample over the row's cells of Mode, Fraction1..Fraction11, the seven parameters and
-// TargetVelocity (an absent column is an empty cell), read as `numbers` says. The message of
-// a text that is not a number names its column as the header names it ("Пористость: '0,4a' не
-// является числом"); an empty field gets the window's message and the column's key
-// ("Заполните поле пористости! (Porosity)"), an unknown mode the words it may be, a
-// cumulative step beyond the largest double the overflow's text, a temperature whose
+// TargetVelocity (an absent column is an empty cell), read as `numbers` says. The message
+// names a column as the header names it and carries no key of the tool's own: an empty field
+// gets the window's message ("Заполните поле пористости!"), a text that is not a number
+// "Пористость: '0,4a' не является числом", an unknown mode the words it may be, a cumulative
+// step beyond the largest double the overflow's text with the first and the last class
+// columns ("Floating point overflow (Меньше 0,005 … Более 10)"), a temperature whose
 // viscosity overflows its column and the fault's text. `fields` has the header's count.
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
                      const TNumberReading& numbers);

@@ -176,9 +176,9 @@ void RegisterModelTest::rowsKeepTheirStateAndMessage() {
         {1, "", true},
         {5, "Floating point division by zero (первое невычисленное поле: GradientFactor)", false},
         {6, "Сумма по классам меньше 100%!", false},
-        {8, "Заполните поле пористости! (Porosity)", false},
+        {8, "Заполните поле пористости!", false},
         {9, "Fraction7: 'abc' не является числом", false},
-        {11, "Заполните поле температуры грунта! (Viscosity, WaterTemperature)", false},
+        {11, "Заполните поле температуры грунта!", false},
     };
     for (const TExpected& e : expected) {
         QCOMPARE(Cell(model, e.Place, TColumnKind::Status), QString::fromUtf8(e.Status));
