@@ -42,7 +42,8 @@ const char* UsageText() {
   Fraction1 ... Fraction11   содержание классов, % (пустая ячейка — 0)
   Porosity, FlowAngle, RockUnitWeight, WaterUnitWeight, FiltrationCoef
   Viscosity, WaterTemperature (одно из двух может быть пустым)
-  Mode                       percent (по умолчанию) или cumulative
+  Mode                       процентный или percent (по умолчанию),
+                             интегральный или cumulative
   TargetVelocity             скорость для обратной задачи, м/сут (необязательно)
 Прочие столбцы переносятся в результат без изменений.
 

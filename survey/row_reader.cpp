@@ -54,7 +54,8 @@ std::string Message(const TInputLayout& layout, const TReadFailure& failure) {
             return Name(layout, Column(layout, failure.Place)) + ": " + text +
                    " не является числом";
         case TReadFailureKind::NotAMode:
-            return Name(layout, layout.Mode) + ": " + text + " — ожидается percent или cumulative";
+            return Name(layout, layout.Mode) + ": " + text +
+                   " — ожидается процентный или интегральный (percent или cumulative)";
         case TReadFailureKind::Fault:
             break;
     }

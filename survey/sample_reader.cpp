@@ -16,10 +16,11 @@ std::optional<CompositionMode> ModeOfText(std::string_view text) {
     if (text.empty()) {
         return CompositionMode::Percent;
     }
-    if (SameName(text, "percent")) {
+    const std::string word = FoldedName(text);
+    if (word == "процентный" || word == "percent") {
         return CompositionMode::Percent;
     }
-    if (SameName(text, "cumulative")) {
+    if (word == "интегральный" || word == "cumulative") {
         return CompositionMode::Cumulative;
     }
     return std::nullopt;

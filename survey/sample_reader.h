@@ -5,7 +5,7 @@
 // each caller words it as it shows it.
 //
 //     TSampleTextViews texts;
-//     texts.Mode = "percent";
+//     texts.Mode = "процентный";
 //     texts.Cells[2] = "12,2";   // class 2; an empty cell is 0
 //     texts.Parameters = {"0,42", "90", "2,6", "0,9807", "1,3", "", "6,5"};  // SampleParameters
 //     TSoilSample sample;
@@ -48,9 +48,10 @@ private:
     bool digitGroups_;
 };
 
-// The composition mode named by its word: "percent" for each class's own content,
-// "cumulative" for running totals (ASCII case and blanks around aside); an empty text is
-// percent. Nothing for any other word.
+// The composition mode named by its word, the window's or the tool's: "процентный" or
+// "percent" for each class's own content, "интегральный" or "cumulative" for running totals
+// (ASCII and Cyrillic capitals alike, blanks around aside); an empty text is percent. Nothing
+// for any other word.
 std::optional<CompositionMode> ModeOfText(std::string_view text);
 
 // The texts of one sample, views the caller keeps alive during ReadSample.

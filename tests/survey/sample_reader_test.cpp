@@ -348,7 +348,7 @@ TEST(SampleReader, ReadsTheWholeSample) {
     EXPECT_EQ(read.TargetVelocity, 3.2);
 
     // A cumulative curve is converted; no target without its text.
-    texts.Mode = "cumulative";
+    texts.Mode = "ИНТЕГРАЛЬНЫЙ";
     texts.TargetVelocity = "";
     const char* curve[] = {"0",   "12,2", "15,8", "29,9", "66,1", "90,9",
                            "100", "",     "100",  "100",  "100"};
@@ -442,6 +442,53 @@ TEST_P(SampleReaderGrammar, ReadsEveryTextByTheGrammarGiven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammars, SampleReaderGrammar, ::testing::ValuesIn(GrammarCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct ModeCase {
+    const char* Name;
+    const char* Text;
+    std::optional<CompositionMode> Mode;  // none: not a mode
+};
+
+const ModeCase ModeCases[] = {
+    {"Empty", "", CompositionMode::Percent},
+    {"Percent", "percent", CompositionMode::Percent},
+    {"PercentInCapitalsWithBlanks", " PERCENT ", CompositionMode::Percent},
+    {"Procentny", "процентный", CompositionMode::Percent},
+    {"ProcentnyCapitalised", "Процентный", CompositionMode::Percent},
+    {"ProcentnyInCapitals", "ПРОЦЕНТНЫЙ", CompositionMode::Percent},
+    {"Cumulative", "Cumulative", CompositionMode::Cumulative},
+    {"Integralny", "интегральный", CompositionMode::Cumulative},
+    {"IntegralnyCapitalised", "Интегральный", CompositionMode::Cumulative},
+    {"IntegralnyInCapitals", "ИНТЕГРАЛЬНЫЙ", CompositionMode::Cumulative},
+    {"IntegralnyMixed", "иНТЕГРАЛЬНый", CompositionMode::Cumulative},
+    {"Integral", "integral", std::nullopt},
+    {"FeminineEnding", "интегральная", std::nullopt},
+    {"ShortForm", "проц.", std::nullopt},
+    {"WithTheWindowsNoun", "Процентный состав", std::nullopt},
+    {"Blanks", " ", std::nullopt},
+};
+
+class SampleReaderModes : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(SampleReaderModes, TakeTheWindowsWordsAndTheTools) {
+    const ModeCase& row = GetParam();
+    EXPECT_EQ(ModeOfText(row.Text), row.Mode);
+    TSampleTextViews texts = ExampleTexts();
+    texts.Mode = row.Text;
+    TSoilSample sample;
+    TRunReading reading;
+    const TSampleReadResult read = ReadSample(texts, TNumberReading(), sample, reading);
+    ASSERT_EQ(read.Ok(), row.Mode.has_value());
+    if (row.Mode) {
+        EXPECT_EQ(reading.Mode, *row.Mode);
+    } else {
+        EXPECT_EQ(read.Failure->Kind, TReadFailureKind::NotAMode);
+        EXPECT_EQ(read.Failure->Text, row.Text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, SampleReaderModes, ::testing::ValuesIn(ModeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

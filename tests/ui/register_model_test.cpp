@@ -229,8 +229,10 @@ void RegisterModelTest::russianHeadersAndNumbersInTheLocalesForm() {
     QCOMPARE(first.Fields[5], QString());
     // An unknown mode: the row is kept, with the batch tool's message.
     QCOMPARE(imported.Rows[0].State, TRowState::Unread);
-    QCOMPARE(imported.Rows[0].ReadFault,
-             QStringLiteral("Режим: 'интеграл' — ожидается percent или cumulative"));
+    QCOMPARE(
+        imported.Rows[0].ReadFault,
+        QStringLiteral("Режим: 'интеграл' — ожидается процентный или интегральный (percent или "
+                       "cumulative)"));
     // A text that is no number stays as it was, for the row calculation to refuse.
     QCOMPARE(imported.Rows[1].Texts.Fields[1], QStringLiteral("9 0 x"));
     TRegisterModel model{TNumberFormat(separator)};
