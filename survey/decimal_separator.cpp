@@ -10,18 +10,10 @@ namespace peskomer::survey {
 
 namespace {
 
-enum class TShownSeparator { None, Comma, Point };
-
+// Whether `cell` holds `separator` and is a number with it.
 bool Shows(std::string_view cell, char separator) {
     return cell.find(separator) != std::string_view::npos &&
            ParseNumber(cell, std::string_view(&separator, 1), true).has_value();
-}
-
-TShownSeparator Shown(std::string_view cell) {
-    if (Shows(cell, ',')) {
-        return TShownSeparator::Comma;
-    }
-    return Shows(cell, '.') ? TShownSeparator::Point : TShownSeparator::None;
 }
 
 // The columns whose cells a row's reading converts to numbers.
@@ -60,17 +52,21 @@ char TableDecimalSeparator(std::string_view text, char delimiter) {
         return ',';
     }
     const std::vector<std::size_t> columns = NumberColumns(header.Layout);
+    // With no comma after the header, no cell can show one: the first point decides.
+    const bool commas = text.find(',', reader.Offset()) != std::string_view::npos;
     bool point = false;
     while (reader.Next(fields, line)) {
         if (fields.size() != header.Layout.FieldCount()) {
             continue;
         }
         for (const std::size_t column : columns) {
-            const TShownSeparator shown = Shown(fields[column]);
-            if (shown == TShownSeparator::Comma) {
+            if (Shows(fields[column], ',')) {
                 return ',';
             }
-            point = point || shown == TShownSeparator::Point;
+            point = point || Shows(fields[column], '.');
+        }
+        if (point && !commas) {
+            return '.';
         }
     }
     return point ? '.' : ',';

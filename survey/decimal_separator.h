@@ -18,8 +18,9 @@ namespace peskomer::survey {
 // carried columns ("Скв. 1", a depth "2.0") and the mode do not count. One comma anywhere
 // among them keeps the comma for the whole table, so a table of commas with a stray
 // "0.9807" has that cell refused, as before. Without a readable header: the comma. The
-// scan stops at the first cell that shows the comma, so a table of decimal commas is
-// decided on its first rows.
+// scan stops at the first cell that shows the comma, and, when no comma follows the header
+// at all, at the first that shows the point: a table of either kind is decided on its first
+// rows, and only a table of points with commas in its other cells is read through.
 char TableDecimalSeparator(std::string_view text, char delimiter);
 
 }  // namespace peskomer::survey
