@@ -63,9 +63,18 @@ public:
     }
 
 private:
-    bool Fail(TReadPlace place, TReadFailureKind kind, std::string_view text,
-              std::string faultText = {}) {
-        result_.Failure = TReadFailure{place, kind, std::string(text), std::move(faultText)};
+    bool Fail(TReadPlace place, TReadFailureKind kind, std::string_view text) {
+        result_.Failure.emplace();
+        result_.Failure->Place = place;
+        result_.Failure->Kind = kind;
+        result_.Failure->Text = text;
+        return false;
+    }
+
+    bool Fail(TReadPlace place, std::string_view text, const ArithmeticFault& fault) {
+        Fail(place, TReadFailureKind::Fault, text);
+        result_.Failure->Fault = fault.kind();
+        result_.Failure->FaultText = fault.what();
         return false;
     }
 
@@ -123,7 +132,7 @@ bool TSampleReading::Composition() {
     try {
         sample_.Fraction = ConvertComposition(values, *mode);
     } catch (const ArithmeticFault& fault) {
-        return Fail({TReadPlaceKind::Composition}, TReadFailureKind::Fault, {}, fault.what());
+        return Fail({TReadPlaceKind::Composition}, {}, fault);
     }
     reading_.Mode = *mode;
     reading_.TypedValues = values;
@@ -150,8 +159,7 @@ bool TSampleReading::Viscosity() {
     try {
         sample_.Viscosity = ViscosityForTemperature(sample_.WaterTemperature);
     } catch (const ArithmeticFault& fault) {
-        return Fail(ParameterPlace(TemperatureIndex), TReadFailureKind::Fault,
-                    texts_.Parameters[TemperatureIndex], fault.what());
+        return Fail(ParameterPlace(TemperatureIndex), texts_.Parameters[TemperatureIndex], fault);
     }
     return true;
 }

@@ -10,10 +10,13 @@
 //     texts.Parameters = {"0,42", "90", "2,6", "0,9807", "1,3", "", "6,5"};  // SampleParameters
 //     TSoilSample sample;
 //     TRunReading reading;
-//     const TSampleReadResult read = ReadSample(texts, TNumberReading(',', false), sample,
-//                                               reading);
+//     const TSampleReadResult read = ReadSample(texts, TNumberReading(",", false), sample,
+//                                               reading);  // a window's field: no groups
 //     if (!read.Ok()) {
 //         const TReadFailure& failure = *read.Failure;  // e.g. NotANumber at Class 3, "3,6a"
+//         // A window shows EmptyFieldMessage(*failure.Place.Parameter) for Empty, its
+//         // conversion error of failure.Text for NotANumber, ArithmeticFault(failure.Fault)
+//         // for a Fault; a table's row words it with its column (ReadRow).
 //     }
 #pragma once
 
@@ -22,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/arithmetic.h"
 #include "engine/assessment.h"
 #include "engine/sample_fields.h"
 #include "engine/soil_model.h"
@@ -91,8 +95,10 @@ enum class TReadFailureKind {
 struct TReadFailure {
     TReadPlace Place;
     TReadFailureKind Kind = TReadFailureKind::Empty;
-    std::string Text;       // the text at the place; empty at Composition
-    std::string FaultText;  // ArithmeticFault::what(), for a Fault
+    std::string Text;  // the text at the place; empty at Composition
+    // For a Fault: the fault, which a caller may throw again, and its what().
+    ArithmeticFault::Kind Fault = ArithmeticFault::Overflow;
+    std::string FaultText;
 };
 
 struct TSampleReadResult {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/arithmetic.h"
 #include "engine/example_sample.h"
 #include "engine/input_conversion.h"
 #include "engine/number_text.h"
@@ -303,6 +304,9 @@ TEST_P(SampleReaderFailures, NameThePlaceAndKeepWhatWasStoredBefore) {
         EXPECT_EQ(failure.Kind, row.Kind);
         EXPECT_EQ(failure.Text, row.Text);
         EXPECT_EQ(failure.FaultText, row.FaultText);
+        if (row.Kind == K::Fault) {
+            EXPECT_STREQ(ArithmeticFault(failure.Fault).what(), row.FaultText);
+        }
         EXPECT_FALSE(read.TargetVelocity.has_value());
 
         // The contents are zeros until the cells are read whole, the example's after.
