@@ -2,6 +2,8 @@
 // table with stray separators computes or refuses.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,31 @@ TEST(StrayTexts, ASemicolonTableOfPointsComputesAsTheCommaTable) {
         }
         EXPECT_EQ(points.Table.Rows[0][i], expected) << name;
     }
+}
+
+// The program's locale is no part of a table's reading: under a locale of decimal commas the
+// same tables give the same bytes as under "C".
+TEST(StrayTexts, TheLocaleChangesNothing) {
+    const std::vector<std::string> tables = {
+        Table(';',
+              {ExampleRow(';', ',', {{"WaterUnitWeight", "0.9807"}}), ExampleRow(';', ',', {})}),
+        Table(';', {ExampleRow(';', '.', {{"TargetVelocity", "3.2"}})}),
+        Table(',', {ExampleRow(',', '.', {{"Porosity", "\"0,42\""}}), ExampleRow(',', '.', {})}),
+    };
+    std::vector<std::string> outputs;
+    for (const std::string& table : tables) {
+        outputs.push_back(testing::RunText(table).Output);
+    }
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no ru_RU.UTF-8 locale on this machine";
+    }
+    const std::locale global = std::locale::global(std::locale("ru_RU.UTF-8"));
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        EXPECT_EQ(testing::RunText(tables[i]).Output, outputs[i]) << tables[i];
+    }
+    std::locale::global(global);
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 }  // namespace
