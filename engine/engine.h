@@ -6,6 +6,8 @@
 #include "engine/calculation_run.h"
 #include "engine/critical_flow.h"
 #include "engine/effective_diameters.h"
+#include "engine/element_characteristics.h"
+#include "engine/element_statistics.h"
 #include "engine/filtration.h"
 #include "engine/grading_curve.h"
 #include "engine/grain_diameters.h"

@@ -8,7 +8,7 @@
 
 #include "survey/progress.h"
 #include "survey/table_run.h"
-#include "ui/criteria/criteria_rows.h"
+#include "ui/model/criteria_rows.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_proxy.h"
 #include "ui/register/register_table.h"

@@ -5,8 +5,8 @@
 
 #include "engine/engine.h"
 #include "engine/example_sample.h"
-#include "ui/main_window/result_texts.h"
-#include "ui/result_rows.h"
+#include "ui/model/result_rows.h"
+#include "ui/windows/main_window/result_texts.h"
 
 using namespace peskomer;
 

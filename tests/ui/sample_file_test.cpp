@@ -11,7 +11,7 @@
 
 #include "file_size_limit.h"
 #include "sample_texts.h"
-#include "ui/sample_file/sample_file.h"
+#include "ui/documents/sample_file.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -35,10 +35,13 @@ void Write(const QString& path, const QByteArray& bytes) {
     }
 }
 
-TSampleTexts WithHeader(TSampleTexts texts) {
-    texts.Report = FilledHeader();
+TSampleTexts WithIdentity(TSampleTexts texts) {
     texts.Identity = FilledIdentity();
     return texts;
+}
+
+std::optional<TReportHeader> ReportIf(bool report) {
+    return report ? std::optional<TReportHeader>(FilledHeader()) : std::nullopt;
 }
 
 }  // namespace
@@ -61,6 +64,7 @@ private slots:
 
 void SampleFileTest::roundTrip_data() {
     QTest::addColumn<TSampleTexts>("saved");
+    QTest::addColumn<bool>("report");
     QTest::addColumn<QString>("openedUnder");
     QTest::addColumn<TSampleTexts>("opened");
     const QString arabic = QStringLiteral("٫");
@@ -72,38 +76,42 @@ void SampleFileTest::roundTrip_data() {
     };
     const CompositionMode percent = CompositionMode::Percent;
     const CompositionMode cumulative = CompositionMode::Cumulative;
-    QTest::newRow("comma, percent") << comma(percent) << CommaSign << comma(percent);
+    QTest::newRow("comma, percent") << comma(percent) << false << CommaSign << comma(percent);
     QTest::newRow("comma, cumulative, report")
-        << WithHeader(comma(cumulative)) << CommaSign << WithHeader(comma(cumulative));
+        << WithIdentity(comma(cumulative)) << true << CommaSign << WithIdentity(comma(cumulative));
     QTest::newRow("point, percent, report")
-        << WithHeader(point(percent)) << PointSign << WithHeader(point(percent));
-    QTest::newRow("point, cumulative") << point(cumulative) << PointSign << point(cumulative);
-    // The report's lines are no numbers: their commas and points stay.
+        << WithIdentity(point(percent)) << true << PointSign << WithIdentity(point(percent));
+    QTest::newRow("point, cumulative")
+        << point(cumulative) << false << PointSign << point(cumulative);
+    // The report's lines and the identity are no numbers: their commas and points stay.
     QTest::newRow("comma to point")
-        << WithHeader(comma(percent)) << PointSign << WithHeader(point(percent));
-    QTest::newRow("point to comma") << point(cumulative) << CommaSign << comma(cumulative);
+        << WithIdentity(comma(percent)) << true << PointSign << WithIdentity(point(percent));
+    QTest::newRow("point to comma") << point(cumulative) << false << CommaSign << comma(cumulative);
     QTest::newRow("comma to another separator")
-        << comma(percent) << arabic << PatternTexts(arabic, PointSign, percent);
+        << comma(percent) << false << arabic << PatternTexts(arabic, PointSign, percent);
 }
 
 void SampleFileTest::roundTrip() {
     QFETCH(TSampleTexts, saved);
+    QFETCH(bool, report);
     QFETCH(QString, openedUnder);
     QFETCH(TSampleTexts, opened);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("проба.peskomer"));
-    QCOMPARE(WriteSampleFile(path, saved), QString());
+    QCOMPARE(WriteSampleFile(path, saved, ReportIf(report)), QString());
     const TSampleReading reading = ReadSampleFile(path, openedUnder);
     QCOMPARE(reading.Fault, QString());
     QVERIFY(reading.Texts.has_value());
     QCOMPARE(Flattened(*reading.Texts), Flattened(opened));
+    QCOMPARE(FlattenedReport(reading.Report), FlattenedReport(ReportIf(report)));
 }
 
 void SampleFileTest::layout_data() {
     QTest::addColumn<TSampleTexts>("texts");
+    QTest::addColumn<bool>("report");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("comma, percent, no report")
-        << PatternTexts(CommaSign, PointSign, CompositionMode::Percent)
+        << PatternTexts(CommaSign, PointSign, CompositionMode::Percent) << false
         << QByteArray(R"({"format": "peskomer-sample", "version": 1, "decimalSeparator": ",",
             "mode": "percent",
             "cells": ["0", "12,2", "3,6", "14,1", "36,2", "24,8", "9,1", "0,5", "", "abc", "1.5,2"],
@@ -112,7 +120,7 @@ void SampleFileTest::layout_data() {
                        "WaterTemperature": "-6,5E-1"},
             "identity": {"borehole": "", "depth": "", "sampleId": ""}})");
     QTest::newRow("point, cumulative, report")
-        << WithHeader(PatternTexts(PointSign, CommaSign, CompositionMode::Cumulative))
+        << WithIdentity(PatternTexts(PointSign, CommaSign, CompositionMode::Cumulative)) << true
         << QByteArray(R"({"format": "peskomer-sample", "version": 1, "decimalSeparator": ".",
             "mode": "cumulative",
             "cells": ["0", "12.2", "3.6", "14.1", "36.2", "24.8", "9.1", "0.5", "", "abc", "1,5.2"],
@@ -127,14 +135,15 @@ void SampleFileTest::layout_data() {
 // The file as JSON: every key and value, the Cyrillic as UTF-8 bytes, not escaped.
 void SampleFileTest::layout() {
     QFETCH(TSampleTexts, texts);
+    QFETCH(bool, report);
     QFETCH(QByteArray, expected);
-    const QByteArray bytes = ToJson(texts);
+    const QByteArray bytes = ToJson(texts, ReportIf(report));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(document.object(), QJsonDocument::fromJson(expected).object());
-    if (texts.Report) {
-        QVERIFY(bytes.contains(texts.Report->Object.toUtf8()));
+    if (report) {
+        QVERIFY(bytes.contains(FilledHeader().Object.toUtf8()));
     }
 }
 
@@ -168,7 +177,7 @@ void SampleFileTest::readingLetsPass() {
     const TSampleReading reading = FromJson(json, PointSign);
     QCOMPARE(reading.Fault, QString());
     QVERIFY(reading.Texts.has_value());
-    const QStringList lines = Flattened(*reading.Texts);
+    const QStringList lines = Flattened(*reading.Texts) + FlattenedReport(reading.Report);
     QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 

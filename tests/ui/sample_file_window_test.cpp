@@ -16,8 +16,8 @@
 
 #include "form1_fixture.h"
 #include "sample_texts.h"
-#include "ui/main_window/main_menu.h"
-#include "ui/main_window/vvod1_texts.h"
+#include "ui/model/captions.h"
+#include "ui/windows/main_window/main_menu.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -91,9 +91,7 @@ QStringList RecentEntries(const TProgramFixture& f) {
 }
 
 QStringList HeaderLines(const TReportHeader& header) {
-    TSampleTexts texts;
-    texts.Report = header;
-    return Flattened(texts).filter(QStringLiteral("report."));
+    return FlattenedReport(header);
 }
 
 template <typename T>
@@ -247,7 +245,7 @@ void SampleFileWindowTest::saveAsksForANameOnlyTheFirstTime() {
     TProgramFixture f;
     TPaths paths(f);
     QTemporaryDir dir;
-    const QString caption = QString::fromUtf8(Form1Texts::WindowCaption);
+    const QString caption = QString::fromUtf8(Captions::WindowCaption);
     QCOMPARE(SaveEntry(f), QStringLiteral("&Сохранить пробу"));
     f.Example();
     paths.Save = dir.filePath(QStringLiteral("проба"));
@@ -486,8 +484,8 @@ void SampleFileWindowTest::anotherSampleDropsTheRun() {
     for (const char* slot : {"Label12", "Label20", "Label38", "Label39", "Label9"}) {
         QCOMPARE(f.Text(slot), QString());
     }
-    QCOMPARE(f.Text("Label5"), QString::fromUtf8(Form1Texts::MeanDiameterCaption));
-    QCOMPARE(f.Text("Label43"), QString::fromUtf8(Form1Texts::TerzaghiCaption));
+    QCOMPARE(f.Text("Label5"), QString::fromUtf8(Captions::MeanDiameterCaption));
+    QCOMPARE(f.Text("Label43"), QString::fromUtf8(Captions::TerzaghiCaption));
     QCOMPARE(Hex(f.sample), sampleRecord);
     QCOMPARE(Hex(f.results), resultsRecord);
     const QString current = fromFile ? paths.Open : QString();
@@ -524,15 +522,14 @@ void SampleFileWindowTest::reportHeaderGoesOutAndComesBack() {
     f.form->SetIdentity(FilledIdentity());
     paths.Save = with;
     SaveFileAs(f);
-    QCOMPARE(HeaderLines(*ReadSampleFile(with, CommaSign).Texts->Report),
-             HeaderLines(FilledHeader()));
+    QCOMPARE(HeaderLines(*ReadSampleFile(with, CommaSign).Report), HeaderLines(FilledHeader()));
     QCOMPARE(ReadSampleFile(with, CommaSign).Texts->Identity, FilledIdentity());
 
     f.windows.ReportHeader() = TReportHeader{};
     f.form->SetIdentity({});
     paths.Save = without;
     SaveFileAs(f);
-    QVERIFY(!ReadSampleFile(without, CommaSign).Texts->Report.has_value());
+    QVERIFY(!ReadSampleFile(without, CommaSign).Report.has_value());
 
     TReportHeader other;
     other.Object = QStringLiteral("Другой объект");

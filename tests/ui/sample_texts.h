@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "ui/sample_file/sample_file.h"
+#include "ui/documents/sample_file.h"
 
 namespace peskomer::testing {
 
@@ -69,14 +69,17 @@ inline QStringList Flattened(const TSampleTexts& texts) {
     lines << "identity.borehole=" + texts.Identity.Borehole
           << "identity.depth=" + texts.Identity.Depth
           << "identity.sampleId=" + texts.Identity.SampleId;
-    if (!texts.Report) {
-        lines << QStringLiteral("report=none");
-    } else {
-        const TReportHeader& r = *texts.Report;
-        lines << "report.Object=" + r.Object << "report.PerformedBy=" + r.PerformedBy
-              << "report.CheckedBy=" + r.CheckedBy << "report.Date=" + r.Date.toString(Qt::ISODate);
-    }
     return lines;
+}
+
+// The session's header lines as "report.name=text" lines, or "report=none".
+inline QStringList FlattenedReport(const std::optional<TReportHeader>& report) {
+    if (!report) {
+        return {QStringLiteral("report=none")};
+    }
+    const TReportHeader& r = *report;
+    return {"report.Object=" + r.Object, "report.PerformedBy=" + r.PerformedBy,
+            "report.CheckedBy=" + r.CheckedBy, "report.Date=" + r.Date.toString(Qt::ISODate)};
 }
 
 }  // namespace peskomer::testing

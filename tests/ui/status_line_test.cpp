@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "form1_fixture.h"
-#include "ui/main_window/status_line.h"
+#include "ui/windows/main_window/status_line.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

@@ -8,7 +8,7 @@
 
 #include "file_size_limit.h"
 #include "sample_texts.h"
-#include "ui/register/survey_file.h"
+#include "ui/documents/survey_file.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

@@ -1,0 +1,78 @@
+// A sample of the main window kept in a file: the ".peskomer" format and its reading and
+// writing.
+//
+// The file is a JSON object in UTF-8:
+//     {"format": "peskomer-sample", "version": 1, "decimalSeparator": ",",
+//      "mode": "percent" | "cumulative", "cells": [11 strings, classes 1..11],
+//      "fields": {"Porosity": "0,42", "FlowAngle": "90", ..., "WaterTemperature": "6,5"},
+//      "identity": {"borehole": "Скв. 1", "depth": "2,0", "sampleId": "П-17"},
+//      "report": {"Object": …, "PerformedBy": …, "CheckedBy": …, "Date": "2024-05-17"}}
+// It holds the texts exactly as they stood in the window, an empty field as "", typed with
+// the decimal separator it names; "identity" is the sample's (always written), "report" holds
+// the session's header lines and is there only when they were filled in. A file written
+// before "identity" kept the sample in "report"'s "Sample" line: it is read as the identity's
+// sample number; a file with neither has an empty identity. Opening under another separator swaps
+// the file's separator and the locale's in every text, so "0,42" saved under a comma locale opens
+// as "0.42" under a point one.
+//
+// Reading refuses only what is structurally wrong, with a message in Russian that names the
+// fault: not JSON, another "format", a "version" other than 1, a missing "format", "version",
+// "mode", "cells" or "fields", a value of the wrong JSON type, not eleven cells, an unknown
+// mode, an empty separator, a report date that is not a date, a text longer than a field of
+// the window holds (SampleTextLimit characters), naming the text. Keys it does not know are
+// skipped; a field missing from "fields" is read as empty, a file without "decimalSeparator"
+// as typed with the locale's separator. Whether the texts are numbers is not its business:
+// "Вычислить" judges them as it judges typed text.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "ui/model/report_header.h"
+#include "ui/model/sample_texts.h"
+
+namespace peskomer {
+
+// The keys of "fields" are the parameters' names, in TParameter's order.
+inline constexpr char SampleFileSuffix[] = ".peskomer";
+
+// The most characters a field of the window holds (a line editor's maxLength).
+inline constexpr int SampleTextLimit = 32767;
+
+// A sample read from bytes or from a file: the texts and the session's header lines when the
+// file has them, or why there are none.
+struct TSampleReading {
+    std::optional<TSampleTexts> Texts;
+    std::optional<TReportHeader> Report;
+    QString Fault;  // empty when Texts is set
+};
+
+// Indented JSON, UTF-8; "report" only with a `report`.
+QByteArray ToJson(const TSampleTexts& texts, const std::optional<TReportHeader>& report = {});
+
+// The texts as the file holds them, with the file's separator (the locale's, `separator`,
+// when it names none); or the fault, e.g. "нет поля «cells»", "неизвестная версия 2".
+TSampleReading FromJson(const QByteArray& bytes, const QString& separator);
+
+// `texts` as typed with `separator`: when the two separators differ, each one is put in the
+// other's place in every cell and field; texts that name no separator are taken as typed
+// with `separator`.
+TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator);
+
+// Whether `header` holds anything the user gave: a session line filled in or a date other
+// than today.
+bool HeaderFilledIn(const TReportHeader& header);
+
+// Reads `path` and gives its texts with `separator`. A fault reads "Не удалось открыть пробу
+// «path»: <reason>", the reason being the system's or FromJson's.
+TSampleReading ReadSampleFile(const QString& path, const QString& separator);
+
+// Writes `texts` to `path` through the atomic writer (survey/atomic_file.h), so that `path`
+// holds either its old bytes or all of the new ones. Returns the fault, empty when saved:
+// "Не удалось сохранить пробу: <the writer's text, naming the file and the reason>".
+QString WriteSampleFile(const QString& path, const TSampleTexts& texts,
+                        const std::optional<TReportHeader>& report = {});
+
+}  // namespace peskomer

@@ -1,0 +1,21 @@
+#include "ui/model/sample_texts.h"
+
+#include <cassert>
+
+namespace peskomer {
+
+const TSampleParameter& ParameterOf(TParameter parameter) {
+    return SampleParameters[static_cast<std::size_t>(parameter)];
+}
+
+TParameter ParameterFor(double TSoilSample::*member) {
+    for (int i = 0; i < ParameterCount; ++i) {
+        if (SampleParameters[i].Member == member) {
+            return static_cast<TParameter>(i);
+        }
+    }
+    assert(false && "not a parameter of the sample");
+    return TParameter::Porosity;
+}
+
+}  // namespace peskomer
