@@ -81,6 +81,15 @@ TReadPlace AtParameter(double TSoilSample::*member) {
 using Changes = std::function<void(TSampleTextViews&)>;
 using Stored = std::vector<std::pair<double TSoilSample::*, double>>;
 
+// What a failed reading has stored: the composition (Fraction, reading.Mode and
+// reading.TypedValues) or not, the parameters with their values (the rest untouched), and
+// reading.ViscosityFromTemperature or not.
+struct StoredValues {
+    bool Composition = false;
+    Stored Parameters;
+    bool ViscosityFlag = false;
+};
+
 struct FailureCase {
     const char* Name;
     Changes Change;
@@ -88,9 +97,7 @@ struct FailureCase {
     TReadFailureKind Kind;
     const char* Text;
     const char* FaultText;
-    bool CompositionStored;  // Fraction, reading.Mode and reading.TypedValues
-    Stored Parameters;       // the parameters stored, with their values; the rest untouched
-    bool ViscosityFlagStored;
+    StoredValues Stored;
 };
 
 using K = TReadFailureKind;
@@ -109,179 +116,100 @@ Stored FiveAnd(double S::*member, double value) {
     return stored;
 }
 
+const StoredValues Nothing{};
+StoredValues CompositionAnd(const Stored& parameters, bool viscosityFlag = false) {
+    return {true, parameters, viscosityFlag};
+}
+
 const FailureCase FailureCases[] = {
     // Empty fields, checked first, in the window's order.
-    {"EmptyPorosity",
-     [](auto& t) { Field(t, &S::Porosity) = ""; },
-     AtParameter(&S::Porosity),
-     K::Empty,
-     "",
-     "",
-     false,
-     {},
-     false},
-    {"EmptyFiltrationCoef",
-     [](auto& t) { Field(t, &S::FiltrationCoef) = ""; },
-     AtParameter(&S::FiltrationCoef),
-     K::Empty,
-     "",
-     "",
-     false,
-     {},
-     false},
+    {"EmptyPorosity", [](auto& t) { Field(t, &S::Porosity) = ""; }, AtParameter(&S::Porosity),
+     K::Empty, "", "", Nothing},
+    {"EmptyFiltrationCoef", [](auto& t) { Field(t, &S::FiltrationCoef) = ""; },
+     AtParameter(&S::FiltrationCoef), K::Empty, "", "", Nothing},
     {"FirstEmptyOfTheFive",
      [](auto& t) {
          Field(t, &S::WaterUnitWeight) = "";
          Field(t, &S::FlowAngle) = "";
      },
-     AtParameter(&S::FlowAngle),
-     K::Empty,
-     "",
-     "",
-     false,
-     {},
-     false},
+     AtParameter(&S::FlowAngle), K::Empty, "", "", Nothing},
     {"ViscosityAndTemperatureBothEmpty",
      [](auto& t) {
          Field(t, &S::Viscosity) = "";
          Field(t, &S::WaterTemperature) = "";
      },
-     AtParameter(&S::WaterTemperature),
-     K::Empty,
-     "",
-     "",
-     false,
-     {},
-     false},
+     AtParameter(&S::WaterTemperature), K::Empty, "", "", Nothing},
     {"TheFiveBeforeViscosityAndTemperature",
      [](auto& t) {
          Field(t, &S::Viscosity) = "";
          Field(t, &S::WaterTemperature) = "";
          Field(t, &S::FiltrationCoef) = "";
      },
-     AtParameter(&S::FiltrationCoef),
-     K::Empty,
-     "",
-     "",
-     false,
-     {},
-     false},
+     AtParameter(&S::FiltrationCoef), K::Empty, "", "", Nothing},
     {"EmptyBeforeModeAndCells",
      [](auto& t) {
          t.Mode = "integral";
          t.Cells[1] = "x";
          Field(t, &S::RockUnitWeight) = "";
      },
-     AtParameter(&S::RockUnitWeight),
-     K::Empty,
-     "",
-     "",
-     false,
-     {},
-     false},
+     AtParameter(&S::RockUnitWeight), K::Empty, "", "", Nothing},
     // The mode, then the cells.
-    {"UnknownMode",
-     [](auto& t) { t.Mode = "integral"; },
-     At(P::Mode),
-     K::NotAMode,
-     "integral",
-     "",
-     false,
-     {},
-     false},
+    {"UnknownMode", [](auto& t) { t.Mode = "integral"; }, At(P::Mode), K::NotAMode, "integral", "",
+     Nothing},
     {"ModeBeforeCells",
      [](auto& t) {
          t.Mode = "Интегральная";
          t.Cells[1] = "x";
      },
-     At(P::Mode),
-     K::NotAMode,
-     "Интегральная",
-     "",
-     false,
-     {},
-     false},
-    {"FirstClass",
-     [](auto& t) { t.Cells[1] = "0,0,1"; },
-     AtClass(1),
-     K::NotANumber,
-     "0,0,1",
-     "",
-     false,
-     {},
-     false},
+     At(P::Mode), K::NotAMode, "Интегральная", "", Nothing},
+    {"FirstClass", [](auto& t) { t.Cells[1] = "0,0,1"; }, AtClass(1), K::NotANumber, "0,0,1", "",
+     Nothing},
     {"FirstBadCellOfSeveral",
      [](auto& t) {
          t.Cells[9] = "a";
          t.Cells[3] = "3,6a";
          Field(t, &S::Porosity) = "b";
      },
-     AtClass(3),
-     K::NotANumber,
-     "3,6a",
-     "",
-     false,
-     {},
-     false},
-    {"LastClassBlanks",
-     [](auto& t) { t.Cells[11] = " "; },
-     AtClass(11),
-     K::NotANumber,
-     " ",
-     "",
-     false,
-     {},
-     false},
+     AtClass(3), K::NotANumber, "3,6a", "", Nothing},
+    {"LastClassBlanks", [](auto& t) { t.Cells[11] = " "; }, AtClass(11), K::NotANumber, " ", "",
+     Nothing},
     {"CumulativeStepBeyondADouble",
      [](auto& t) {
          t.Mode = "cumulative";
          t.Cells[10] = "-1e308";
          t.Cells[11] = "1e308";
      },
-     At(P::Composition),
-     K::Fault,
-     "",
-     "Floating point overflow",
-     false,
-     {},
-     false},
+     At(P::Composition), K::Fault, "", "Floating point overflow", Nothing},
     // The parameters, each stored as it is read.
-    {"Porosity",
-     [](auto& t) { Field(t, &S::Porosity) = "0.42"; },
-     AtParameter(&S::Porosity),
-     K::NotANumber,
-     "0.42",
-     "",
-     true,
-     {},
-     false},
+    {"Porosity", [](auto& t) { Field(t, &S::Porosity) = "0.42"; }, AtParameter(&S::Porosity),
+     K::NotANumber, "0.42", "", CompositionAnd({})},
     {"ThirdParameter", [](auto& t) { Field(t, &S::RockUnitWeight) = "2,6a"; },
-     AtParameter(&S::RockUnitWeight), K::NotANumber, "2,6a", "", true,
-     Stored{{&S::Porosity, 0.42}, {&S::FlowAngle, 90}}, false},
+     AtParameter(&S::RockUnitWeight), K::NotANumber, "2,6a", "",
+     CompositionAnd({{&S::Porosity, 0.42}, {&S::FlowAngle, 90}})},
     {"FiltrationCoefGroupedInAField", [](auto& t) { Field(t, &S::FiltrationCoef) = "1 300"; },
-     AtParameter(&S::FiltrationCoef), K::NotANumber, "1 300", "", true,
-     Stored{{&S::Porosity, 0.42},
-            {&S::FlowAngle, 90},
-            {&S::RockUnitWeight, 2.6},
-            {&S::WaterUnitWeight, 0.9807}},
-     false},
+     AtParameter(&S::FiltrationCoef), K::NotANumber, "1 300", "",
+     CompositionAnd({{&S::Porosity, 0.42},
+                     {&S::FlowAngle, 90},
+                     {&S::RockUnitWeight, 2.6},
+                     {&S::WaterUnitWeight, 0.9807}})},
     {"Viscosity", [](auto& t) { Field(t, &S::Viscosity) = "0,01 76"; }, AtParameter(&S::Viscosity),
-     K::NotANumber, "0,01 76", "", true, FiveStored, true},
+     K::NotANumber, "0,01 76", "", CompositionAnd(FiveStored, true)},
     {"TemperatureWhenViscosityIsEmpty",
      [](auto& t) {
          Field(t, &S::Viscosity) = "";
          Field(t, &S::WaterTemperature) = "warm";
      },
-     AtParameter(&S::WaterTemperature), K::NotANumber, "warm", "", true, FiveStored, true},
+     AtParameter(&S::WaterTemperature), K::NotANumber, "warm", "",
+     CompositionAnd(FiveStored, true)},
     {"TemperatureWhoseViscosityOverflows",
      [](auto& t) {
          Field(t, &S::Viscosity) = "";
          Field(t, &S::WaterTemperature) = "1e6";
      },
-     AtParameter(&S::WaterTemperature), K::Fault, "1e6", "Floating point overflow", true,
-     FiveAnd(&S::WaterTemperature, 1e6), true},
+     AtParameter(&S::WaterTemperature), K::Fault, "1e6", "Floating point overflow",
+     CompositionAnd(FiveAnd(&S::WaterTemperature, 1e6), true)},
     {"TargetVelocity", [](auto& t) { t.TargetVelocity = "fast"; }, At(P::TargetVelocity),
-     K::NotANumber, "fast", "", true, FiveAnd(&S::Viscosity, 0.0176), true},
+     K::NotANumber, "fast", "", CompositionAnd(FiveAnd(&S::Viscosity, 0.0176), true)},
 };
 
 class SampleReaderFailures : public ::testing::TestWithParam<FailureCase> {};
@@ -310,20 +238,20 @@ TEST_P(SampleReaderFailures, NameThePlaceAndKeepWhatWasStoredBefore) {
         EXPECT_FALSE(read.TargetVelocity.has_value());
 
         // The contents are zeros until the cells are read whole, the example's after.
-        EXPECT_EQ(sample.Fraction, row.CompositionStored ? ExamplePercent : TClassValues{});
+        EXPECT_EQ(sample.Fraction, row.Stored.Composition ? ExamplePercent : TClassValues{});
         EXPECT_EQ(reading.TypedValues,
-                  row.CompositionStored ? ExamplePercent : UntouchedReading().TypedValues);
+                  row.Stored.Composition ? ExamplePercent : UntouchedReading().TypedValues);
         EXPECT_EQ(reading.Mode,
-                  row.CompositionStored ? CompositionMode::Percent : CompositionMode::Cumulative);
+                  row.Stored.Composition ? CompositionMode::Percent : CompositionMode::Cumulative);
         for (const TSampleParameter& parameter : SampleParameters) {
             double expected = Untouched;
-            for (const auto& [member, value] : row.Parameters) {
+            for (const auto& [member, value] : row.Stored.Parameters) {
                 expected = member == parameter.Member ? value : expected;
             }
             EXPECT_EQ(sample.*parameter.Member, expected) << parameter.Name;
         }
         EXPECT_EQ(reading.ViscosityFromTemperature,
-                  row.ViscosityFlagStored ? texts.Parameters[5].empty() : flagBefore);
+                  row.Stored.ViscosityFlag ? texts.Parameters[5].empty() : flagBefore);
     }
 }
 
