@@ -166,6 +166,11 @@ QJsonArray Longer(QJsonArray cells) {
     return cells;
 }
 
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 enum TFileKind { Written, Missing, Folder };
 
 }  // namespace
@@ -184,6 +189,7 @@ private slots:
     void anotherSampleDropsTheRun_data();
     void anotherSampleDropsTheRun();
     void reportHeaderGoesOutAndComesBack();
+    void viscosityWorkedOutFromTheTemperatureIsKeptSo();
     void fileDialogsAskAndCancel_data();
     void fileDialogsAskAndCancel();
 };
@@ -564,6 +570,48 @@ void SampleFileWindowTest::reportHeaderGoesOutAndComesBack() {
     OpenFile(f);
     QCOMPARE(f.form->Identity(), TSampleIdentity{});
     QCOMPARE(f.watchdog.Texts(), QStringList());
+}
+
+// A viscosity a run worked out from the temperature is saved with its text and marked so: opened
+// again, it still counts as worked out (the next run says so); a file without the mark, as an
+// older version of the program reads one, gives the same figures with the viscosity as typed.
+void SampleFileWindowTest::viscosityWorkedOutFromTheTemperatureIsKeptSo() {
+    QTemporaryDir dir;
+    TProgramFixture f;
+    TPaths paths(f);
+    paths.Open = dir.filePath(QStringLiteral("by-hand.peskomer"));
+    QFile hand(paths.Open);
+    QVERIFY(hand.open(QIODevice::WriteOnly));
+    hand.write(QJsonDocument(ValidFile()).toJson());
+    hand.close();
+    OpenFile(f);
+    f.Compute();
+    QCOMPARE(f.Field(6)->text(), QStringLiteral("0,0132"));
+    const QString results = Hex(f.results);
+    SaveFile(f);  // into the file it was opened from
+    QCOMPARE(f.watchdog.Texts(), QStringList());
+    const QJsonObject saved = QJsonDocument::fromJson(Bytes(paths.Open)).object();
+    QCOMPARE(saved.value(QStringLiteral("viscosityFromTemperature")), QJsonValue(true));
+    QCOMPARE(saved.value(QStringLiteral("fields")).toObject().value(QStringLiteral("Viscosity")),
+             QJsonValue(QStringLiteral("0,0132")));
+
+    for (const bool marked : {true, false}) {
+        QJsonObject file = saved;
+        if (!marked) {
+            file.remove(QStringLiteral("viscosityFromTemperature"));
+        }
+        QFile again(paths.Open);
+        QVERIFY(again.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        again.write(QJsonDocument(file).toJson());
+        again.close();
+        f.Clear();
+        OpenFile(f);
+        QCOMPARE(f.windows.Samples().CurrentTexts().ViscosityFromTemperature, marked);
+        f.Compute();
+        QCOMPARE(f.watchdog.Texts(), QStringList());
+        QCOMPARE(f.windows.LastRun().Snapshot()->Reading.ViscosityFromTemperature, marked);
+        QCOMPARE(Hex(f.results), results);
+    }
 }
 
 void SampleFileWindowTest::fileDialogsAskAndCancel_data() {

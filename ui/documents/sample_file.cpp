@@ -275,6 +275,15 @@ QString ReadBody(const QJsonObject& root, TSampleTexts& texts,
         return fault;
     }
     QJsonValue value;
+    if (QString fault =
+            Look(root, "viscosityFromTemperature", QJsonValue::Bool, TNeed::Optional, value);
+        !fault.isEmpty()) {
+        return fault;
+    }
+    // A viscosity only counts as worked out from a temperature that is there to work it out.
+    texts.ViscosityFromTemperature = value.toBool() &&
+                                     !texts.Field(TParameter::Viscosity).isEmpty() &&
+                                     !texts.Field(TParameter::WaterTemperature).isEmpty();
     if (QString fault = Look(root, "report", QJsonValue::Object, TNeed::Optional, value);
         !fault.isEmpty()) {
         return fault;
@@ -404,6 +413,9 @@ QByteArray ToJson(const TSampleTexts& texts, const std::optional<TReportHeader>&
     root.insert(Latin("version"), FormatVersion);
     root.insert(Latin("decimalSeparator"), texts.DecimalSeparator);
     WriteSampleBody(texts, root);
+    if (texts.ViscosityFromTemperature) {
+        root.insert(Latin("viscosityFromTemperature"), true);
+    }
     if (report) {
         root.insert(Latin("report"), HeaderJson(*report));
     }

@@ -6,10 +6,14 @@
 //      "mode": "percent" | "cumulative", "cells": [11 strings, classes 1..11],
 //      "fields": {"Porosity": "0,42", "FlowAngle": "90", ..., "WaterTemperature": "6,5"},
 //      "identity": {"borehole": "Скв. 1", "depth": "2,0", "sampleId": "П-17"},
+//      "viscosityFromTemperature": true,
 //      "report": {"Object": …, "PerformedBy": …, "CheckedBy": …, "Date": "2024-05-17"}}
 // It holds the texts exactly as they stood in the window, an empty field as "", typed with
 // the decimal separator it names; "identity" is the sample's (always written), "report" holds
-// the session's header lines and is there only when they were filled in. A file written
+// the session's header lines and is there only when they were filled in.
+// "viscosityFromTemperature" is there, true, when the viscosity's text is the one a run worked
+// out from the temperature beside it (TSampleTexts::ViscosityFromTemperature); a program that
+// does not know the key reads the text as typed and gets the same figures. A file written
 // before "identity" kept the sample in "report"'s "Sample" line: it is read as the identity's
 // sample number; a file with neither has an empty identity. Opening under another separator swaps
 // the file's separator and the locale's in every text, so "0,42" saved under a comma locale opens
@@ -27,7 +31,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <array>
 #include <optional>
 
 #include "ui/model/report_header.h"
@@ -35,7 +38,6 @@
 
 namespace peskomer {
 
-// The keys of "fields" are the parameters' names, in TParameter's order.
 inline constexpr char SampleFileSuffix[] = ".peskomer";
 
 // The most characters a field of the window holds (a line editor's maxLength).

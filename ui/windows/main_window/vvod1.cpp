@@ -56,8 +56,10 @@ bool TForm1::Read() {
             grid_->SetCell(col, 1, numbers_.General(0));
         }
     }
+    // A viscosity the last run worked out from the temperature that still stands is worked
+    // out again: the same double, and the run says where it came from.
     const survey::TSampleReadResult read =
-        ReadSampleTexts(Texts(), numbers_.Reading(), sample_, reading_);
+        ReadSampleTexts(AsTableRow(Texts()), numbers_.Reading(), sample_, reading_);
     if (const std::optional<survey::TReadFailure>& failure = read.Failure) {
         switch (failure->Kind) {
             case survey::TReadFailureKind::Empty:
@@ -72,8 +74,16 @@ bool TForm1::Read() {
     }
     if (reading_.ViscosityFromTemperature) {
         Field(TParameter::Viscosity)->setText(numbers_.Fixed(sample_.Viscosity, 6, 4));
+        derivedViscosity_ = {Field(TParameter::Viscosity)->text(),
+                             Field(TParameter::WaterTemperature)->text()};
     }
     return true;
+}
+
+bool TForm1::ViscosityIsDerived() const {
+    return derivedViscosity_ &&
+           derivedViscosity_->Viscosity == Field(TParameter::Viscosity)->text() &&
+           derivedViscosity_->Temperature == Field(TParameter::WaterTemperature)->text();
 }
 
 CompositionMode TForm1::Mode() const {

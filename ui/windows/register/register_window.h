@@ -50,7 +50,7 @@ class TRegisterProxy;
 // What the register needs of the rest of the program. An empty ShowCurves leaves its entry
 // disabled.
 struct TRegisterLink {
-    std::function<TSampleTexts()> MainTexts;                           // with the identity
+    std::function<TSampleTexts()> MainTexts;  // with the identity, as a table row holds them
     std::function<void(const TSampleTexts&)> PutIntoMain;              // as opening a sample file
     std::function<void()> ShowMain;                                    // raises the main window
     std::function<void(const std::vector<TCurveSample>&)> ShowCurves;  // the rows' curves
