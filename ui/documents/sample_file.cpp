@@ -1,12 +1,12 @@
 #include "ui/documents/sample_file.h"
-#include "ui/base/file_writing.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 
+#include "ui/base/file_reading.h"
+#include "ui/base/file_writing.h"
 #include "ui/documents/sample_json.h"
 
 namespace peskomer {
@@ -335,15 +335,6 @@ QString ParseJsonObject(const QByteArray& bytes, QJsonObject& object) {
     return {};
 }
 
-QString ReadFileBytes(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return file.errorString();
-    }
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
-}
-
 QString QuotedText(const QString& text) {
     return Quoted(text);
 }
@@ -455,7 +446,7 @@ bool HeaderFilledIn(const TReportHeader& header) {
 TSampleReading ReadSampleFile(const QString& path, const QString& separator) {
     const QString failed = QStringLiteral("Не удалось открыть пробу %1: ").arg(Quoted(path));
     QByteArray bytes;
-    if (QString fault = ReadFileBytes(path, bytes); !fault.isEmpty()) {
+    if (QString fault = ReadWholeFile(path, SampleFileLimitMiB, bytes); !fault.isEmpty()) {
         return Refused(failed + fault);
     }
     TSampleReading reading = FromJson(bytes, separator);

@@ -41,6 +41,10 @@ inline constexpr char SampleFileSuffix[] = ".peskomer";
 // The most characters a field of the window holds (a line editor's maxLength).
 inline constexpr int SampleTextLimit = 32767;
 
+// The largest sample file read, in MiB: one with every text as long as a field holds, each
+// character written as a \u escape, is under 5 MiB.
+inline constexpr int SampleFileLimitMiB = 16;
+
 // A sample read from bytes or from a file: the texts and the session's header lines when the
 // file has them, or why there are none.
 struct TSampleReading {

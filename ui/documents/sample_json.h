@@ -17,9 +17,6 @@ struct TSampleTexts;
 // The JSON object that `bytes` hold, or the fault: not JSON, or not an object.
 QString ParseJsonObject(const QByteArray& bytes, QJsonObject& object);
 
-// The whole content of the file at `path`, or the system's reason why it cannot be read.
-QString ReadFileBytes(const QString& path, QByteArray& bytes);
-
 // «text», as a fault quotes a key or a value.
 QString QuotedText(const QString& text);
 

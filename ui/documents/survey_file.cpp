@@ -1,11 +1,11 @@
 #include "ui/documents/survey_file.h"
-#include "ui/base/file_writing.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "ui/base/file_reading.h"
+#include "ui/base/file_writing.h"
 #include "ui/documents/sample_json.h"
 
 namespace peskomer {
@@ -179,7 +179,7 @@ TSurveyReading ReadSurveyFile(const QString& path, const QString& separator) {
     const QString failed =
         QStringLiteral("Не удалось открыть журнал проб %1: ").arg(QuotedText(path));
     QByteArray bytes;
-    if (QString fault = ReadFileBytes(path, bytes); !fault.isEmpty()) {
+    if (QString fault = ReadWholeFile(path, SurveyFileLimitMiB, bytes); !fault.isEmpty()) {
         return Refused(failed + fault);
     }
     TSurveyReading reading = SurveyFromJson(bytes, separator);

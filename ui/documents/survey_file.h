@@ -24,6 +24,8 @@
 namespace peskomer {
 
 inline constexpr char SurveyFileSuffix[] = ".peskomer-survey";
+// The largest survey file read, in MiB: hundreds of thousands of samples.
+inline constexpr int SurveyFileLimitMiB = 256;
 
 struct TSurveyTexts {
     std::vector<TSampleTexts> Samples;    // each with its identity, mode, cells and fields

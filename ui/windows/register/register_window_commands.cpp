@@ -1,11 +1,11 @@
 // TRegisterWindow's commands: the survey file, the tables, the main window's sample, the rows.
 #include <QClipboard>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTableView>
 
+#include "ui/base/file_reading.h"
 #include "ui/base/file_writing.h"
 #include "ui/documents/sample_json.h"
 #include "ui/documents/survey_file.h"
@@ -106,14 +106,9 @@ void TRegisterWindow::ImportTable() {
 void TRegisterWindow::ImportPath(const QString& path) {
     const QString failed =
         QStringLiteral("Не удалось импортировать таблицу %1: ").arg(QuotedText(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowErrorBox(failed + file.errorString());
-        return;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ShowErrorBox(failed + file.errorString());
+    QByteArray bytes;
+    if (const QString fault = ReadWholeFile(path, ImportedTableLimitMiB, bytes); !fault.isEmpty()) {
+        ShowErrorBox(failed + fault);
         return;
     }
     TImportedTable table = peskomer::ImportTable(std::move(bytes), numbers_.DecimalSeparator());
