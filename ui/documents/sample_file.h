@@ -30,16 +30,13 @@
 #include <array>
 #include <optional>
 
+#include "ui/documents/document_json.h"
 #include "ui/model/report_header.h"
 #include "ui/model/sample_texts.h"
 
 namespace peskomer {
 
-// The keys of "fields" are the parameters' names, in TParameter's order.
 inline constexpr char SampleFileSuffix[] = ".peskomer";
-
-// The most characters a field of the window holds (a line editor's maxLength).
-inline constexpr int SampleTextLimit = 32767;
 
 // The largest sample file read, in MiB: one with every text as long as a field holds, each
 // character written as a \u escape, is under 5 MiB.
@@ -64,10 +61,6 @@ TSampleReading FromJson(const QByteArray& bytes, const QString& separator);
 // other's place in every cell and field; texts that name no separator are taken as typed
 // with `separator`.
 TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator);
-
-// Whether `header` holds anything the user gave: a session line filled in or a date other
-// than today.
-bool HeaderFilledIn(const TReportHeader& header);
 
 // Reads `path` and gives its texts with `separator`. A fault reads "Не удалось открыть пробу
 // «path»: <reason>", the reason being the system's or FromJson's.

@@ -7,7 +7,6 @@
 
 #include "ui/base/file_reading.h"
 #include "ui/base/file_writing.h"
-#include "ui/documents/sample_json.h"
 #include "ui/documents/survey_file.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/register/register_proxy.h"
@@ -105,7 +104,7 @@ void TRegisterWindow::ImportTable() {
 
 void TRegisterWindow::ImportPath(const QString& path) {
     const QString failed =
-        QStringLiteral("Не удалось импортировать таблицу %1: ").arg(QuotedText(path));
+        QStringLiteral("Не удалось импортировать таблицу %1: ").arg(Quoted(path));
     QByteArray bytes;
     if (const QString fault = ReadWholeFile(path, ImportedTableLimitMiB, bytes); !fault.isEmpty()) {
         ShowErrorBox(failed + fault);
