@@ -61,13 +61,16 @@ QString TooLong(const QString& name) {
     return QStringLiteral("%1 длиннее %2 знаков").arg(name).arg(SampleTextLimit);
 }
 
-QString ParseObject(const QByteArray& bytes, QJsonObject& object) {
+QString ParseObject(const QByteArray& bytes, TRepeatWording wording, QJsonObject& object) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         return QStringLiteral("это не JSON (%1, байт %2)")
             .arg(error.errorString())
             .arg(error.offset);
+    }
+    if (const std::optional<TJsonPath> repeated = RepeatedKey(bytes)) {
+        return wording(*repeated);
     }
     if (!document.isObject()) {
         return QStringLiteral("в файле не объект JSON");
@@ -76,14 +79,44 @@ QString ParseObject(const QByteArray& bytes, QJsonObject& object) {
     return {};
 }
 
+// Why `separator` cannot stand between a number's digits: what the number conversion
+// (engine/number_text.h) reads as part of a number or trims off, or a quote, which a table's
+// cell is written in; empty when it can.
+QString SeparatorFault(const QString& separator) {
+    const QList<uint> characters = separator.toUcs4();
+    if (characters.isEmpty()) {
+        return QStringLiteral("пустое поле «decimalSeparator»");
+    }
+    if (characters.size() > 1) {
+        return QStringLiteral("«decimalSeparator» должно быть одним знаком, а не ") +
+               Quoted(separator);
+    }
+    const char32_t c = characters.front();
+    QString what;
+    if (QChar::isDigit(c)) {
+        what = QStringLiteral("цифрой");
+    } else if (c == U'+' || c == U'-') {
+        what = QStringLiteral("знаком числа");
+    } else if (c == U'e' || c == U'E') {
+        what = QStringLiteral("буквой порядка");
+    } else if (QChar::isSpace(c)) {
+        what = QStringLiteral("пробелом");
+    } else if (c == U'"' || c == U'\'') {
+        what = QStringLiteral("кавычкой");
+    }
+    return what.isEmpty() ? QString()
+                          : QStringLiteral("«decimalSeparator» не может быть %1: %2")
+                                .arg(what, Quoted(separator));
+}
+
 QString ReadSeparator(const QJsonObject& root, QString& separator) {
     QJsonValue value;
     if (QString fault = Look(root, "decimalSeparator", QJsonValue::String, TNeed::Optional, value);
         !fault.isEmpty() || value.isUndefined()) {
         return fault;
     }
-    if (value.toString().isEmpty()) {
-        return QStringLiteral("пустое поле «decimalSeparator»");
+    if (QString fault = SeparatorFault(value.toString()); !fault.isEmpty()) {
+        return fault;
     }
     separator = value.toString();
     return {};
@@ -214,10 +247,14 @@ QString ReadText(const QJsonObject& object, const QString& key, const QString& p
     return text.size() > SampleTextLimit ? TooLong(Quoted(path)) : QString();
 }
 
+QString RepeatedKeyFault(const TJsonPath& path) {
+    return QStringLiteral("поле %1 повторяется").arg(Quoted(PathText(path)));
+}
+
 QString ReadEnvelope(const QByteArray& bytes, const char* format, const QString& separator,
-                     TEnvelope& envelope) {
+                     TEnvelope& envelope, TRepeatWording wording) {
     QJsonObject root;
-    if (QString fault = ParseObject(bytes, root); !fault.isEmpty()) {
+    if (QString fault = ParseObject(bytes, wording, root); !fault.isEmpty()) {
         return fault;
     }
     QJsonValue value;

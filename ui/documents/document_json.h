@@ -11,6 +11,7 @@
 #include <QString>
 #include <optional>
 
+#include "ui/documents/json_keys.h"
 #include "ui/model/report_header.h"
 #include "ui/model/sample_texts.h"
 
@@ -44,11 +45,18 @@ struct TEnvelope {
     QString DecimalSeparator;  // the file's, or the reader's default when it names none
 };
 
+// How a file words a key that one of its objects holds twice, given the key's path.
+using TRepeatWording = QString (*)(const TJsonPath& path);
+// "поле «fields.Porosity» повторяется".
+QString RepeatedKeyFault(const TJsonPath& path);
+
 // The top object of `bytes` with "format" `format`, "version" 1 and the decimal separator;
-// `separator` when the file names none. The fault: not JSON, not an object, a missing or
-// unknown "format" or "version", a "decimalSeparator" that is no separator.
+// `separator` when the file names none. The fault, in this order: not JSON, a key repeated in
+// any object (worded by `wording`), not an object, a missing or unknown "format" or "version",
+// a "decimalSeparator" that cannot part a number's digits: empty, longer than one character, a
+// digit, "+" or "-", "e" or "E", a blank or a quote ("٫", a locale's own, is one).
 QString ReadEnvelope(const QByteArray& bytes, const char* format, const QString& separator,
-                     TEnvelope& envelope);
+                     TEnvelope& envelope, TRepeatWording wording = RepeatedKeyFault);
 QJsonObject EnvelopeJson(const char* format, const QString& separator);
 // The object indented, UTF-8, as both files are written.
 QByteArray DocumentBytes(const QJsonObject& object);

@@ -16,13 +16,15 @@
 // as "0.42" under a point one.
 //
 // Reading refuses only what is structurally wrong, with a message in Russian that names the
-// fault: not JSON, another "format", a "version" other than 1, a missing "format", "version",
-// "mode", "cells" or "fields", a value of the wrong JSON type, not eleven cells, an unknown
-// mode, an empty separator, a report date that is not a date, a text longer than a field of
-// the window holds (SampleTextLimit characters), naming the text. Keys it does not know are
-// skipped; a field missing from "fields" is read as empty, a file without "decimalSeparator"
-// as typed with the locale's separator. Whether the texts are numbers is not its business:
-// "Вычислить" judges them as it judges typed text.
+// fault: not JSON, a key that an object holds twice (JSON readers keep one of the two without
+// a word), another "format", a "version" other than 1, a missing "format", "version", "mode",
+// "cells" or "fields", a value of the wrong JSON type, not eleven cells, an unknown mode, a
+// separator that cannot part a number's digits (document_json.h), a report date that is not a
+// date, a text longer than a field of the window holds (SampleTextLimit characters), naming
+// the text, and a file larger than SampleFileLimitMiB. Keys it does not know are skipped; a
+// field missing from "fields" is read as empty, a file without "decimalSeparator" as typed
+// with the locale's separator. Whether the texts are numbers is not its business: "Вычислить"
+// judges them as it judges typed text.
 #pragma once
 
 #include <QByteArray>

@@ -20,6 +20,14 @@ QString InSample(qsizetype index, const QString& fault) {
     return QStringLiteral("проба %1: ").arg(index + 1) + fault;
 }
 
+// A key repeated inside a sample is named as the sample's other faults are.
+QString RepeatedInSurvey(const TJsonPath& path) {
+    if (path.size() > 2 && path[0].Key == QLatin1String("samples") && path[1].Index >= 0) {
+        return InSample(path[1].Index, RepeatedKeyFault(TJsonPath(path.begin() + 2, path.end())));
+    }
+    return RepeatedKeyFault(path);
+}
+
 QString ReadSamples(const QJsonObject& root, TSurveyTexts& survey) {
     QJsonValue value;
     if (QString fault = Look(root, "samples", QJsonValue::Array, TNeed::Required, value);
@@ -61,7 +69,8 @@ QByteArray SurveyToJson(const TSurveyTexts& survey) {
 
 TSurveyReading SurveyFromJson(const QByteArray& bytes, const QString& separator) {
     TEnvelope envelope;
-    if (QString fault = ReadEnvelope(bytes, FormatName, separator, envelope); !fault.isEmpty()) {
+    if (QString fault = ReadEnvelope(bytes, FormatName, separator, envelope, RepeatedInSurvey);
+        !fault.isEmpty()) {
         return Refused(fault);
     }
     TSurveyTexts survey;
