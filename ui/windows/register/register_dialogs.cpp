@@ -55,11 +55,11 @@ TCloseAnswer AskCloseQuestion(QWidget* parent) {
 
 TRegisterAskers RegisterDialogs(QWidget* parent) {
     TRegisterAskers askers;
-    askers.Open = [parent](const QString& start) {
+    askers.Survey.Open = [parent](const QString& start) {
         return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть журнал проб"),
                                             QFileInfo(start).path(), SurveyFilter());
     };
-    askers.Save = [parent](const QString& start) {
+    askers.Survey.Save = [parent](const QString& start) {
         return AskToSave(parent, QStringLiteral("Сохранить журнал проб"), start, {SurveyFilter()},
                          QString::fromLatin1(SurveyFileSuffix).mid(1), nullptr);
     };

@@ -32,6 +32,7 @@
 
 #include "ui/base/number_format.h"
 #include "ui/charts/overlaid_curves_plot.h"
+#include "ui/documents/document_file.h"
 #include "ui/model/report_header.h"
 #include "ui/output/summary_report.h"
 #include "ui/register/register_model.h"
@@ -65,9 +66,8 @@ struct TExportTarget {
 
 // Each asker returns an empty path (or nullopt) when the user cancels.
 struct TRegisterAskers {
-    std::function<QString(const QString& start)> Open;
-    std::function<QString(const QString& start)> Save;
-    std::function<QString(const QString& start)> Import;
+    TFileAskers Survey;  // the survey file's open and save
+    TPathAsker Import;
     std::function<std::optional<TExportTarget>(const QString& start)> Export;
     std::function<TCloseAnswer()> CloseQuestion;
     TSummaryTargetAsker Summary;  // the PDF's path and "С отчётами по пробам"
@@ -84,10 +84,10 @@ public:
     TRegisterWindow(TRegisterLink link, TReportHeader& header, const TNumberFormat& numbers,
                     QWidget* parent = nullptr);
 
-    void SetAskers(TRegisterAskers askers) { askers_ = std::move(askers); }
+    void SetAskers(TRegisterAskers askers);
     TRegisterModel& Model() { return model_; }
     QTableView* View() const { return view_; }
-    const QString& CurrentFile() const { return current_; }
+    const QString& CurrentFile() const { return file_.CurrentFile(); }
     bool HasUnsavedChanges() const;
 
     void ShowRegister();  // shows, raises and activates the window
@@ -125,7 +125,8 @@ private:
     void FollowProgress(int done, int total);
     void FollowIdle();
     void UpdateTitle();
-    bool SaveTo(const QString& path);
+    QString Load(const QString& path);
+    QString Store(const QString& path);
     bool Editing() const;
     std::vector<int> SelectedPlaces() const;  // source places, ascending
     int CurrentPlace() const;                 // -1 without a current row
@@ -141,7 +142,7 @@ private:
     QLabel* rowsLabel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QToolButton* cancel_ = nullptr;
-    QString current_;             // the survey file, absolute; empty before a save or open
+    TDocumentFile file_;          // the survey file
     QString lastTable_;           // the last imported or exported table, for the dialogs
     std::uint64_t openedId_ = 0;  // the row last opened in the main window
     bool fitted_ = false;         // the columns fitted to the first rows
