@@ -1,31 +1,21 @@
 #include "ui/windows/main_window/sample_file_commands.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
-
+#include "ui/platform/file_dialogs.h"
 #include "ui/platform/message_boxes.h"
 
 namespace peskomer {
 
-namespace {
-
-QString Filter() {
-    return QStringLiteral("Пробы Peskomer (*%1)").arg(QLatin1String(SampleFileSuffix));
-}
-
-}  // namespace
-
 TFileAskers SampleFileDialogs(QWidget* parent) {
+    const QStringList filters{
+        QStringLiteral("Пробы Peskomer (*%1)").arg(QLatin1String(SampleFileSuffix))};
     TFileAskers askers;
-    askers.Open = [parent](const QString& start) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть пробу"),
-                                            QFileInfo(start).path(), Filter());
+    askers.Open = [parent, filters](const QString& start) {
+        return AskFileToOpen(parent, {QStringLiteral("Открыть пробу"), filters, start, {}});
     };
-    askers.Save = [parent](const QString& start) {
-        QFileDialog dialog(parent, QStringLiteral("Сохранить пробу"), start, Filter());
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QString::fromLatin1(SampleFileSuffix).mid(1));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    askers.Save = [parent, filters](const QString& start) {
+        return AskFileToSave(parent, {QStringLiteral("Сохранить пробу"), filters, start,
+                                      QString::fromLatin1(SampleFileSuffix)})
+            .Path;
     };
     return askers;
 }
