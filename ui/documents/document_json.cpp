@@ -80,8 +80,8 @@ QString ParseObject(const QByteArray& bytes, TRepeatWording wording, QJsonObject
 }
 
 // Why `separator` cannot stand between a number's digits: what the number conversion
-// (engine/number_text.h) reads as part of a number or trims off, or a quote, which a table's
-// cell is written in; empty when it can.
+// (engine/number_text.h) reads as part of a number or trims off, or a quote, which would have
+// every number of an exported table quoted; empty when it can.
 QString SeparatorFault(const QString& separator) {
     const QList<uint> characters = separator.toUcs4();
     if (characters.isEmpty()) {
