@@ -27,8 +27,10 @@ struct TRegisterProgram : TProgramFixture {
     TRegisterProgram() {
         TRegisterAskers askers;
         askers.Import = [](const QString&) { return ExampleTable; };
-        askers.Save = [this](const QString&) { return folder.filePath("survey"); };
-        askers.Open = [this](const QString&) { return folder.filePath("survey.peskomer-survey"); };
+        askers.Survey.Save = [this](const QString&) { return folder.filePath("survey"); };
+        askers.Survey.Open = [this](const QString&) {
+            return folder.filePath("survey.peskomer-survey");
+        };
         askers.Export = [this](const QString&) { return exportTarget; };
         askers.Summary = [this](const QString&) { return summaryTarget; };
         askers.CloseQuestion = [this] {

@@ -171,7 +171,7 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-enum TFileKind { Written, Missing, Folder };
+enum TFileKind { Written, Missing, Folder, Large };
 
 }  // namespace
 
@@ -340,6 +340,7 @@ void SampleFileWindowTest::refusedFileChangesNothing_data() {
     QTest::newRow("valid, accepted") << int(Written) << QJsonDocument(ValidFile()).toJson() << "";
     QTest::newRow("no such file") << int(Missing) << QByteArray() << "Файл или каталог не существует";
     QTest::newRow("a folder") << int(Folder) << QByteArray() << "открываемый файл является каталогом";
+    QTest::newRow("larger than a sample file is") << int(Large) << QByteArray() << "файл больше 16 МБ";
     QTest::newRow("empty file") << int(Written) << QByteArray() << "это не JSON (недопустимое значение, байт 0)";
     QTest::newRow("not JSON") << int(Written) << QByteArray("{\"format\": ") << "это не JSON (незавершённый объект, байт 11)";
     QTest::newRow("an array") << int(Written) << QByteArray("[1, 2]") << "в файле не объект JSON";
@@ -353,6 +354,8 @@ void SampleFileWindowTest::refusedFileChangesNothing_data() {
     QTest::newRow("mode unknown") << int(Written) << With("", "mode", "Percent") << "неизвестный режим «Percent»";
     QTest::newRow("separator a number") << int(Written) << With("", "decimalSeparator", 44) << "«decimalSeparator» должно быть строкой";
     QTest::newRow("separator empty") << int(Written) << With("", "decimalSeparator", "") << "пустое поле «decimalSeparator»";
+    QTest::newRow("separator a digit") << int(Written) << With("", "decimalSeparator", "1") << "«decimalSeparator» не может быть цифрой: «1»";
+    QTest::newRow("a key twice") << int(Written) << "{\"mode\": \"percent\", " + QJsonDocument(ValidFile()).toJson().mid(1) << "поле «mode» повторяется";
     QTest::newRow("no cells") << int(Written) << Without("cells") << "нет поля «cells»";
     QTest::newRow("cells an object") << int(Written) << With("", "cells", QJsonObject()) << "«cells» должно быть массивом";
     QTest::newRow("ten cells") << int(Written) << Cells(ten) << "«cells» должно содержать 11 строк, а не 10";
@@ -398,6 +401,10 @@ void SampleFileWindowTest::refusedFileChangesNothing() {
         QCOMPARE(file.write(bytes), bytes.size());
     } else if (kind == Folder) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("other.peskomer")));
+    } else if (kind == Large) {
+        QFile file(paths.Open);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize((qint64{SampleFileLimitMiB} << 20) + 1));  // sparse: no bytes written
     }
     const QStringList before = State(f);
     f.watchdog.Clear();
