@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "form1_fixture.h"
-#include "sample_texts.h"
+#include "tests/model/sample_texts.h"
 #include "ui/model/captions.h"
 #include "ui/windows/main_window/main_menu.h"
 

@@ -551,5 +551,5 @@ void RegisterModelTest::criteriaFiguresSortByValue() {
     }
 }
 
-QTEST_MAIN(RegisterModelTest)
+QTEST_GUILESS_MAIN(RegisterModelTest)
 #include "register_model_test.moc"

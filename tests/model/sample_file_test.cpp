@@ -296,5 +296,5 @@ void SampleFileTest::textsWithoutASeparatorAreTheWindows() {
              Flattened(PatternTexts(CommaSign, PointSign, CompositionMode::Percent)));
 }
 
-QTEST_MAIN(SampleFileTest)
+QTEST_GUILESS_MAIN(SampleFileTest)
 #include "sample_file_test.moc"

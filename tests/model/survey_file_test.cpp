@@ -214,5 +214,5 @@ void SurveyFileTest::failedSaveLeavesTheOldFileWhole() {
              QStringList{"survey.peskomer-survey"});
 }
 
-QTEST_MAIN(SurveyFileTest)
+QTEST_GUILESS_MAIN(SurveyFileTest)
 #include "survey_file_test.moc"
