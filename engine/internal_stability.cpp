@@ -270,9 +270,14 @@ TKenneyLauResult KenneyLau(const TCurve& curve, double nonUniformity,
     kenneyLau.Shape = ShapeCurve(curve, limitF, *figures.D15.Value, *atLimit.Value);
     for (int i = 0; i < kenneyLau.Shape.Count; ++i) {
         const TShapePoint& point = kenneyLau.Shape.Points[static_cast<std::size_t>(i)];
-        const double ratio = Store(Ext(point.H) / point.F);
-        if (!kenneyLau.MinRatio.Value || ratio < *kenneyLau.MinRatio.Value) {
-            kenneyLau.MinRatio = {ratio, point.Extrapolated};
+        // A ratio beyond the double range (F near 1e-307 % under an H of some per cent) exceeds
+        // every ratio that can be formed: it is never the least.
+        const std::optional<double> ratio = TryStore(Ext(point.H) / point.F);
+        if (!ratio) {
+            continue;
+        }
+        if (!kenneyLau.MinRatio.Value || *ratio < *kenneyLau.MinRatio.Value) {
+            kenneyLau.MinRatio = {*ratio, point.Extrapolated};
             kenneyLau.MinF = point.F;
             kenneyLau.MinDiameter = point.Diameter;
         }

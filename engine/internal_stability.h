@@ -93,7 +93,9 @@ struct TKezdiResult {
 // Journal 22(2), 215–225; the limit of F from their reply (1986), CGJ 23(3), 420–423.
 // F = P(D), H = P(4D) - P(D), %, over 0 < F <= Fmax, Fmax = 20 % when h > 3, else 30 %.
 // MinRatio = (H/F)min over the shape curve's points, at the smallest D on a tie; unstable when
-// (H/F)min < 1 (exactly 1 is stable).
+// (H/F)min < 1 (exactly 1 is stable). A point whose H/F lies beyond the double range (F of a
+// content near 1e-307 % under an H of some per cent) is never the least, and the point at
+// D(15), where F = 15, always has a ratio: the minimum is always formed.
 struct TKenneyLauResult {
     TStabilityFigure MinRatio;          // Extrapolated: the point of the minimum
     std::optional<double> MinF;         // F at the minimum, %

@@ -2,7 +2,9 @@
 // remarks, worked by hand on the wash-out rule (P) and the effective-diameter ladder (D).
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -469,6 +471,52 @@ TEST(InternalStability, NegativeContentGivesNoVerdicts) {
     }
     EXPECT_EQ(Codes(s), "criteria-negative-content");
 }
+
+struct HairCase {
+    const char* Name;
+    TClassValues Fraction;
+    int Class;    // the empty class that gets the hair
+    double Hair;  // %
+};
+
+const HairCase HairCases[] = {
+    // Under the example's 12.2 % of class 2: at D = 0.0025 mm, F = 5e-309, H = 12.2.
+    {"ExampleClassOne", ExamplePercent, 1, 1e-308},
+    {"ExampleClassOneSubnormal", ExamplePercent, 1, 5e-324},
+    // Under 30 % of class 4: at D = 0.05 mm, F = 1e-307 and P(0.2 mm) = 30.
+    {"GapGradedClassThree", Classes({0, 0, 0, 30, 0, 0, 70}), 3, 1e-307},
+};
+
+// Failures name the row, not its bytes.
+void PrintTo(const HairCase& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+class HairTest : public ::testing::TestWithParam<HairCase> {};
+
+// A content a hair above zero puts points with F of the hair on the shape curve, where H / F
+// lies beyond the double range. Such a ratio is no minimum: every figure and verdict is formed,
+// those of Kenney and Lau as without the hair.
+TEST_P(HairTest, LeavesTheCriteriaFormed) {
+    const HairCase& c = GetParam();
+    TClassValues fraction = c.Fraction;
+    fraction[c.Class] = c.Hair;
+    const TInternalStability without = Assess(c.Fraction);
+    const TInternalStability s = Assess(fraction);
+    bool beyondRange = false;
+    for (int i = 0; i < s.KenneyLau.Shape.Count; ++i) {
+        const TShapePoint& point = s.KenneyLau.Shape.Points[static_cast<std::size_t>(i)];
+        beyondRange = beyondRange || static_cast<long double>(point.H) / point.F > DBL_MAX;
+    }
+    EXPECT_TRUE(beyondRange) << "no H / F beyond the double range: the case misses its point";
+    EXPECT_EQ(Verdicts(s), Verdicts(without));
+    EXPECT_EQ(s.KenneyLau.MinRatio.Value, without.KenneyLau.MinRatio.Value);
+    EXPECT_EQ(s.KenneyLau.MinDiameter, without.KenneyLau.MinDiameter);
+    EXPECT_TRUE(s.Kezdi.Ratio.Value && s.Burenkova.FineRatio.Value && s.WanFell.Probability.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, HairTest, ::testing::ValuesIn(HairCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Between two neighbouring points of the shape curve, F and H are straight in D: the points
 // are every breakpoint, and the minimum of H / F over the range lies at one of them.
