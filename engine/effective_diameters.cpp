@@ -6,22 +6,37 @@ namespace peskomer {
 
 namespace {
 
-// F[k] + F[k-1] + ... + F[1], added from class k downwards.
-Ext CumulativeContent(const TClassValues& fraction, int k) {
-    Ext sum = fraction[k];
+// F[k] + F[k-1] + ... + F[1], added from class k downwards. A sum of eleven finite doubles
+// cannot leave the long double range, so no operation is checked.
+long double CumulativeContent(const TClassValues& fraction, int k) {
+    long double sum = fraction[k];
     for (int i = k - 1; i >= 1; --i) {
-        sum = sum + fraction[i];
+        sum += fraction[i];
     }
     return sum;
 }
 
-// T - F[k-1] - F[k-2] - ... - F[1], subtracted from class k-1 downwards.
-Ext RemainderBelow(const TClassValues& fraction, int k, Ext target) {
-    Ext rest = target;
+// T - F[k-1] - F[k-2] - ... - F[1], subtracted from class k-1 downwards; unchecked as the sum.
+long double RemainderBelow(const TClassValues& fraction, int k, long double target) {
+    long double rest = target;
     for (int i = k - 1; i >= 1; --i) {
-        rest = rest - fraction[i];
+        rest -= fraction[i];
     }
     return rest;
+}
+
+// Class 1: (T * 0.005) / F[1], with the factor as the ladder gives it.
+double InClassOne(const TClassValues& fraction, long double classOneFactor) {
+    return Store(Ext(classOneFactor) / fraction[1]);
+}
+
+// Class k = 2..10: R * W[k] / F[k] + L[k]. F[k] is not 0 in the class taken: with F[k] = 0,
+// S[k] would be S[k-1], which does not exceed T. A quotient of doubles and these constants
+// stays within the long double range, so only the stored diameter is checked.
+double InClass(const TClassValues& fraction, int k, long double target) {
+    const long double rest = RemainderBelow(fraction, k, target);
+    const TGrainClass& grainClass = GrainClasses[k];
+    return Store(rest * grainClass.ClassWidth / fraction[k] + grainClass.LowerBound);
 }
 
 double CoarseTail(const TClassValues& fraction, Ext target) {
@@ -33,21 +48,24 @@ double CoarseTail(const TClassValues& fraction, Ext target) {
 template <typename Cumulative>
 std::optional<double> Climb(const TClassValues& fraction, const TLadder& ladder,
                             Cumulative cumulative) {
-    const Ext target = ladder.Target;
-    if (Ext(fraction[1]) > target) {
-        return Store(Ext(ladder.ClassOneFactor) / fraction[1]);
+    const long double target = ladder.Target;
+    if (fraction[1] > target) {
+        return InClassOne(fraction, ladder.ClassOneFactor);
     }
     for (int k = 2; k <= ladder.DeepestClass; ++k) {
         if (cumulative(k) > target) {
-            const Ext rest = RemainderBelow(fraction, k, target);
-            const TGrainClass& grainClass = GrainClasses[k];
-            return Store(rest * grainClass.ClassWidth / fraction[k] + grainClass.LowerBound);
+            return InClass(fraction, k, target);
         }
     }
     if (!ladder.CoarseTail) {
         return std::nullopt;
     }
     return CoarseTail(fraction, target);
+}
+
+// T * 0.005, the class-1 factor of the ladder to `percent`.
+long double ClassOneFactor(long double percent) {
+    return (Ext(percent) * Ext(0.005L)).value();
 }
 
 }  // namespace
@@ -58,14 +76,27 @@ std::optional<double> EffectiveDiameter(const TClassValues& fraction, const TLad
 
 TLadderSums::TLadderSums(const TClassValues& fraction) {
     for (int k = 1; k <= ClassCount; ++k) {
-        sums_[static_cast<std::size_t>(k - 1)] = CumulativeContent(fraction, k).value();
+        sums_[static_cast<std::size_t>(k - 1)] = CumulativeContent(fraction, k);
     }
 }
 
 double DiameterAtPercent(const TClassValues& fraction, const TLadderSums& sums,
                          long double percent) {
-    const TLadder ladder{percent, (Ext(percent) * Ext(0.005L)).value(), ClassCount - 1, true};
-    return Climb(fraction, ladder, [&sums](int k) { return Ext(sums.At(k)); }).value();
+    const TLadder ladder{percent, ClassOneFactor(percent), LastLadderClass, true};
+    return Climb(fraction, ladder, [&sums](int k) { return sums.At(k); }).value();
+}
+
+double TLadderWalk::At(long double percent) {
+    if (fraction_[1] > percent) {
+        return InClassOne(fraction_, ClassOneFactor(percent));
+    }
+    while (k_ > 2 && sums_.At(k_ - 1) > percent) {
+        --k_;
+    }
+    while (k_ <= LastLadderClass && !(sums_.At(k_) > percent)) {
+        ++k_;
+    }
+    return k_ <= LastLadderClass ? InClass(fraction_, k_, percent) : CoarseTail(fraction_, percent);
 }
 
 void ComputeEffectiveDiameters(const TSoilSample& sample, TSoilResults& results) {

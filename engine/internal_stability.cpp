@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/arithmetic.h"
 #include "engine/effective_diameters.h"
@@ -108,19 +109,23 @@ bool IsExtrapolated(long double d) {
     return d < SmallestBound || d > LargestBound;
 }
 
-// The sample's curve: P(d) by the wash-out rule, and P at each class bound by its class.
+// The sample's curve: P(d) by the wash-out rule, P at each class bound by its class, and the
+// ladder's sums, from which walks up the ladder read D(p). The bound sums are WashoutAtBound's,
+// F1 + F2 + ... + Fk added from class 1 up, formed as one running sum.
 class TCurve {
 public:
     explicit TCurve(const TClassValues& fraction) : fraction_(fraction), sums_(fraction) {
-        for (int k = 1; k <= LastBoundedClass; ++k) {
-            bounds_[static_cast<std::size_t>(k - 1)] = WashoutAtBound(fraction, k);
+        Ext sum = fraction[1];
+        bounds_[0] = Store(sum);
+        for (int k = 2; k <= LastBoundedClass; ++k) {
+            sum = sum + fraction[k];
+            bounds_[static_cast<std::size_t>(k - 1)] = Store(sum);
         }
     }
     double AtBound(int k) const { return bounds_[static_cast<std::size_t>(k - 1)]; }
     double At(double d) const { return WashoutForDiameter(fraction_, d); }
-    double DiameterAt(Ext percent) const {
-        return DiameterAtPercent(fraction_, sums_, percent.value());
-    }
+    // For contents with no negative class.
+    TLadderWalk Walk() const { return TLadderWalk(fraction_, sums_); }
 
 private:
     const TClassValues& fraction_;
@@ -160,9 +165,9 @@ TShapePoint LadderShapePoint(const TCurve& curve, double d, double p) {
     return ShapePoint(d, p, curve.At(4 * d), IsExtrapolatedPair(d));
 }
 
-// D(100) / 4, where P(4D) reaches 100 and H stops following the tail.
-TShapePoint FullAtFourDPoint(const TCurve& curve) {
-    const double d = curve.DiameterAt(100) / 4;
+// D(100) / 4, where P(4D) reaches 100 and H stops following the tail; d100 = D(100), mm.
+TShapePoint FullAtFourDPoint(const TCurve& curve, double d100) {
+    const double d = d100 / 4;
     return ShapePoint(d, curve.At(d), 100, IsExtrapolatedPair(d));
 }
 
@@ -185,9 +190,30 @@ void Insert(TShapeCurve& shape, const TShapePoint& point) {
     ++shape.Count;
 }
 
-// d15 = D(15) and dLimit = D(limitF), mm.
-TShapeCurve ShapeCurve(const TCurve& curve, double limitF, double d15, double dLimit) {
-    TShapeCurve shape;
+// The diameters of the ladder that the criteria read, mm.
+struct TLadderReadings {
+    double D5, D15, D20, D30, D85, D90, D100;
+};
+
+// The readings in one walk, in ascending order.
+TLadderReadings ReadLadder(const TCurve& curve) {
+    TLadderWalk walk = curve.Walk();
+    TLadderReadings r{};
+    for (auto [percent, d] : {std::pair{5, &r.D5},
+                              {15, &r.D15},
+                              {20, &r.D20},
+                              {30, &r.D30},
+                              {85, &r.D85},
+                              {90, &r.D90},
+                              {100, &r.D100}}) {
+        *d = walk.At(percent);
+    }
+    return r;
+}
+
+// dLimit = D(limitF), mm.
+void ShapeCurve(const TCurve& curve, double limitF, const TLadderReadings& ladder, double dLimit,
+                TShapeCurve& shape) {
     for (const TFixedPoint& fixed : FixedPoints) {
         const double f = FixedF(curve, fixed);
         if (f > limitF) {
@@ -198,17 +224,16 @@ TShapeCurve ShapeCurve(const TCurve& curve, double limitF, double d15, double dL
                 FixedShapePoint(curve, fixed, f);
         }
     }
-    const TShapePoint ladder[LadderPointCount] = {
-        LadderShapePoint(curve, d15, LiFanninSplitF),
+    const TShapePoint points[LadderPointCount] = {
+        LadderShapePoint(curve, ladder.D15, LiFanninSplitF),
         LadderShapePoint(curve, dLimit, limitF),
-        FullAtFourDPoint(curve),
+        FullAtFourDPoint(curve, ladder.D100),
     };
-    for (const TShapePoint& point : ladder) {
+    for (const TShapePoint& point : points) {
         if (InRange(point, limitF)) {
             Insert(shape, point);
         }
     }
-    return shape;
 }
 
 TCriterionVerdict Verdict(bool stable) {
@@ -229,17 +254,22 @@ bool SplitsAt(double p) {
     return p > CurveFullTolerance && p < 100 - CurveFullTolerance;
 }
 
+// The finer parts' d'85 and the coarser parts' D'15 are read in two walks: as the split moves
+// up, both percentages grow.
 TKezdiResult Kezdi(const TCurve& curve) {
     TKezdiResult kezdi;
     bool split = false;
+    TLadderWalk finer = curve.Walk();
+    TLadderWalk coarser = curve.Walk();
     for (int k = 1; k <= LastBoundedClass; ++k) {
         const double p = curve.AtBound(k);
         if (!SplitsAt(p)) {
             continue;
         }
         split = true;
-        const double finer85 = curve.DiameterAt(Ext(0.85L) * p);
-        const double coarser15 = curve.DiameterAt(Ext(p) + Ext(0.15L) * (Ext(100) - p));
+        // p lies between 0 and 100: the two percentages need no check.
+        const double finer85 = finer.At(0.85L * p);
+        const double coarser15 = coarser.At(p + 0.15L * (100.0L - p));
         if (!(finer85 > 0)) {
             continue;
         }
@@ -259,15 +289,12 @@ TKezdiResult Kezdi(const TCurve& curve) {
     return kezdi;
 }
 
-// figures: the curve's D15, D20 and D30, read already.
-TKenneyLauResult KenneyLau(const TCurve& curve, double nonUniformity,
-                           const TInternalStability& figures) {
-    TKenneyLauResult kenneyLau;
+void KenneyLau(const TCurve& curve, double nonUniformity, const TLadderReadings& ladder,
+               TKenneyLauResult& kenneyLau) {
     const bool wide = nonUniformity > WideGradingAbove;
     const double limitF = wide ? WideGradingLimitF : NarrowGradingLimitF;
-    const TStabilityFigure& atLimit = wide ? figures.D20 : figures.D30;
     kenneyLau.LimitF = limitF;
-    kenneyLau.Shape = ShapeCurve(curve, limitF, *figures.D15.Value, *atLimit.Value);
+    ShapeCurve(curve, limitF, ladder, wide ? ladder.D20 : ladder.D30, kenneyLau.Shape);
     for (int i = 0; i < kenneyLau.Shape.Count; ++i) {
         const TShapePoint& point = kenneyLau.Shape.Points[static_cast<std::size_t>(i)];
         // A ratio beyond the double range (F near 1e-307 % under an H of some per cent) exceeds
@@ -285,7 +312,6 @@ TKenneyLauResult KenneyLau(const TCurve& curve, double nonUniformity,
     kenneyLau.Verdict = kenneyLau.MinRatio.Value
                             ? Verdict(!(*kenneyLau.MinRatio.Value < KenneyLauLeastRatio))
                             : NotDetermined(NotDeterminedReason::NonPositiveDivisor);
-    return kenneyLau;
 }
 
 bool LiFanninFails(const TShapePoint& point) {
@@ -308,11 +334,13 @@ TLiFanninResult LiFannin(const TShapeCurve& shape) {
     return liFannin;
 }
 
-TBurenkovaResult Burenkova(const TStabilityFigure& d15, const TStabilityFigure& d90, double d60) {
-    TBurenkovaResult burenkova;
+// Burenkova's figures, and lg h'', which her zone and Wan and Fell's Z both take; empty
+// without a divisor.
+std::optional<long double> Burenkova(const TStabilityFigure& d15, const TStabilityFigure& d90,
+                                     double d60, TBurenkovaResult& burenkova) {
     if (!(d60 > 0 && *d15.Value > 0 && *d90.Value > 0)) {
         burenkova.Verdict = NotDetermined(NotDeterminedReason::NonPositiveDivisor);
-        return burenkova;
+        return std::nullopt;
     }
     burenkova.CoarseRatio = {Store(Ext(*d90.Value) / d60), d90.Extrapolated || IsExtrapolated(d60)};
     burenkova.FineRatio = {Store(Ext(*d90.Value) / *d15.Value),
@@ -322,7 +350,7 @@ TBurenkovaResult Burenkova(const TStabilityFigure& d15, const TStabilityFigure& 
     const bool zoneTwo =
         BurenkovaLowerSlope * lg + 1 < coarse && coarse < BurenkovaUpperSlope * lg + 1;
     burenkova.Verdict = Verdict(zoneTwo);
-    return burenkova;
+    return lg;
 }
 
 // 1 / (1 + e^(-Z)), written so that neither exponential overflows.
@@ -334,16 +362,18 @@ double Logistic(long double z) {
     return static_cast<double>(e / (1 + e));
 }
 
-TWanFellResult WanFell(const TCurve& curve, const TBurenkovaResult& burenkova) {
+// lgFine: lg h'', when Burenkova's figures are formed.
+TWanFellResult WanFell(const TCurve& curve, const TBurenkovaResult& burenkova,
+                       std::optional<long double> lgFine) {
     TWanFellResult wanFell;
     const bool sandGravel = !(curve.At(WanFellFinesDiameter) > WanFellFinesLimit);
     wanFell.Group = sandGravel ? WanFellGroup::SandGravel : WanFellGroup::SiltSandGravel;
-    if (!burenkova.CoarseRatio.Value) {
+    if (!lgFine) {
         return wanFell;
     }
     const TWanFellCoefficients& z = WanFellZ(*wanFell.Group);
     const long double coarse = *burenkova.CoarseRatio.Value;
-    const long double lg = Lg(*burenkova.FineRatio.Value);
+    const long double lg = *lgFine;
     wanFell.Probability = {Logistic(z.Fine * lg - z.Coarse * coarse + z.Constant),
                            burenkova.CoarseRatio.Extrapolated || burenkova.FineRatio.Extrapolated};
     return wanFell;
@@ -381,13 +411,14 @@ void SetRemark(TInternalStability& stability, CriteriaRemark remark, bool holds)
     stability.Remarks[static_cast<std::size_t>(remark)] = holds;
 }
 
-void ReadCurveFigures(const TCurve& curve, const TSoilResults& results, TInternalStability& s) {
-    s.D5 = Diameter(curve.DiameterAt(5));
-    s.D15 = Diameter(curve.DiameterAt(15));
-    s.D20 = Diameter(curve.DiameterAt(20));
-    s.D30 = Diameter(curve.DiameterAt(30));
-    s.D85 = Diameter(curve.DiameterAt(85));
-    s.D90 = Diameter(curve.DiameterAt(90));
+void CurveFigures(const TLadderReadings& ladder, const TSoilResults& results,
+                  TInternalStability& s) {
+    s.D5 = Diameter(ladder.D5);
+    s.D15 = Diameter(ladder.D15);
+    s.D20 = Diameter(ladder.D20);
+    s.D30 = Diameter(ladder.D30);
+    s.D85 = Diameter(ladder.D85);
+    s.D90 = Diameter(ladder.D90);
     const Ext divisor = Ext(results.D10) * results.D60;
     if (divisor > 0) {
         const Ext d30 = *s.D30.Value;
@@ -401,7 +432,10 @@ void ReadCurveFigures(const TCurve& curve, const TSoilResults& results, TInterna
 
 TShapeCurve KenneyLauShapeCurve(const TClassValues& fraction, double limitF) {
     const TCurve curve(fraction);
-    return ShapeCurve(curve, limitF, curve.DiameterAt(LiFanninSplitF), curve.DiameterAt(limitF));
+    const TLadderReadings ladder = ReadLadder(curve);
+    TShapeCurve shape;
+    ShapeCurve(curve, limitF, ladder, curve.Walk().At(limitF), shape);
+    return shape;
 }
 
 TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoilResults& results) {
@@ -418,12 +452,13 @@ TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoi
         return s;
     }
     const TCurve curve(fraction);
-    ReadCurveFigures(curve, results, s);
+    const TLadderReadings ladder = ReadLadder(curve);
+    CurveFigures(ladder, results, s);
     s.Kezdi = Kezdi(curve);
-    s.KenneyLau = KenneyLau(curve, results.NonUniformity, s);
+    KenneyLau(curve, results.NonUniformity, ladder, s.KenneyLau);
     s.LiFannin = LiFannin(s.KenneyLau.Shape);
-    s.Burenkova = Burenkova(s.D15, s.D90, results.D60);
-    s.WanFell = WanFell(curve, s.Burenkova);
+    const std::optional<long double> lgFine = Burenkova(s.D15, s.D90, results.D60, s.Burenkova);
+    s.WanFell = WanFell(curve, s.Burenkova, lgFine);
     SetRemark(s, CriteriaRemark::CohesiveFines, fraction[1] > CohesiveFinesAbove);
     SetRemark(s, CriteriaRemark::OutsideBurenkovaData,
               results.NonUniformity > BurenkovaLargestH || *s.D90.Value > BurenkovaLargestD90);

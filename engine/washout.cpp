@@ -6,28 +6,30 @@ namespace peskomer {
 
 namespace {
 
-// Inside class k: (d - L) * F[k] / W, then F[k-1], ..., F[1] added.
-Ext InsideClass(const TClassValues& fraction, int k, Ext d) {
+// Inside class k: (d - L) * F[k] / W, then F[k-1], ..., F[1] added. The rule takes doubles and
+// constants through a few operations, which cannot leave the long double range: only the stored
+// result is checked.
+long double InsideClass(const TClassValues& fraction, int k, long double d) {
     const TGrainClass& grainClass = GrainClasses[k];
-    Ext result = (d - grainClass.LowerBound) * fraction[k] / grainClass.ClassWidth;
+    long double result = (d - grainClass.LowerBound) * fraction[k] / grainClass.ClassWidth;
     for (int i = k - 1; i >= 1; --i) {
-        result = result + fraction[i];
+        result += fraction[i];
     }
     return result;
 }
 
-Ext AboveTenMillimetres(const TClassValues& fraction, Ext d) {
-    const Ext finer = Ext(100) - fraction[ClassCount];
+long double AboveTenMillimetres(const TClassValues& fraction, long double d) {
+    const long double finer = 100.0L - fraction[ClassCount];
     return finer * (d - 10) / 10 + finer;
 }
 
 }  // namespace
 
 double WashoutForDiameter(const TClassValues& fraction, double d) {
-    const Ext x = d;
+    const long double x = d;
     constexpr int LastBoundedClass = ClassCount - 1;
     for (int k = 1; k <= LastBoundedClass; ++k) {
-        const Ext upper = GrainClasses[k].UpperBound;
+        const long double upper = GrainClasses[k].UpperBound;
         if (x < upper) {
             return Store(InsideClass(fraction, k, x));
         }
@@ -39,9 +41,9 @@ double WashoutForDiameter(const TClassValues& fraction, double d) {
 }
 
 double WashoutAtBound(const TClassValues& fraction, int k) {
-    Ext sum = fraction[1];
+    long double sum = fraction[1];
     for (int i = 2; i <= k; ++i) {
-        sum = sum + fraction[i];
+        sum += fraction[i];
     }
     return Store(sum);
 }
