@@ -71,6 +71,9 @@ struct TFixedPoint {
     long double Diameter;  // mm
     int BoundClass;        // D is the upper bound of this class, or 0
     int QuarterOf;         // 4D is the upper bound of this class, or 0
+    // Where the wash-out rule reads D (at a quarter) and 4D (at a bound), as doubles.
+    TWashoutPlace AtD;
+    TWashoutPlace AtFourD;
 };
 
 constexpr int QuartersOffBounds() {
@@ -88,11 +91,15 @@ constexpr std::array<TFixedPoint, FixedPointCount> FixedPoints = [] {
     std::array<TFixedPoint, FixedPointCount> points{};
     int n = 0;
     for (int k = 1; k <= LastBoundedClass; ++k) {
-        points[n++] = {GrainClasses[k].UpperBound, k, FourTimesBound(k)};
+        const long double bound = GrainClasses[k].UpperBound;
+        points[n++] = {bound, k, FourTimesBound(k), WashoutPlace(static_cast<double>(bound)),
+                       WashoutPlace(static_cast<double>(bound * 4))};
     }
     for (int j = 1; j <= LastBoundedClass; ++j) {
         if (QuarterBound(j) == 0) {
-            points[n++] = {GrainClasses[j].UpperBound / 4, 0, j};
+            const long double quarter = GrainClasses[j].UpperBound / 4;
+            points[n++] = {quarter, 0, j, WashoutPlace(static_cast<double>(quarter)),
+                           WashoutPlace(static_cast<double>(quarter * 4))};
         }
     }
     std::sort(points.begin(), points.end(),
@@ -115,15 +122,16 @@ bool IsExtrapolated(long double d) {
 class TCurve {
 public:
     explicit TCurve(const TClassValues& fraction) : fraction_(fraction), sums_(fraction) {
-        Ext sum = fraction[1];
+        long double sum = fraction[1];
         bounds_[0] = Store(sum);
         for (int k = 2; k <= LastBoundedClass; ++k) {
-            sum = sum + fraction[k];
+            sum += fraction[k];
             bounds_[static_cast<std::size_t>(k - 1)] = Store(sum);
         }
     }
     double AtBound(int k) const { return bounds_[static_cast<std::size_t>(k - 1)]; }
     double At(double d) const { return WashoutForDiameter(fraction_, d); }
+    double At(TWashoutPlace place, double d) const { return WashoutAt(fraction_, place, d); }
     // For contents with no negative class.
     TLadderWalk Walk() const { return TLadderWalk(fraction_, sums_); }
 
@@ -133,24 +141,26 @@ private:
     std::array<double, LastBoundedClass> bounds_{};
 };
 
-// H = min(P(4D), 100) - F: nothing is finer than the whole sample.
+// H = min(P(4D), 100) - F: nothing is finer than the whole sample. A difference of doubles
+// cannot leave the long double range: only the stored H is checked.
 TShapePoint ShapePoint(double d, double f, double finerThan4D, bool extrapolated) {
-    const double p4 = std::min(finerThan4D, 100.0);
-    return {d, f, Store(Ext(p4) - f), extrapolated};
+    const long double p4 = std::min(finerThan4D, 100.0);
+    return {d, f, Store(p4 - f), extrapolated};
 }
 
 // P(D) at a fixed point: the bound's own sum, or the rule at a quarter of a bound.
 double FixedF(const TCurve& curve, const TFixedPoint& fixed) {
     return fixed.BoundClass != 0 ? curve.AtBound(fixed.BoundClass)
-                                 : curve.At(static_cast<double>(fixed.Diameter));
+                                 : curve.At(fixed.AtD, static_cast<double>(fixed.Diameter));
 }
 
 TShapePoint FixedShapePoint(const TCurve& curve, const TFixedPoint& fixed, double f) {
     const double d = static_cast<double>(fixed.Diameter);
     if (fixed.BoundClass != 0) {
         const long double fourD = fixed.Diameter * 4;
-        const double p4 = fixed.QuarterOf != 0 ? curve.AtBound(fixed.QuarterOf)
-                                               : curve.At(static_cast<double>(fourD));
+        const double p4 = fixed.QuarterOf != 0
+                              ? curve.AtBound(fixed.QuarterOf)
+                              : curve.At(fixed.AtFourD, static_cast<double>(fourD));
         return ShapePoint(d, f, p4, IsExtrapolated(fourD));
     }
     return ShapePoint(d, f, curve.AtBound(fixed.QuarterOf), IsExtrapolated(d));
@@ -273,7 +283,8 @@ TKezdiResult Kezdi(const TCurve& curve) {
         if (!(finer85 > 0)) {
             continue;
         }
-        const double ratio = Store(Ext(coarser15) / finer85);
+        // A quotient of two doubles, the divisor positive: only the stored ratio is checked.
+        const double ratio = Store(static_cast<long double>(coarser15) / finer85);
         if (!kezdi.Ratio.Value || ratio > *kezdi.Ratio.Value) {
             kezdi.Ratio = {ratio, IsExtrapolated(finer85) || IsExtrapolated(coarser15)};
             kezdi.SplitDiameter = static_cast<double>(GrainClasses[k].UpperBound);
@@ -297,9 +308,9 @@ void KenneyLau(const TCurve& curve, double nonUniformity, const TLadderReadings&
     ShapeCurve(curve, limitF, ladder, wide ? ladder.D20 : ladder.D30, kenneyLau.Shape);
     for (int i = 0; i < kenneyLau.Shape.Count; ++i) {
         const TShapePoint& point = kenneyLau.Shape.Points[static_cast<std::size_t>(i)];
-        // A ratio beyond the double range (F near 1e-307 % under an H of some per cent) exceeds
-        // every ratio that can be formed: it is never the least.
-        const std::optional<double> ratio = TryStore(Ext(point.H) / point.F);
+        // F > 0 in the range. A ratio beyond the double range (F near 1e-307 % under an H of
+        // some per cent) exceeds every ratio that can be formed: it is never the least.
+        const std::optional<double> ratio = TryStore(static_cast<long double>(point.H) / point.F);
         if (!ratio) {
             continue;
         }
@@ -366,7 +377,8 @@ double Logistic(long double z) {
 TWanFellResult WanFell(const TCurve& curve, const TBurenkovaResult& burenkova,
                        std::optional<long double> lgFine) {
     TWanFellResult wanFell;
-    const bool sandGravel = !(curve.At(WanFellFinesDiameter) > WanFellFinesLimit);
+    constexpr TWashoutPlace AtFines = WashoutPlace(WanFellFinesDiameter);
+    const bool sandGravel = !(curve.At(AtFines, WanFellFinesDiameter) > WanFellFinesLimit);
     wanFell.Group = sandGravel ? WanFellGroup::SandGravel : WanFellGroup::SiltSandGravel;
     if (!lgFine) {
         return wanFell;
