@@ -132,7 +132,6 @@ public:
     double AtBound(int k) const { return bounds_[static_cast<std::size_t>(k - 1)]; }
     double At(double d) const { return WashoutForDiameter(fraction_, d); }
     double At(TWashoutPlace place, double d) const { return WashoutAt(fraction_, place, d); }
-    // For contents with no negative class.
     TLadderWalk Walk() const { return TLadderWalk(fraction_, sums_); }
 
 private:
@@ -265,7 +264,7 @@ bool SplitsAt(double p) {
 }
 
 // The finer parts' d'85 and the coarser parts' D'15 are read in two walks: as the split moves
-// up, both percentages grow.
+// up, both percentages grow (but for a last place of rounding in D'15's).
 TKezdiResult Kezdi(const TCurve& curve) {
     TKezdiResult kezdi;
     bool split = false;

@@ -78,22 +78,25 @@ private:
 double DiameterAtPercent(const TClassValues& fraction, const TLadderSums& sums,
                          long double percent);
 
-// DiameterAtPercent for many percentages of contents with no negative class, bit for bit, in one
-// pass up the ladder. Without a negative content S[k] never falls as k grows (each sum adds
-// non-negative terms to the terms of the one before, and rounding keeps the order), so the class
-// taken for a percentage, the first k whose S[k] exceeds it, is found from the class of the
-// reading before: upwards for a larger percentage, downwards for a smaller one. Percentages in
-// ascending order compare each class once.
+// DiameterAtPercent for many percentages over the same contents, bit for bit, in one pass up
+// the ladder. A reading at a percentage not below the last one goes on from the class that one
+// took: every class below it has F[1] or S[k] at most the last percentage, so none exceeds the
+// new one either. A smaller percentage (or NaN) climbs from class 1 again. Percentages in
+// ascending order thus compare each class once.
 class TLadderWalk {
 public:
     TLadderWalk(const TClassValues& fraction, const TLadderSums& sums)
         : fraction_(fraction), sums_(sums) {}
     double At(long double percent) {
-        if (fraction_[1] > percent) {
-            return LadderClassOne(fraction_, ClassOneFactor(percent));
+        if (!(percent >= last_)) {
+            k_ = 1;
         }
-        while (k_ > 2 && sums_.At(k_ - 1) > percent) {
-            --k_;
+        last_ = percent;
+        if (k_ == 1) {
+            if (fraction_[1] > percent) {
+                return LadderClassOne(fraction_, ClassOneFactor(percent));
+            }
+            k_ = 2;
         }
         while (k_ <= LastLadderClass && !(sums_.At(k_) > percent)) {
             ++k_;
@@ -105,7 +108,8 @@ public:
 private:
     const TClassValues& fraction_;
     const TLadderSums& sums_;
-    int k_ = 2;  // the class of the last reading above class 1; 11 for the coarse tail
+    int k_ = 1;             // the class of the last reading; 11 for the coarse tail
+    long double last_ = 0;  // the last percentage, 0 before the first
 };
 
 }  // namespace peskomer

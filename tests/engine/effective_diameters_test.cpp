@@ -133,11 +133,6 @@ TEST_P(EffectiveDiameters, MatchTheWorkedFigures) {
 // class 1, on the tail, and for a smaller percentage after a larger one.
 TEST_P(EffectiveDiameters, OneWalkReadsAsEachLadderAlone) {
     const EffectiveDiameterCase& row = GetParam();
-    for (int k = 1; k <= ClassCount; ++k) {
-        if (row.Fraction[k] < 0) {
-            return;  // the walk is for contents with no negative class
-        }
-    }
     const TLadderSums sums(row.Fraction);
     TLadderWalk walk(row.Fraction, sums);
     for (const long double percent : {60.0L, 10.0L, 17.0L, 99.5L, 0.5L, 10.0L, 100.0L, 5.0L}) {
