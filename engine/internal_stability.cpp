@@ -1,28 +1,21 @@
 #include "engine/internal_stability.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/arithmetic.h"
-#include "engine/effective_diameters.h"
 #include "engine/grading_curve.h"
+#include "engine/stability_curve.h"
 #include "engine/washout.h"
 
 namespace peskomer {
 
 namespace {
 
-constexpr int LastBoundedClass = ClassCount - 1;                           // "5-10"
-constexpr long double SmallestBound = GrainClasses[1].UpperBound;          // 0.005 mm
-constexpr long double LargestBound = GrainClasses[ClassCount].LowerBound;  // 10 mm
-
 constexpr double KezdiLargestRatio = 4;
 constexpr double KenneyLauLeastRatio = 1;
 constexpr double WideGradingAbove = 3;      // h
 constexpr double WideGradingLimitF = 20;    // %
 constexpr double NarrowGradingLimitF = 30;  // %
-constexpr double LiFanninSplitF = 15;       // %
 constexpr double CohesiveFinesAbove = 10;   // %, class 1
 constexpr double BurenkovaLargestH = 200;
 constexpr double BurenkovaLargestD90 = 100;     // mm
@@ -46,205 +39,6 @@ long double Lg(double value) {
     return std::log10(static_cast<long double>(value));
 }
 
-// The class j whose upper bound is four times that of class k, or 0.
-constexpr int FourTimesBound(int k) {
-    for (int j = 1; j <= LastBoundedClass; ++j) {
-        if (GrainClasses[k].UpperBound * 4 == GrainClasses[j].UpperBound) {
-            return j;
-        }
-    }
-    return 0;
-}
-
-// The class k whose upper bound is a quarter of that of class j, or 0.
-constexpr int QuarterBound(int j) {
-    for (int k = 1; k <= LastBoundedClass; ++k) {
-        if (FourTimesBound(k) == j) {
-            return k;
-        }
-    }
-    return 0;
-}
-
-// A breakpoint fixed by the class table: a class bound, or a quarter of one that is no bound.
-struct TFixedPoint {
-    long double Diameter;  // mm
-    int BoundClass;        // D is the upper bound of this class, or 0
-    int QuarterOf;         // 4D is the upper bound of this class, or 0
-    // Where the wash-out rule reads D (at a quarter) and 4D (at a bound), as doubles.
-    TWashoutPlace AtD;
-    TWashoutPlace AtFourD;
-};
-
-constexpr int QuartersOffBounds() {
-    int count = 0;
-    for (int j = 1; j <= LastBoundedClass; ++j) {
-        count += QuarterBound(j) == 0 ? 1 : 0;
-    }
-    return count;
-}
-
-constexpr int FixedPointCount = LastBoundedClass + QuartersOffBounds();
-
-// The fixed breakpoints, ascending in D.
-constexpr std::array<TFixedPoint, FixedPointCount> FixedPoints = [] {
-    std::array<TFixedPoint, FixedPointCount> points{};
-    int n = 0;
-    for (int k = 1; k <= LastBoundedClass; ++k) {
-        const long double bound = GrainClasses[k].UpperBound;
-        points[n++] = {bound, k, FourTimesBound(k), WashoutPlace(static_cast<double>(bound)),
-                       WashoutPlace(static_cast<double>(bound * 4))};
-    }
-    for (int j = 1; j <= LastBoundedClass; ++j) {
-        if (QuarterBound(j) == 0) {
-            const long double quarter = GrainClasses[j].UpperBound / 4;
-            points[n++] = {quarter, 0, j, WashoutPlace(static_cast<double>(quarter)),
-                           WashoutPlace(static_cast<double>(quarter * 4))};
-        }
-    }
-    std::sort(points.begin(), points.end(),
-              [](const TFixedPoint& a, const TFixedPoint& b) { return a.Diameter < b.Diameter; });
-    return points;
-}();
-
-// Breakpoints besides the fixed ones: D(15), D(limit) and D(100) / 4.
-constexpr int LadderPointCount = 3;
-static_assert(FixedPointCount + LadderPointCount <= TShapeCurve::Capacity);
-
-// Inside class 1 or beyond 10 mm, where the curve has no measured bound.
-bool IsExtrapolated(long double d) {
-    return d < SmallestBound || d > LargestBound;
-}
-
-// The sample's curve: P(d) by the wash-out rule, P at each class bound by its class, and the
-// ladder's sums, from which walks up the ladder read D(p). The bound sums are WashoutAtBound's,
-// F1 + F2 + ... + Fk added from class 1 up, formed as one running sum.
-class TCurve {
-public:
-    explicit TCurve(const TClassValues& fraction) : fraction_(fraction), sums_(fraction) {
-        long double sum = fraction[1];
-        bounds_[0] = Store(sum);
-        for (int k = 2; k <= LastBoundedClass; ++k) {
-            sum += fraction[k];
-            bounds_[static_cast<std::size_t>(k - 1)] = Store(sum);
-        }
-    }
-    double AtBound(int k) const { return bounds_[static_cast<std::size_t>(k - 1)]; }
-    double At(double d) const { return WashoutForDiameter(fraction_, d); }
-    double At(TWashoutPlace place, double d) const { return WashoutAt(fraction_, place, d); }
-    TLadderWalk Walk() const { return TLadderWalk(fraction_, sums_); }
-
-private:
-    const TClassValues& fraction_;
-    TLadderSums sums_;
-    std::array<double, LastBoundedClass> bounds_{};
-};
-
-// H = min(P(4D), 100) - F: nothing is finer than the whole sample. A difference of doubles
-// cannot leave the long double range: only the stored H is checked.
-TShapePoint ShapePoint(double d, double f, double finerThan4D, bool extrapolated) {
-    const long double p4 = std::min(finerThan4D, 100.0);
-    return {d, f, Store(p4 - f), extrapolated};
-}
-
-// P(D) at a fixed point: the bound's own sum, or the rule at a quarter of a bound.
-double FixedF(const TCurve& curve, const TFixedPoint& fixed) {
-    return fixed.BoundClass != 0 ? curve.AtBound(fixed.BoundClass)
-                                 : curve.At(fixed.AtD, static_cast<double>(fixed.Diameter));
-}
-
-TShapePoint FixedShapePoint(const TCurve& curve, const TFixedPoint& fixed, double f) {
-    const double d = static_cast<double>(fixed.Diameter);
-    if (fixed.BoundClass != 0) {
-        const long double fourD = fixed.Diameter * 4;
-        const double p4 = fixed.QuarterOf != 0
-                              ? curve.AtBound(fixed.QuarterOf)
-                              : curve.At(fixed.AtFourD, static_cast<double>(fourD));
-        return ShapePoint(d, f, p4, IsExtrapolated(fourD));
-    }
-    return ShapePoint(d, f, curve.AtBound(fixed.QuarterOf), IsExtrapolated(d));
-}
-
-bool IsExtrapolatedPair(double d) {
-    return IsExtrapolated(d) || IsExtrapolated(4.0L * d);
-}
-
-// D = D(p), where P is p by the ladder's own reading.
-TShapePoint LadderShapePoint(const TCurve& curve, double d, double p) {
-    return ShapePoint(d, p, curve.At(4 * d), IsExtrapolatedPair(d));
-}
-
-// D(100) / 4, where P(4D) reaches 100 and H stops following the tail; d100 = D(100), mm.
-TShapePoint FullAtFourDPoint(const TCurve& curve, double d100) {
-    const double d = d100 / 4;
-    return ShapePoint(d, curve.At(d), 100, IsExtrapolatedPair(d));
-}
-
-bool InRange(const TShapePoint& point, double limitF) {
-    return point.F > 0 && point.F <= limitF;
-}
-
-// Inserts a point into the ascending curve, unless one stands at the same diameter.
-void Insert(TShapeCurve& shape, const TShapePoint& point) {
-    int i = shape.Count;
-    while (i > 0 && shape.Points[static_cast<std::size_t>(i - 1)].Diameter > point.Diameter) {
-        --i;
-    }
-    if (i > 0 && shape.Points[static_cast<std::size_t>(i - 1)].Diameter == point.Diameter) {
-        return;
-    }
-    std::copy_backward(shape.Points.begin() + i, shape.Points.begin() + shape.Count,
-                       shape.Points.begin() + shape.Count + 1);
-    shape.Points[static_cast<std::size_t>(i)] = point;
-    ++shape.Count;
-}
-
-// The diameters of the ladder that the criteria read, mm.
-struct TLadderReadings {
-    double D5, D15, D20, D30, D85, D90, D100;
-};
-
-// The readings in one walk, in ascending order.
-TLadderReadings ReadLadder(const TCurve& curve) {
-    TLadderWalk walk = curve.Walk();
-    TLadderReadings r{};
-    for (auto [percent, d] : {std::pair{5, &r.D5},
-                              {15, &r.D15},
-                              {20, &r.D20},
-                              {30, &r.D30},
-                              {85, &r.D85},
-                              {90, &r.D90},
-                              {100, &r.D100}}) {
-        *d = walk.At(percent);
-    }
-    return r;
-}
-
-// dLimit = D(limitF), mm.
-void ShapeCurve(const TCurve& curve, double limitF, const TLadderReadings& ladder, double dLimit,
-                TShapeCurve& shape) {
-    for (const TFixedPoint& fixed : FixedPoints) {
-        const double f = FixedF(curve, fixed);
-        if (f > limitF) {
-            break;  // F never falls as D grows: every later point lies beyond the limit as well
-        }
-        if (f > 0) {
-            shape.Points[static_cast<std::size_t>(shape.Count++)] =
-                FixedShapePoint(curve, fixed, f);
-        }
-    }
-    const TShapePoint points[LadderPointCount] = {
-        LadderShapePoint(curve, ladder.D15, LiFanninSplitF),
-        LadderShapePoint(curve, dLimit, limitF),
-        FullAtFourDPoint(curve, ladder.D100),
-    };
-    for (const TShapePoint& point : points) {
-        if (InRange(point, limitF)) {
-            Insert(shape, point);
-        }
-    }
-}
-
 TCriterionVerdict Verdict(bool stable) {
     return {stable ? StabilityVerdict::Stable : StabilityVerdict::Unstable,
             NotDeterminedReason::None};
@@ -265,7 +59,7 @@ bool SplitsAt(double p) {
 
 // The finer parts' d'85 and the coarser parts' D'15 are read in two walks: as the split moves
 // up, both percentages grow (but for a last place of rounding in D'15's).
-TKezdiResult Kezdi(const TCurve& curve) {
+TKezdiResult Kezdi(const TStabilityCurve& curve) {
     TKezdiResult kezdi;
     bool split = false;
     TLadderWalk finer = curve.Walk();
@@ -299,12 +93,12 @@ TKezdiResult Kezdi(const TCurve& curve) {
     return kezdi;
 }
 
-void KenneyLau(const TCurve& curve, double nonUniformity, const TLadderReadings& ladder,
+void KenneyLau(const TStabilityCurve& curve, double nonUniformity, const TLadderReadings& ladder,
                TKenneyLauResult& kenneyLau) {
     const bool wide = nonUniformity > WideGradingAbove;
     const double limitF = wide ? WideGradingLimitF : NarrowGradingLimitF;
     kenneyLau.LimitF = limitF;
-    ShapeCurve(curve, limitF, ladder, wide ? ladder.D20 : ladder.D30, kenneyLau.Shape);
+    KenneyLauShape(curve, limitF, ladder, wide ? ladder.D20 : ladder.D30, kenneyLau.Shape);
     for (int i = 0; i < kenneyLau.Shape.Count; ++i) {
         const TShapePoint& point = kenneyLau.Shape.Points[static_cast<std::size_t>(i)];
         // F > 0 in the range. A ratio beyond the double range (F near 1e-307 % under an H of
@@ -373,7 +167,7 @@ double Logistic(long double z) {
 }
 
 // lgFine: lg h'', when Burenkova's figures are formed.
-TWanFellResult WanFell(const TCurve& curve, const TBurenkovaResult& burenkova,
+TWanFellResult WanFell(const TStabilityCurve& curve, const TBurenkovaResult& burenkova,
                        std::optional<long double> lgFine) {
     TWanFellResult wanFell;
     constexpr TWashoutPlace AtFines = WashoutPlace(WanFellFinesDiameter);
@@ -441,14 +235,6 @@ void CurveFigures(const TLadderReadings& ladder, const TSoilResults& results,
 
 }  // namespace
 
-TShapeCurve KenneyLauShapeCurve(const TClassValues& fraction, double limitF) {
-    const TCurve curve(fraction);
-    const TLadderReadings ladder = ReadLadder(curve);
-    TShapeCurve shape;
-    ShapeCurve(curve, limitF, ladder, curve.Walk().At(limitF), shape);
-    return shape;
-}
-
 TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoilResults& results) {
     TInternalStability s;
     const TClassValues& fraction = sample.Fraction;
@@ -462,7 +248,7 @@ TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoi
         SetNotDetermined(s, NotDeterminedReason::NonPositiveDivisor);
         return s;
     }
-    const TCurve curve(fraction);
+    const TStabilityCurve curve(fraction);
     const TLadderReadings ladder = ReadLadder(curve);
     CurveFigures(ladder, results, s);
     s.Kezdi = Kezdi(curve);
