@@ -241,6 +241,17 @@ const ShapeCase ShapeCases[] = {
     {"TieTakesTheSmallestD", Classes({100}), 20, {3, 1e-15}, 15, Stable, Stable},
     // Classes 5 and 6 empty: at D(20) = 0.0833 mm, 4D = 0.333 mm still finds P = 30, H = 10.
     {"GapGraded", Classes({0, 0, 0, 30, 0, 0, 70}), 20, {0.5, 1e-15}, 20, Unstable, Unstable},
+    // d10 = 0.25 mm (classes 1-5 hold exactly 10) and d60 = 20 * 0.5 / 40 + 0.5 = 0.75 mm:
+    // h = 3 to the last bit, which is no wide grading, so Fmax is 30. At D(30) = 0.416667 mm,
+    // P(1.666667 mm) = 93.333: H / F = 63.333 / 30; at D(15) and the bound 0.25 mm it is 4.56
+    // and 7. Fmax 20 would end the range at D(20), with 3.33 there.
+    {"NonUniformityExactlyThree",
+     Classes({0, 0, 0, 0, 10, 30, 40, 20}),
+     30,
+     {2.1111111, 5e-8},
+     30,
+     Stable,
+     Stable},
     // h = 2.3: Fmax 30. At D(30) = 0.19 mm, 4D = 0.76 mm lies above the whole sample: H = 70.
     {"UniformSand", Classes({0, 0, 0, 0, 50, 50}), 30, {2.3333333, 5e-8}, 30, Stable, Stable},
     // h = 15 / 6.25 = 2.4: Fmax 30. The tail reaches 100 % at 1000 / 40 = 25 mm; at
@@ -300,6 +311,17 @@ const BurenkovaCase BurenkovaCases[] = {
      Unstable,
      {0.82595, 5e-5},
      WanFellGroup::SiltSandGravel},
+    // Exactly 10 % finer than 0.075 mm (class 3 whole, class 4 empty): still a sand-gravel.
+    // d15, d60, d90 = 0.108333, 0.183333, 0.233333 mm: h' = 1.272727 inside the zone, from
+    // 1.25324 to 1.61978; Z = 3.875 lg h'' - 3.591 h' + 2.436 = -0.843157 (with the other
+    // group's formula -0.149525, P = 0.46269).
+    {"TenPercentFinerThan0075",
+     Classes({0, 0, 10, 0, 90}),
+     {1.2727273, 5e-8},
+     {2.1538462, 5e-8},
+     Stable,
+     {0.30087, 5e-6},
+     WanFellGroup::SandGravel},
     // d60 and d15 in class 5 but d90 in class 9: h' = 4.142857 / 0.238462 above the zone's
     // upper bound 1.86 lg 30.7755 + 1 = 3.768; Z = -54.1846.
     {"AboveZoneTwo",
