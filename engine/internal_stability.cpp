@@ -16,7 +16,6 @@ constexpr double KenneyLauLeastRatio = 1;
 constexpr double WideGradingAbove = 3;      // h
 constexpr double WideGradingLimitF = 20;    // %
 constexpr double NarrowGradingLimitF = 30;  // %
-constexpr double CohesiveFinesAbove = 10;   // %, class 1
 constexpr double BurenkovaLargestH = 200;
 constexpr double BurenkovaLargestD90 = 100;     // mm
 constexpr double WanFellFinesDiameter = 0.075;  // mm
@@ -256,7 +255,7 @@ TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoi
     s.LiFannin = LiFannin(s.KenneyLau.Shape);
     const std::optional<long double> lgFine = Burenkova(s.D15, s.D90, results.D60, s.Burenkova);
     s.WanFell = WanFell(curve, s.Burenkova, lgFine);
-    SetRemark(s, CriteriaRemark::CohesiveFines, fraction[1] > CohesiveFinesAbove);
+    SetRemark(s, CriteriaRemark::CohesiveFines, fraction[1] > ClayFinesLimit);
     SetRemark(s, CriteriaRemark::OutsideBurenkovaData,
               results.NonUniformity > BurenkovaLargestH || *s.D90.Value > BurenkovaLargestD90);
     SetRemark(s, CriteriaRemark::Extrapolated, AnyExtrapolated(s));
