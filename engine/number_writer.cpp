@@ -2,6 +2,7 @@
 
 #include <dragonbox/dragonbox.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -16,16 +17,6 @@ namespace {
 // 2^53: below it a double's shortest digits in fixed notation are its exact value. The few
 // larger ones, and 0, infinities and NaN, are written by std::to_chars itself.
 constexpr double FastLimit = 9007199254740992.0;
-
-// "00", "01", ... "99": two digits at a time.
-constexpr std::array<char, 200> DigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
 
 constexpr std::array<std::uint64_t, 20> PowersOfTen = [] {
     std::array<std::uint64_t, 20> powers{};
@@ -44,30 +35,55 @@ int DigitCount(std::uint64_t s) {
     return static_cast<int>(guess) + (s >= PowersOfTen[guess] ? 1 : 0);
 }
 
-void WritePair(char* at, std::uint32_t pair) {
+// "00", "01", ... "99": two digits at a time.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+void WritePair(char* at, std::uint64_t pair) {
     std::memcpy(at, &DigitPairs[2 * pair], 2);
 }
 
-// Writes v < 10^8 as exactly eight digits at `at`: four pairs, each found in two steps.
+// The digits of v come from a fixed-point fraction y = v / 10^k in units of 2^-32: the first
+// digits are its whole part, each pair after them the whole part of the fraction left times 100,
+// a multiplication a pair instead of a division. y is v c / 2^j with c = ceil(2^(32+j) / 10^k)
+// (and one more for eight digits), plus one unit against the cut of the shift; its error stays
+// below one unit of the last pair for every v (checked over all of them). j = 25, k = 8 for nine
+// digits, j = 16, k = 6 for eight.
+
+// Writes v < 10^9 as exactly nine digits at `at`.
+void WriteNine(char* at, std::uint32_t v) {
+    std::uint64_t y = ((std::uint64_t{v} * 1441151881) >> 25) + 1;
+    at[0] = static_cast<char>('0' + (y >> 32));
+    for (int pair = 0; pair < 4; ++pair) {
+        y = (y & 0xFFFFFFFF) * 100;
+        WritePair(at + 1 + 2 * pair, y >> 32);
+    }
+}
+
+// Writes v < 10^8 as exactly eight digits at `at`.
 void WriteEight(char* at, std::uint32_t v) {
-    const std::uint32_t high = v / 10000;
-    const std::uint32_t low = v - high * 10000;
-    WritePair(at, high / 100);
-    WritePair(at + 2, high % 100);
-    WritePair(at + 4, low / 100);
-    WritePair(at + 6, low % 100);
+    std::uint64_t y = ((std::uint64_t{v} * 281474978) >> 16) + 1;
+    WritePair(at, y >> 32);
+    for (int pair = 1; pair < 4; ++pair) {
+        y = (y & 0xFFFFFFFF) * 100;
+        WritePair(at + 2 * pair, y >> 32);
+    }
 }
 
 // The n digits of s, then zeros, as exactly seventeen digits at `at`: s is scaled to
-// 10^16 <= t < 10^17 and t written as one digit and two times eight, the same steps for
-// every s (quicker than a digit count's worth of divisions, each waiting for the last).
+// 10^16 <= t < 10^17, and t's first nine digits and last eight are written side by side, the
+// same steps for every s.
 void WriteSeventeen(char* at, std::uint64_t s, int n) {
     constexpr std::uint64_t Eight = 100000000;
     const std::uint64_t t = s * PowersOfTen[static_cast<std::size_t>(17 - n)];
     const std::uint64_t high = t / Eight;
-    const std::uint64_t first = high / Eight;
-    at[0] = static_cast<char>('0' + first);
-    WriteEight(at + 1, static_cast<std::uint32_t>(high - first * Eight));
+    WriteNine(at, static_cast<std::uint32_t>(high));
     WriteEight(at + 9, static_cast<std::uint32_t>(t - high * Eight));
 }
 
@@ -82,34 +98,26 @@ char* WriteStandard(char* first, double value, char separator) {
     return end;
 }
 
-// s 10^e with n digits in s, `point` = n + e of them before the point: 42, 4,2 or 0,042.
-// Below 2^53 the whole part has at most sixteen digits, and a text of leading zeros (0,000ddd)
-// is chosen over the scientific one with three zeros at most: the seventeen digits stay
-// within the room of WriteNumber.
+// s 10^e with n digits in s and point = n + e of them before the point, at `out`: 42, 4,2 or
+// 0,042. Branch-free, so that a table's column that switches between figures above and below 1
+// costs no mispredicted jumps: s's digits follow eight zeros, and the whole part (at least the
+// zero before them) and the fraction are copied out of them, sixteen and twenty-four at a time.
+// Below 2^53 the whole part has at most sixteen digits, and a text of leading zeros (0,000ddd) is
+// chosen over the scientific one with three zeros at most. Writes up to 41 characters.
 char* WriteFixed(char* out, std::uint64_t s, int n, int e, char separator) {
+    std::array<char, 48> digits;
+    std::memset(digits.data(), '0', digits.size());
+    WriteSeventeen(digits.data() + 8, s, n);  // its zeros after s are a whole number's
     const int point = n + e;
-    if (e >= 0) {
-        WriteSeventeen(out, s, n);  // its zeros after the n digits are the whole number's
-        return out + point;
-    }
-    if (point > 0) {
-        // The digits one place to the right, then the whole part moved back over the gap.
-        WriteSeventeen(out + 1, s, n);
-        for (int i = 0; i < point; ++i) {
-            out[i] = out[i + 1];
-        }
-        out[point] = separator;
-        return out + n + 1;
-    }
-    out[0] = '0';
-    out[1] = separator;
-    std::memset(out + 2, '0', static_cast<std::size_t>(-point));
-    WriteSeventeen(out + 2 - point, s, n);
-    return out + 2 - point + n;
+    const int whole = std::max(point, 1);
+    std::memcpy(out, digits.data() + 8 + point - whole, 16);
+    out[whole] = separator;
+    std::memcpy(out + whole + 1, digits.data() + 8 + point, 24);
+    return out + (e >= 0 ? point : whole + 1 - e);  // the fraction has -e digits
 }
 
-// s 10^e as d,ddde±XX: the first of its n digits, the rest after the separator, the exponent
-// E = n + e - 1 with two digits at least.
+// s 10^e as d,ddde±XX at `out`: the first of its n digits, the rest after the separator, the
+// exponent E = n + e - 1 with two digits at least. Writes up to 25 characters.
 char* WriteScientific(char* out, std::uint64_t s, int n, int exponent, char separator) {
     WriteSeventeen(out + 1, s, n);
     out[0] = out[1];
@@ -122,7 +130,7 @@ char* WriteScientific(char* out, std::uint64_t s, int n, int exponent, char sepa
         *end++ = static_cast<char>('0' + magnitude / 100);
         magnitude %= 100;
     }
-    std::memcpy(end, &DigitPairs[2 * magnitude], 2);
+    WritePair(end, magnitude);
     return end + 2;
 }
 
@@ -144,12 +152,16 @@ char* WriteNumber(char* first, double value, char separator) {
     const int scientificLength =
         n + (n > 1 ? 1 : 0) + 2 + (exponent <= -100 || exponent >= 100 ? 3 : 2);
     const int fixedLength = e >= 0 ? n + e : (n + e > 0 ? n + 1 : 2 - e);
-    char* out = first;
-    if (std::signbit(value)) {
-        *out++ = '-';
-    }
-    return fixedLength <= scientificLength ? WriteFixed(out, s, n, e, separator)
-                                           : WriteScientific(out, s, n, exponent, separator);
+    // Composed after a minus sign and copied out whole, with the sign or from just after it.
+    std::array<char, 48> text{};
+    text[0] = '-';
+    char* const out = text.data() + 1;
+    char* const end = fixedLength <= scientificLength
+                          ? WriteFixed(out, s, n, e, separator)
+                          : WriteScientific(out, s, n, exponent, separator);
+    const bool negative = std::signbit(value);
+    std::memcpy(first, negative ? text.data() : out, MaxNumberLength);
+    return first + (end - out) + (negative ? 1 : 0);
 }
 
 }  // namespace peskomer
