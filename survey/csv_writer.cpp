@@ -1,42 +1,50 @@
 #include "survey/csv_writer.h"
 
-#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace peskomer::survey {
 
 namespace {
 
-using TQuoteTable = std::array<bool, 256>;
-
-// For each byte, whether a field holding it needs quotes with `delimiter`.
-constexpr TQuoteTable QuoteTable(char delimiter) {
-    TQuoteTable table{};
-    for (const char c : {'"', '\n', '\r', delimiter}) {
-        table[static_cast<unsigned char>(c)] = true;
-    }
-    return table;
+constexpr std::uint64_t Spread(char c) {
+    return 0x0101010101010101ULL * static_cast<unsigned char>(c);
 }
 
-constexpr TQuoteTable CommaQuotes = QuoteTable(',');
-constexpr TQuoteTable SemicolonQuotes = QuoteTable(';');
+// Whether one of the eight bytes of `word` is 0 (a borrow into a byte's top bit that the byte
+// did not have).
+constexpr bool HasZeroByte(std::uint64_t word) {
+    return ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) != 0;
+}
 
-bool NeedsQuotes(std::string_view field, const TQuoteTable& table) {
-    for (const char c : field) {
-        if (table[static_cast<unsigned char>(c)]) {
+bool IsSpecial(char c, char delimiter) {
+    return c == '"' || c == '\n' || c == '\r' || c == delimiter;
+}
+
+}  // namespace
+
+bool NeedsQuotes(std::string_view field, char delimiter) {
+    // Eight bytes at a time: a byte equal to one of the four leaves a 0 in the word XORed with
+    // that byte spread over eight.
+    std::size_t i = 0;
+    for (; i + 8 <= field.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, field.data() + i, 8);
+        if (HasZeroByte(word ^ Spread('"')) || HasZeroByte(word ^ Spread('\n')) ||
+            HasZeroByte(word ^ Spread('\r')) || HasZeroByte(word ^ Spread(delimiter))) {
+            return true;
+        }
+    }
+    for (; i < field.size(); ++i) {
+        if (IsSpecial(field[i], delimiter)) {
             return true;
         }
     }
     return false;
 }
 
-}  // namespace
-
 void AppendField(std::string& out, std::string_view field, char delimiter) {
-    // The tool's delimiters have their tables ready; any other is built for the field.
-    const bool quoted = delimiter == ','   ? NeedsQuotes(field, CommaQuotes)
-                        : delimiter == ';' ? NeedsQuotes(field, SemicolonQuotes)
-                                           : NeedsQuotes(field, QuoteTable(delimiter));
-    if (!quoted) {
+    if (!NeedsQuotes(field, delimiter)) {
         out.append(field);
         return;
     }
