@@ -7,10 +7,10 @@
 #include <span>
 #include <thread>
 
+#include "batch/files.h"
 #include "batch/options.h"
+#include "batch/progress.h"
 #include "survey/encoding.h"
-#include "survey/files.h"
-#include "survey/progress.h"
 #include "survey/table_run.h"
 
 namespace {
@@ -89,7 +89,9 @@ int Run(const TOptions& options) {
     table.Encoding = OutputEncoding(options.Encoding, decoded.Encoding);
     TProgress progress(stderr, isatty(2) == 1 && decoded.Text().size() >= ProgressFromBytes,
                        decoded.Text().size());
-    const TTableSummary summary = RunTable(decoded.Text(), table, output, progress);
+    const TTableSummary summary = RunTable(
+        decoded.Text(), table, output, [&progress](std::size_t done) { progress.Update(done); });
+    progress.Finish();
     ReportThreads(table.Jobs, summary);
     if (!summary.HeaderError.empty()) {
         std::fprintf(stderr, "peskomer-batch: %s: %s\n", NameOf(options.Input).c_str(),

@@ -32,7 +32,7 @@ std::size_t RowsPerBatch(unsigned jobs) {
 class TTableFeeder {
 public:
     TTableFeeder(const TTableOptions& options, TTableFormat format, TOutputSink& sink,
-                 TProgress& progress, TTableSummary& summary)
+                 const TProgressCallback& progress, TTableSummary& summary)
         : options_(options),
           format_(format),
           sink_(sink),
@@ -65,7 +65,9 @@ public:
             [this](TBatch& batch) {
                 sink_.Write(batch.Output);
                 summary_.Failed += batch.Failed;
-                progress_.Update(batch.InputOffset);
+                if (progress_) {
+                    progress_(batch.InputOffset);
+                }
             },
             options_.StartThread);
         summary_.Threads = pool_->Threads();
@@ -123,7 +125,7 @@ private:
     const TTableOptions& options_;
     TTableFormat format_;
     TOutputSink& sink_;
-    TProgress& progress_;
+    const TProgressCallback& progress_;
     TTableSummary& summary_;
     std::size_t rowsPerBatch_;
     TInputLayout layout_;
@@ -132,7 +134,7 @@ private:
 };
 
 TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutputSink& sink,
-                      TProgress& progress) {
+                      const TProgressCallback& progress) {
     TTableSummary summary;
     TTableFormat format;
     format.Delimiter = DetectDelimiter(text);
@@ -171,15 +173,8 @@ TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutp
 }  // namespace
 
 TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
-                       TProgress& progress) {
-    try {
-        TTableSummary summary = Compute(text, options, sink, progress);
-        progress.Finish();
-        return summary;
-    } catch (...) {
-        progress.Finish();  // the error message then starts on a clean line
-        throw;
-    }
+                       const TProgressCallback& progress) {
+    return Compute(text, options, sink, progress);
 }
 
 }  // namespace peskomer::survey
