@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <span>
@@ -106,6 +107,11 @@ int Run(const TOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The system's reasons (strerror) in the user's language. The table's numbers never go
+    // through the C library's locale (std::to_chars and the program's own reading), and
+    // LC_NUMERIC stays "C" all the same, so that no printf of a number could ever write a comma.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
     const TOptionsResult parsed =
         ParseOptions(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
     if (!parsed.Error.empty()) {
