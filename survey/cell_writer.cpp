@@ -20,6 +20,14 @@ struct TNumberText {
     std::array<char, MaxNumberLength> Text{};
 };
 
+// Writes the text of `value` into the cell's memory.
+void Remember(TNumberText& last, double value, char separator) {
+    char* const end = WriteNumber(last.Text.data(), value, separator);
+    last.Length = static_cast<unsigned char>(end - last.Text.data());
+    last.Bits = std::bit_cast<std::uint64_t>(value);
+    last.Separator = separator;
+}
+
 // One line's worth for each thread, so that the workers share nothing; a cell beyond it is
 // written every time.
 thread_local std::array<TNumberText, 256> LastNumbers;
@@ -62,12 +70,8 @@ void TCellWriter::Number(double value) {
         return;
     }
     TNumberText& last = LastNumbers[cell];
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    if (last.Bits != bits || last.Separator != separator_) {
-        char* const end = WriteNumber(last.Text.data(), value, separator_);
-        last.Length = static_cast<unsigned char>(end - last.Text.data());
-        last.Bits = bits;
-        last.Separator = separator_;
+    if (last.Bits != std::bit_cast<std::uint64_t>(value) || last.Separator != separator_) {
+        Remember(last, value, separator_);
     }
     std::memcpy(at, last.Text.data(), MaxNumberLength);
     used_ += last.Length;

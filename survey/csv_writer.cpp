@@ -7,36 +7,51 @@ namespace peskomer::survey {
 
 namespace {
 
-constexpr std::uint64_t Spread(char c) {
-    return 0x0101010101010101ULL * static_cast<unsigned char>(c);
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+
+// The bytes of `word` that are 0 get their top bit set (a borrow into a byte's top bit that the
+// byte did not have); no other byte does when none below it is 0.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
+    return (word - Ones) & ~word & (Ones << 7);
 }
 
-// Whether one of the eight bytes of `word` is 0 (a borrow into a byte's top bit that the byte
-// did not have).
-constexpr bool HasZeroByte(std::uint64_t word) {
-    return ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) != 0;
+// Whether one of the eight bytes of `word` is a quote, CR, LF or the delimiter: a byte equal
+// to one of them leaves a 0 in the word XORed with it spread over eight.
+bool HasSpecial(std::uint64_t word, char delimiter) {
+    const auto spread = [](char c) { return Ones * static_cast<unsigned char>(c); };
+    return (ZeroBytes(word ^ spread('"')) | ZeroBytes(word ^ spread('\n')) |
+            ZeroBytes(word ^ spread('\r')) | ZeroBytes(word ^ spread(delimiter))) != 0;
 }
 
-bool IsSpecial(char c, char delimiter) {
-    return c == '"' || c == '\n' || c == '\r' || c == delimiter;
+template <typename T>
+std::uint64_t Load(const char* at) {
+    T part = 0;
+    std::memcpy(&part, at, sizeof part);
+    return part;
 }
 
 }  // namespace
 
 bool NeedsQuotes(std::string_view field, char delimiter) {
-    // Eight bytes at a time: a byte equal to one of the four leaves a 0 in the word XORed with
-    // that byte spread over eight.
-    std::size_t i = 0;
-    for (; i + 8 <= field.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, field.data() + i, 8);
-        if (HasZeroByte(word ^ Spread('"')) || HasZeroByte(word ^ Spread('\n')) ||
-            HasZeroByte(word ^ Spread('\r')) || HasZeroByte(word ^ Spread(delimiter))) {
-            return true;
+    // Eight bytes at a time, the last eight overlapping the ones before; a field of four to seven
+    // bytes as its first four and its last four.
+    const char* const data = field.data();
+    const std::size_t size = field.size();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (HasSpecial(Load<std::uint64_t>(data + i), delimiter)) {
+                return true;
+            }
         }
+        return HasSpecial(Load<std::uint64_t>(data + size - 8), delimiter);
     }
-    for (; i < field.size(); ++i) {
-        if (IsSpecial(field[i], delimiter)) {
+    if (size >= 4) {
+        return HasSpecial(Load<std::uint32_t>(data) | (Load<std::uint32_t>(data + size - 4) << 32),
+                          delimiter);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == '"' || c == '\n' || c == '\r' || c == delimiter) {
             return true;
         }
     }
