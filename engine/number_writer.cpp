@@ -2,7 +2,6 @@
 
 #include <dragonbox/dragonbox.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -99,25 +98,33 @@ char* WriteStandard(char* first, double value, char separator) {
 }
 
 // s 10^e with n digits in s and point = n + e of them before the point, at `out`: 42, 4,2 or
-// 0,042. Branch-free, so that a table's column that switches between figures above and below 1
-// costs no mispredicted jumps: s's digits follow eight zeros, and the whole part (at least the
-// zero before them) and the fraction are copied out of them, sixteen and twenty-four at a time.
-// Below 2^53 the whole part has at most sixteen digits, and a text of leading zeros (0,000ddd) is
-// chosen over the scientific one with three zeros at most. Writes up to 41 characters.
+// 0,042. The digits are written in place and the whole part moved back over the separator's
+// place, a character at a time: reading back wider pieces just written in narrow ones would wait
+// for them to reach the cache. Below 2^53 the whole part has at most sixteen digits, and a text
+// of leading zeros (0,000ddd) is chosen over the scientific one with three zeros at most: the
+// seventeen digits stay within the room of WriteNumber.
 char* WriteFixed(char* out, std::uint64_t s, int n, int e, char separator) {
-    std::array<char, 48> digits;
-    std::memset(digits.data(), '0', digits.size());
-    WriteSeventeen(digits.data() + 8, s, n);  // its zeros after s are a whole number's
     const int point = n + e;
-    const int whole = std::max(point, 1);
-    std::memcpy(out, digits.data() + 8 + point - whole, 16);
-    out[whole] = separator;
-    std::memcpy(out + whole + 1, digits.data() + 8 + point, 24);
-    return out + (e >= 0 ? point : whole + 1 - e);  // the fraction has -e digits
+    if (e >= 0) {
+        WriteSeventeen(out, s, n);  // its zeros after the n digits are the whole number's
+        return out + point;
+    }
+    if (point > 0) {
+        WriteSeventeen(out + 1, s, n);
+        for (int i = 0; i < point; ++i) {
+            out[i] = out[i + 1];
+        }
+        out[point] = separator;
+        return out + n + 1;
+    }
+    std::memcpy(out, "0.000", 5);
+    out[1] = separator;
+    WriteSeventeen(out + 2 - point, s, n);
+    return out + 2 - point + n;
 }
 
 // s 10^e as d,ddde±XX at `out`: the first of its n digits, the rest after the separator, the
-// exponent E = n + e - 1 with two digits at least. Writes up to 25 characters.
+// exponent E = n + e - 1 with two digits at least.
 char* WriteScientific(char* out, std::uint64_t s, int n, int exponent, char separator) {
     WriteSeventeen(out + 1, s, n);
     out[0] = out[1];
@@ -152,16 +159,12 @@ char* WriteNumber(char* first, double value, char separator) {
     const int scientificLength =
         n + (n > 1 ? 1 : 0) + 2 + (exponent <= -100 || exponent >= 100 ? 3 : 2);
     const int fixedLength = e >= 0 ? n + e : (n + e > 0 ? n + 1 : 2 - e);
-    // Composed after a minus sign and copied out whole, with the sign or from just after it.
-    std::array<char, 48> text{};
-    text[0] = '-';
-    char* const out = text.data() + 1;
-    char* const end = fixedLength <= scientificLength
-                          ? WriteFixed(out, s, n, e, separator)
-                          : WriteScientific(out, s, n, exponent, separator);
-    const bool negative = std::signbit(value);
-    std::memcpy(first, negative ? text.data() : out, MaxNumberLength);
-    return first + (end - out) + (negative ? 1 : 0);
+    char* out = first;
+    if (std::signbit(value)) {
+        *out++ = '-';
+    }
+    return fixedLength <= scientificLength ? WriteFixed(out, s, n, e, separator)
+                                           : WriteScientific(out, s, n, exponent, separator);
 }
 
 }  // namespace peskomer
