@@ -17,11 +17,13 @@ namespace peskomer::survey {
 namespace {
 
 // Rows in the batches that are in flight at once, all threads together (the pool holds up to
-// four batches a thread): at about a kilobyte of output and fields a row, some 40 MB however
-// many cores there are. A batch has from 128 rows (many cores) to 2048 (few).
+// four batches a thread): at about a kilobyte of output and fields a row, at most some 40 MB
+// however many cores there are. A batch has from 128 rows (many cores) to 256 (up to 32): its
+// output, some 300 KB, then is still in the core's cache when it is copied into the file, which
+// on one thread takes a tenth less time than batches of 2048 rows.
 constexpr std::size_t RowsInFlight = 32768;
 constexpr std::size_t LeastRowsPerBatch = 128;
-constexpr std::size_t MostRowsPerBatch = 2048;
+constexpr std::size_t MostRowsPerBatch = 256;
 
 std::size_t RowsPerBatch(unsigned jobs) {
     return std::clamp(RowsInFlight / (4 * std::size_t{std::max(jobs, 1U)}), LeastRowsPerBatch,
