@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "engine/soil_model.h"
-#include "ui/platform/number_format.h"
+#include "ui/base/number_format.h"
 #include "ui/platform/startup_hold.h"
 #include "ui/platform/window_frame.h"
-#include "ui/splash/Unit_Zast.h"
-#include "ui/windows.h"
+#include "ui/windows/program_windows.h"
+#include "ui/windows/splash/Unit_Zast.h"
 
 int main(int argc, char** argv) {
     using namespace peskomer;

@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <string>
 
+#include "ui/documents/survey_file.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_proxy.h"
 #include "ui/register/register_table.h"
-#include "ui/register/survey_file.h"
 
 using namespace peskomer;
 

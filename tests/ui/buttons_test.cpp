@@ -7,7 +7,7 @@
 
 #include "controls.h"
 #include "resources/pictures.h"
-#include "ui/windows.h"
+#include "ui/windows/program_windows.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

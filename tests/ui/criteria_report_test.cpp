@@ -13,8 +13,8 @@
 #include "form1_fixture.h"
 #include "poppler.h"
 #include "report_tables.h"
-#include "ui/criteria/criteria_rows.h"
-#include "ui/criteria/stability_charts.h"
+#include "ui/charts/stability_charts.h"
+#include "ui/model/criteria_rows.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

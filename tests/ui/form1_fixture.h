@@ -17,10 +17,10 @@
 
 #include "controls.h"
 #include "modal_watchdog.h"
-#include "ui/main_window/vvod1.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
-#include "ui/windows.h"
+#include "ui/windows/main_window/vvod1.h"
+#include "ui/windows/program_windows.h"
 
 namespace peskomer::testing {
 

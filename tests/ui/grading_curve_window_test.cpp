@@ -10,7 +10,8 @@
 #include <QtTest>
 
 #include "form1_fixture.h"
-#include "ui/curve/label_placement.h"
+#include "ui/charts/label_placement.h"
+#include "ui/platform/window_placement.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "form1_fixture.h"
-#include "ui/report/report_text.h"
+#include "ui/output/report_text.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

@@ -9,7 +9,7 @@
 #include "engine/assessment.h"
 #include "form1_fixture.h"
 #include "report_tables.h"
-#include "ui/report/report_text.h"
+#include "ui/output/report_text.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -63,9 +63,9 @@ QString InLocale(const char* figure, const TNumberFormat& numbers) {
 }
 
 QMap<QString, TTextTable> ReportTables(TProgramFixture& f) {
+    const TLastRun& run = f.windows.LastRun();
     const TReportDocument report =
-        BuildReport(f.windows.LastRun(), f.windows.ReportHeader(), f.form->Identity(),
-                    ReadCaptions(*f.form), f.numbers);
+        BuildReport(*run.Snapshot(), run.Inverse(), f.windows.ReportHeader(), f.numbers);
     return TablesOfText(ReportPlainText(report));
 }
 

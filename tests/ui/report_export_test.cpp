@@ -23,13 +23,13 @@
 #include <QtTest>
 #include <csignal>
 
-#include "file_size_limit.h"
 #include "form1_fixture.h"
 #include "poppler.h"
 #include "report_tables.h"
-#include "ui/report/report_header_dialog.h"
-#include "ui/report/report_painter.h"
-#include "ui/report/report_pdf.h"
+#include "tests/model/file_size_limit.h"
+#include "ui/output/report_painter.h"
+#include "ui/output/report_pdf.h"
+#include "ui/windows/report/report_header_dialog.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -239,12 +239,9 @@ void ReportExportTest::reportShowsTheRunsTime() {
     RunExample(f);
     TRunSnapshot earlier = *f.windows.LastRun().Snapshot();
     earlier.Time = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7));
-    TLastRun lastRun;
-    lastRun.Take(earlier);
     TReportHeader header;
     header.Date = QDate();  // no header line carries today's date
-    const TReportDocument report =
-        BuildReport(lastRun, header, f.form->Identity(), ReadCaptions(*f.form), f.numbers);
+    const TReportDocument report = BuildReport(earlier, nullptr, header, f.numbers);
     QCOMPARE(report.RunTime, QStringLiteral("04.03.2021 05:06"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("earlier.pdf"));

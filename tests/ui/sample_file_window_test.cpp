@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "form1_fixture.h"
-#include "sample_texts.h"
-#include "ui/main_window/main_menu.h"
-#include "ui/main_window/vvod1_texts.h"
+#include "tests/model/sample_texts.h"
+#include "ui/model/captions.h"
+#include "ui/windows/main_window/main_menu.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -91,9 +91,7 @@ QStringList RecentEntries(const TProgramFixture& f) {
 }
 
 QStringList HeaderLines(const TReportHeader& header) {
-    TSampleTexts texts;
-    texts.Report = header;
-    return Flattened(texts).filter(QStringLiteral("report."));
+    return FlattenedReport(header);
 }
 
 template <typename T>
@@ -168,7 +166,12 @@ QJsonArray Longer(QJsonArray cells) {
     return cells;
 }
 
-enum TFileKind { Written, Missing, Folder };
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+enum TFileKind { Written, Missing, Folder, Large };
 
 }  // namespace
 
@@ -186,6 +189,7 @@ private slots:
     void anotherSampleDropsTheRun_data();
     void anotherSampleDropsTheRun();
     void reportHeaderGoesOutAndComesBack();
+    void viscosityWorkedOutFromTheTemperatureIsKeptSo();
     void fileDialogsAskAndCancel_data();
     void fileDialogsAskAndCancel();
 };
@@ -247,7 +251,7 @@ void SampleFileWindowTest::saveAsksForANameOnlyTheFirstTime() {
     TProgramFixture f;
     TPaths paths(f);
     QTemporaryDir dir;
-    const QString caption = QString::fromUtf8(Form1Texts::WindowCaption);
+    const QString caption = QString::fromUtf8(Captions::WindowCaption);
     QCOMPARE(SaveEntry(f), QStringLiteral("&Сохранить пробу"));
     f.Example();
     paths.Save = dir.filePath(QStringLiteral("проба"));
@@ -336,6 +340,7 @@ void SampleFileWindowTest::refusedFileChangesNothing_data() {
     QTest::newRow("valid, accepted") << int(Written) << QJsonDocument(ValidFile()).toJson() << "";
     QTest::newRow("no such file") << int(Missing) << QByteArray() << "Файл или каталог не существует";
     QTest::newRow("a folder") << int(Folder) << QByteArray() << "открываемый файл является каталогом";
+    QTest::newRow("larger than a sample file is") << int(Large) << QByteArray() << "файл больше 16 МБ";
     QTest::newRow("empty file") << int(Written) << QByteArray() << "это не JSON (недопустимое значение, байт 0)";
     QTest::newRow("not JSON") << int(Written) << QByteArray("{\"format\": ") << "это не JSON (незавершённый объект, байт 11)";
     QTest::newRow("an array") << int(Written) << QByteArray("[1, 2]") << "в файле не объект JSON";
@@ -349,6 +354,8 @@ void SampleFileWindowTest::refusedFileChangesNothing_data() {
     QTest::newRow("mode unknown") << int(Written) << With("", "mode", "Percent") << "неизвестный режим «Percent»";
     QTest::newRow("separator a number") << int(Written) << With("", "decimalSeparator", 44) << "«decimalSeparator» должно быть строкой";
     QTest::newRow("separator empty") << int(Written) << With("", "decimalSeparator", "") << "пустое поле «decimalSeparator»";
+    QTest::newRow("separator a digit") << int(Written) << With("", "decimalSeparator", "1") << "«decimalSeparator» не может быть цифрой: «1»";
+    QTest::newRow("a key twice") << int(Written) << "{\"mode\": \"percent\", " + QJsonDocument(ValidFile()).toJson().mid(1) << "поле «mode» повторяется";
     QTest::newRow("no cells") << int(Written) << Without("cells") << "нет поля «cells»";
     QTest::newRow("cells an object") << int(Written) << With("", "cells", QJsonObject()) << "«cells» должно быть массивом";
     QTest::newRow("ten cells") << int(Written) << Cells(ten) << "«cells» должно содержать 11 строк, а не 10";
@@ -394,6 +401,10 @@ void SampleFileWindowTest::refusedFileChangesNothing() {
         QCOMPARE(file.write(bytes), bytes.size());
     } else if (kind == Folder) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("other.peskomer")));
+    } else if (kind == Large) {
+        QFile file(paths.Open);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize((qint64{SampleFileLimitMiB} << 20) + 1));  // sparse: no bytes written
     }
     const QStringList before = State(f);
     f.watchdog.Clear();
@@ -486,8 +497,8 @@ void SampleFileWindowTest::anotherSampleDropsTheRun() {
     for (const char* slot : {"Label12", "Label20", "Label38", "Label39", "Label9"}) {
         QCOMPARE(f.Text(slot), QString());
     }
-    QCOMPARE(f.Text("Label5"), QString::fromUtf8(Form1Texts::MeanDiameterCaption));
-    QCOMPARE(f.Text("Label43"), QString::fromUtf8(Form1Texts::TerzaghiCaption));
+    QCOMPARE(f.Text("Label5"), QString::fromUtf8(Captions::MeanDiameterCaption));
+    QCOMPARE(f.Text("Label43"), QString::fromUtf8(Captions::TerzaghiCaption));
     QCOMPARE(Hex(f.sample), sampleRecord);
     QCOMPARE(Hex(f.results), resultsRecord);
     const QString current = fromFile ? paths.Open : QString();
@@ -524,15 +535,14 @@ void SampleFileWindowTest::reportHeaderGoesOutAndComesBack() {
     f.form->SetIdentity(FilledIdentity());
     paths.Save = with;
     SaveFileAs(f);
-    QCOMPARE(HeaderLines(*ReadSampleFile(with, CommaSign).Texts->Report),
-             HeaderLines(FilledHeader()));
+    QCOMPARE(HeaderLines(*ReadSampleFile(with, CommaSign).Report), HeaderLines(FilledHeader()));
     QCOMPARE(ReadSampleFile(with, CommaSign).Texts->Identity, FilledIdentity());
 
     f.windows.ReportHeader() = TReportHeader{};
     f.form->SetIdentity({});
     paths.Save = without;
     SaveFileAs(f);
-    QVERIFY(!ReadSampleFile(without, CommaSign).Texts->Report.has_value());
+    QVERIFY(!ReadSampleFile(without, CommaSign).Report.has_value());
 
     TReportHeader other;
     other.Object = QStringLiteral("Другой объект");
@@ -567,6 +577,48 @@ void SampleFileWindowTest::reportHeaderGoesOutAndComesBack() {
     OpenFile(f);
     QCOMPARE(f.form->Identity(), TSampleIdentity{});
     QCOMPARE(f.watchdog.Texts(), QStringList());
+}
+
+// A viscosity a run worked out from the temperature is saved with its text and marked so: opened
+// again, it still counts as worked out (the next run says so); a file without the mark, as an
+// older version of the program reads one, gives the same figures with the viscosity as typed.
+void SampleFileWindowTest::viscosityWorkedOutFromTheTemperatureIsKeptSo() {
+    QTemporaryDir dir;
+    TProgramFixture f;
+    TPaths paths(f);
+    paths.Open = dir.filePath(QStringLiteral("by-hand.peskomer"));
+    QFile hand(paths.Open);
+    QVERIFY(hand.open(QIODevice::WriteOnly));
+    hand.write(QJsonDocument(ValidFile()).toJson());
+    hand.close();
+    OpenFile(f);
+    f.Compute();
+    QCOMPARE(f.Field(6)->text(), QStringLiteral("0,0132"));
+    const QString results = Hex(f.results);
+    SaveFile(f);  // into the file it was opened from
+    QCOMPARE(f.watchdog.Texts(), QStringList());
+    const QJsonObject saved = QJsonDocument::fromJson(Bytes(paths.Open)).object();
+    QCOMPARE(saved.value(QStringLiteral("viscosityFromTemperature")), QJsonValue(true));
+    QCOMPARE(saved.value(QStringLiteral("fields")).toObject().value(QStringLiteral("Viscosity")),
+             QJsonValue(QStringLiteral("0,0132")));
+
+    for (const bool marked : {true, false}) {
+        QJsonObject file = saved;
+        if (!marked) {
+            file.remove(QStringLiteral("viscosityFromTemperature"));
+        }
+        QFile again(paths.Open);
+        QVERIFY(again.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        again.write(QJsonDocument(file).toJson());
+        again.close();
+        f.Clear();
+        OpenFile(f);
+        QCOMPARE(f.windows.Samples().CurrentTexts().ViscosityFromTemperature, marked);
+        f.Compute();
+        QCOMPARE(f.watchdog.Texts(), QStringList());
+        QCOMPARE(f.windows.LastRun().Snapshot()->Reading.ViscosityFromTemperature, marked);
+        QCOMPARE(Hex(f.results), results);
+    }
 }
 
 void SampleFileWindowTest::fileDialogsAskAndCancel_data() {

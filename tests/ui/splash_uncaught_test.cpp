@@ -11,7 +11,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "ui/splash/Unit_Zast.h"
+#include "ui/windows/splash/Unit_Zast.h"
 
 namespace {
 

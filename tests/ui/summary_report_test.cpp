@@ -18,12 +18,12 @@
 #include <QtTest>
 #include <csignal>
 
-#include "file_size_limit.h"
 #include "form1_fixture.h"
 #include "poppler.h"
 #include "survey/row_calculation.h"
-#include "ui/curve/overlaid_curves_plot.h"
-#include "ui/register/summary_report.h"
+#include "tests/model/file_size_limit.h"
+#include "ui/charts/overlaid_curves_plot.h"
+#include "ui/output/summary_report.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -106,18 +106,19 @@ TSummaryRow MakeRow(const TTypedRow& typed, const TNumberFormat& numbers) {
     const std::vector<std::string_view> nameViews(names.begin(), names.end());
     const survey::THeaderResult header = survey::ReadHeader(nameViews);
     TSummaryRow row;
-    row.Identity = {QString::fromUtf8(typed.Borehole), Local(typed.Depth, numbers),
-                    QString::fromUtf8(typed.SampleId)};
-    row.Mode = std::string_view(typed.Mode) == "cumulative" ? CompositionMode::Cumulative
-                                                            : CompositionMode::Percent;
+    TSampleTexts& texts = row.Texts;
+    texts.Identity = {QString::fromUtf8(typed.Borehole), Local(typed.Depth, numbers),
+                      QString::fromUtf8(typed.SampleId)};
+    texts.Mode = std::string_view(typed.Mode) == "cumulative" ? CompositionMode::Cumulative
+                                                              : CompositionMode::Percent;
     std::vector<std::string> fields;
-    for (std::size_t k = 0; k < row.Cells.size(); ++k) {
-        row.Cells[k] = Local(typed.Cells[k], numbers);
-        fields.push_back(row.Cells[k].toStdString());
+    for (std::size_t k = 0; k < texts.Cells.size(); ++k) {
+        texts.Cells[k] = Local(typed.Cells[k], numbers);
+        fields.push_back(texts.Cells[k].toStdString());
     }
-    for (std::size_t e = 0; e < row.Fields.size(); ++e) {
-        row.Fields[e] = Local(typed.Fields[e], numbers);
-        fields.push_back(row.Fields[e].toStdString());
+    for (std::size_t e = 0; e < texts.Fields.size(); ++e) {
+        texts.Fields[e] = Local(typed.Fields[e], numbers);
+        fields.push_back(texts.Fields[e].toStdString());
     }
     fields.emplace_back(typed.Mode);
     const std::vector<std::string_view> views(fields.begin(), fields.end());
@@ -144,7 +145,7 @@ QStringList ExpectedFigures(const TSummaryRow& row, const TNumberFormat& numbers
 QString IdentityCells(int number, const TSummaryRow& row) {
     return QStringLiteral("%1 %2 %3 %4")
         .arg(number)
-        .arg(row.Identity.Borehole, row.Identity.Depth, row.Identity.SampleId);
+        .arg(row.Texts.Identity.Borehole, row.Texts.Identity.Depth, row.Texts.Identity.SampleId);
 }
 
 // The text of each row across every page: from each start of its identity to the next row's
@@ -183,7 +184,7 @@ std::vector<TSummaryRow> ManyRows(int count, const TNumberFormat& numbers) {
     std::vector<TSummaryRow> rows;
     for (int i = 0; i < count; ++i) {
         TSummaryRow row = MakeRow(KindsOfRows[i % std::size(KindsOfRows)], numbers);
-        row.Identity.Borehole = QStringLiteral("Скв. %1").arg(100 + i);
+        row.Texts.Identity.Borehole = QStringLiteral("Скв. %1").arg(100 + i);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -225,20 +226,17 @@ private:
                   const TNumberFormat& numbers);
 
     QTemporaryDir folder_;
-    std::unique_ptr<TForm1Fixture> form1_;  // for the main window's captions
     int written_ = 0;
 };
 
 void SummaryReportTest::initTestCase() {
     QVERIFY(folder_.isValid());
-    form1_ = std::make_unique<TForm1Fixture>();
 }
 
 QString SummaryReportTest::Write(const std::vector<TSummaryRow>& rows, bool withSampleReports,
                                  const TNumberFormat& numbers) {
     const QString path = folder_.filePath(QStringLiteral("summary-%1.pdf").arg(++written_));
-    const QByteArray pdf =
-        SummaryPdf(Header(), rows, withSampleReports, numbers, When, ReadCaptions(*form1_->form));
+    const QByteArray pdf = SummaryPdf(Header(), rows, withSampleReports, numbers, When);
     const QString fault = WriteSummaryPdf(pdf, path);
     if (!fault.isEmpty()) {
         qWarning("%s", qPrintable(fault));
@@ -280,7 +278,7 @@ void SummaryReportTest::everyRowWithItsFiguresOrState() {
         const TSummaryRow& row = rows[i];
         const QString& text = found.Texts[static_cast<qsizetype>(i)];
         QVERIFY2(found.Starts[i] == 2, qPrintable(IdentityCells(int(i + 1), row)));
-        QStringList cells(row.Cells.begin(), row.Cells.end());
+        QStringList cells(row.Texts.Cells.begin(), row.Texts.Cells.end());
         QVERIFY2(text.contains(cells.join(QLatin1Char(' '))), qPrintable(text));
         if (KindsOfRows[i].Status == nullptr) {
             for (const QString& figure : ExpectedFigures(row, numbers)) {
@@ -467,8 +465,7 @@ void SummaryReportTest::footersCountEveryPage() {
 void SummaryReportTest::failedWriteLeavesTheOldFile() {
     const TNumberFormat numbers(QStringLiteral(","));
     const std::vector<TSummaryRow> rows = ManyRows(20, numbers);
-    const QByteArray pdf =
-        SummaryPdf(Header(), rows, false, numbers, When, ReadCaptions(*form1_->form));
+    const QByteArray pdf = SummaryPdf(Header(), rows, false, numbers, When);
     QVERIFY(pdf.startsWith("%PDF-"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("сводка.pdf"));
@@ -533,10 +530,9 @@ void SummaryReportTest::dialogGivesPathAndCheckBox() {
 void SummaryReportTest::thousandRows() {
     const TNumberFormat numbers(QStringLiteral(","));
     const std::vector<TSummaryRow> rows = ManyRows(1000, numbers);
-    const TMainWindowCaptions captions = ReadCaptions(*form1_->form);
     QElapsedTimer timer;
     timer.start();
-    const QByteArray pdf = SummaryPdf(Header(), rows, false, numbers, When, captions);
+    const QByteArray pdf = SummaryPdf(Header(), rows, false, numbers, When);
     qInfo("summary PDF of 1000 rows: %lld ms, %lld bytes", timer.elapsed(),
           static_cast<long long>(pdf.size()));
     const QString path = folder_.filePath(QStringLiteral("thousand.pdf"));
@@ -563,7 +559,7 @@ void SummaryReportTest::curvesEightToAPlot() {
         if (!row.Outcome.Ok) {
             continue;
         }
-        const QString legend = CurveLegend(row.Identity) + QLatin1Char(' ');
+        const QString legend = CurveLegend(row.Texts.Identity) + QLatin1Char(' ');
         for (qsizetype plot = 0; plot < plots.size(); ++plot) {
             QVERIFY2(plots[plot].contains(legend) == (plot == computed / 8), qPrintable(legend));
         }

@@ -2,7 +2,7 @@
 // values counted, trimmed and given the locale's decimal separator.
 #include <QtTest>
 
-#include "ui/main_window/table_row.h"
+#include "ui/windows/main_window/table_row.h"
 
 using namespace peskomer;
 

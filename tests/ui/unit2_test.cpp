@@ -9,7 +9,7 @@
 
 #include "controls.h"
 #include "modal_watchdog.h"
-#include "ui/about/Unit2.h"
+#include "ui/windows/about/Unit2.h"
 
 using namespace peskomer;
 using peskomer::testing::TModalWatchdog;

@@ -14,7 +14,7 @@
 #include "engine/example_sample.h"
 #include "form1_fixture.h"
 #include "modal_watchdog.h"
-#include "ui/inverse/Unit3.h"
+#include "ui/windows/inverse/Unit3.h"
 
 using namespace peskomer;
 using peskomer::testing::TModalWatchdog;

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "controls.h"
-#include "ui/splash/Unit_Zast.h"
+#include "ui/windows/splash/Unit_Zast.h"
 
 using namespace peskomer;
 

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "engine/arithmetic.h"
-#include "ui/platform/number_format.h"
+#include "ui/base/number_format.h"
 
 namespace peskomer {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/number_text.h"
-#include "ui/criteria/criteria_rows.h"
+#include "ui/model/criteria_rows.h"
 
 namespace peskomer {
 

@@ -16,7 +16,7 @@
 #include <span>
 
 #include "engine/internal_stability.h"
-#include "ui/platform/number_format.h"
+#include "ui/base/number_format.h"
 
 namespace peskomer {
 

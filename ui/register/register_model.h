@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/platform/number_format.h"
+#include "ui/base/number_format.h"
 #include "ui/register/register_rows.h"
 
 namespace peskomer {

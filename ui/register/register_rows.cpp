@@ -3,49 +3,42 @@
 #include <QHash>
 #include <string>
 
-#include "engine/assessment.h"
 #include "engine/number_text.h"
 #include "survey/result_fields.h"
+#include "ui/base/utf8.h"
+#include "ui/model/assessment_lines.h"
+#include "ui/model/captions.h"
+#include "ui/model/result_rows.h"
 #include "ui/register/register_criteria.h"
-#include "ui/result_rows.h"
 
 namespace peskomer {
 
 namespace {
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-// The parameters' short captions, for Edit1..Edit7.
-constexpr const char* FieldCaptions[SampleFieldCount] = {
-    "n, отн. ед.", "Направление, °", "Yy, г/см3", "Y0, г/см3", "Кф, м/сут", "v, Ст", "t, °C",
-};
-
 struct TResultColumn {
     const char* Key;
-    const char* Caption;
+    const char* Caption;  // nullptr: the result row's short caption
     bool Figure;
 };
 
 // The result columns in their order; Shown holds their texts in the same order.
 constexpr TResultColumn ResultColumns[] = {
-    {"D10", "d10, мм", true},
-    {"D17", "d17, мм", true},
-    {"D60", "d60, мм", true},
-    {"NonUniformity", "h", true},
-    {"HomogeneityVerdict", "Однородность", false},
-    {"SuffosionVerdict", "Суффозионная опасность", false},
-    {"FrostHeaveClass", "Пучинистость", false},
-    {"MaxCarriedDiameter", "Выносимая частица, мм", true},
-    {"WashoutPercent", "Вынос, %", true},
-    {"CriticalGradient", "Iкр", true},
-    {"CriticalVelocity", "Vкр, м/сут", true},
-    {"KSlichter", "Кф по Слихтеру, м/сут", true},
-    {"KKozeny", "Кф по Козени, м/сут", true},
-    {"KTerzaghiLow", "Кф по Терцаги от, м/сут", true},
-    {"KTerzaghiHigh", "Кф по Терцаги до, м/сут", true},
-    {"KKrueger", "Кф по Крюгеру, м/сут", true},
+    {"D10", nullptr, true},
+    {"D17", nullptr, true},
+    {"D60", nullptr, true},
+    {"NonUniformity", nullptr, true},
+    {"HomogeneityVerdict", nullptr, false},
+    {"SuffosionVerdict", nullptr, false},
+    {"FrostHeaveClass", nullptr, false},
+    {"MaxCarriedDiameter", nullptr, true},
+    {"WashoutPercent", nullptr, true},
+    {"CriticalGradient", nullptr, true},
+    {"CriticalVelocity", nullptr, true},
+    {"KSlichter", nullptr, true},
+    {"KKozeny", nullptr, true},
+    {"KTerzaghiLow", nullptr, true},
+    {"KTerzaghiHigh", nullptr, true},
+    {"KKrueger", nullptr, true},
     {"SandName", "Грунт", false},
     {"PermeabilityClass", "Водопроницаемость", false},
     {"Remarks", "Замечания", false},
@@ -66,8 +59,9 @@ std::vector<TRegisterColumn> MakeColumns() {
         columns.push_back(
             {Utf8(GrainClasses[k].GridCaption), TColumnKind::Cell, k - 1, nullptr, true});
     }
-    for (int i = 0; i < SampleFieldCount; ++i) {
-        columns.push_back({Utf8(FieldCaptions[i]), TColumnKind::Field, i, nullptr, true});
+    for (const TParameterCaption& field : ParameterCaptionTable) {
+        columns.push_back({Utf8(field.Short), TColumnKind::Field, static_cast<int>(field.Parameter),
+                           nullptr, true});
     }
     int index = 0;
     for (const TResultColumn& result : ResultColumns) {
@@ -78,8 +72,8 @@ std::vector<TRegisterColumn> MakeColumns() {
                     {c.Caption, TColumnKind::Criterion, criterion++, c.Key, c.Figure, !c.Verdict});
             }
         }
-        columns.push_back(
-            {Utf8(result.Caption), TColumnKind::Result, index++, result.Key, result.Figure});
+        const QString caption = result.Caption ? Utf8(result.Caption) : ShortCaptionOf(result.Key);
+        columns.push_back({caption, TColumnKind::Result, index++, result.Key, result.Figure});
     }
     columns.push_back({Utf8("Состояние"), TColumnKind::Status, 0, nullptr, false});
     return columns;
@@ -106,25 +100,17 @@ bool Ok(const TRegisterRow& row) {
     return row.State == TRowState::Computed && row.Outcome.Ok;
 }
 
-QString RemarksText(const survey::TRowOutcome& outcome) {
-    QStringList texts;
-    for (const TRemark& remark : AssessSample(outcome.Sample, outcome.Results, outcome.Reading)) {
-        texts << QString::fromStdString(remark.Text);
-    }
-    return texts.join(QStringLiteral("; "));
-}
-
-QString ResultText(const survey::TRowOutcome& outcome, const std::vector<TResultRow>& rows,
+QString ResultText(const TAssessmentLines& assessment, const std::vector<TResultRow>& rows,
                    const TResultColumn& column) {
     const std::string_view key = column.Key;
     if (key == "SandName") {
-        return Utf8(SandNameText(ClassifySand(outcome.Sample.Fraction)));
+        return assessment.SoilName;
     }
     if (key == "PermeabilityClass") {
-        return Utf8(PermeabilityClassText(ClassifyPermeability(outcome.Sample.FiltrationCoef)));
+        return assessment.Permeability;
     }
     if (key == "Remarks") {
-        return RemarksText(outcome);
+        return assessment.Texts.join(QStringLiteral("; "));
     }
     return ResultRowOf(rows, key).Value;
 }
@@ -310,8 +296,10 @@ void MakeShownTexts(TRegisterRow& row, const TNumberFormat& numbers) {
         return;
     }
     const std::vector<TResultRow> rows = ResultRows(row.Outcome.Results, numbers);
+    const TAssessmentLines assessment =
+        AssessmentLines(row.Outcome.Sample, row.Outcome.Results, row.Outcome.Reading);
     for (const TResultColumn& column : ResultColumns) {
-        row.Shown.push_back(ResultText(row.Outcome, rows, column));
+        row.Shown.push_back(ResultText(assessment, rows, column));
     }
     for (int i = 0; i < static_cast<int>(RegisterCriteriaColumns().size()); ++i) {
         row.Shown.push_back(CriteriaCellText(row.Outcome.Stability, i, numbers));

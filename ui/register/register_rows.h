@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "survey/row_outcome.h"
-#include "ui/platform/number_format.h"
-#include "ui/sample_file/sample_file.h"
+#include "ui/base/number_format.h"
+#include "ui/model/sample_texts.h"
 
 namespace peskomer {
 
@@ -48,7 +48,7 @@ enum class TColumnKind {
     Identity,  // Index: 0 borehole, 1 depth, 2 sample number
     Mode,
     Cell,       // Index: class 0..10
-    Field,      // Index: parameter 0..6 (Edit1..Edit7)
+    Field,      // Index: a TParameter
     Result,     // Key: a ResultRows key; Shown[Index]
     Criterion,  // Index: a RegisterCriteriaColumns column, Key its batch column
     Status,

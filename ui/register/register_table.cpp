@@ -20,7 +20,7 @@ namespace {
 
 // The register's row as a table row: identity, mode, contents, parameters.
 constexpr int IdentityCount = 3;
-constexpr int RowFieldCount = IdentityCount + 1 + ClassCount + SampleFieldCount;
+constexpr int RowFieldCount = IdentityCount + 1 + ClassCount + ParameterCount;
 
 std::vector<std::string_view> RowColumnNames() {
     static const std::vector<std::string> names = [] {
@@ -54,7 +54,7 @@ std::array<std::string, RowFieldCount> RowFields(const TSampleTexts& texts) {
         fields[static_cast<std::size_t>(4 + k)] =
             texts.Cells[static_cast<std::size_t>(k)].toStdString();
     }
-    for (int i = 0; i < SampleFieldCount; ++i) {
+    for (int i = 0; i < ParameterCount; ++i) {
         fields[static_cast<std::size_t>(4 + ClassCount + i)] =
             texts.Fields[static_cast<std::size_t>(i)].toStdString();
     }
@@ -118,10 +118,10 @@ TRegisterRow ReadRecord(const survey::TInputLayout& layout,
         texts.Cells[static_cast<std::size_t>(k - 1)] =
             LocaleNumber(CellOf(fields, layout.Fraction[k]), tableSeparator, separator);
     }
-    const int columns[SampleFieldCount] = {
+    const int columns[ParameterCount] = {
         layout.Parameter[0], layout.Parameter[1], layout.Parameter[2],    layout.Parameter[3],
         layout.Parameter[4], layout.Viscosity,    layout.WaterTemperature};
-    for (int i = 0; i < SampleFieldCount; ++i) {
+    for (int i = 0; i < ParameterCount; ++i) {
         texts.Fields[static_cast<std::size_t>(i)] =
             LocaleNumber(CellOf(fields, columns[i]), tableSeparator, separator);
     }

@@ -1,0 +1,319 @@
+#include "ui/windows/register/register_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/documents/survey_file.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/register/register_proxy.h"
+#include "ui/windows/register/register_delegate.h"
+
+namespace peskomer {
+
+namespace {
+
+struct TRegisterEntry {
+    const char* Menu;
+    const char* Name;  // the action's object name; nullptr for a separator
+    const char* Text;
+    QKeySequence Shortcut;
+    void (TRegisterWindow::*Command)();
+};
+
+// Menus and entries in their order; a menu appears with its first entry.
+// clang-format off
+const TRegisterEntry Entries[] = {
+    {"&Журнал", "ActionNew", "&Новый", {}, &TRegisterWindow::New},
+    {"&Журнал", "ActionOpen", "&Открыть…", QKeySequence(Qt::CTRL | Qt::Key_O), &TRegisterWindow::Open},
+    {"&Журнал", "ActionSave", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr},
+    {"&Журнал", "ActionSaveAs", "Сохранить &как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr},
+    {"&Журнал", nullptr, nullptr, {}, nullptr},
+    {"&Журнал", "ActionImportTable", "&Импорт таблицы…", QKeySequence(Qt::CTRL | Qt::Key_I), &TRegisterWindow::ImportTable},
+    {"&Журнал", "ActionExportResults", "&Экспорт результатов…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &TRegisterWindow::ExportResults},
+    {"&Журнал", "ActionSummaryReport", "Сводный &отчёт в PDF…", QKeySequence(Qt::CTRL | Qt::Key_E), &TRegisterWindow::SummaryReport},
+    {"&Журнал", nullptr, nullptr, {}, nullptr},
+    {"&Журнал", "ActionClose", "&Закрыть", {}, nullptr},
+    {"&Правка", "ActionUndo", "&Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), nullptr},
+    {"&Правка", "ActionRedo", "&Повторить", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), nullptr},
+    {"&Правка", "ActionPasteRows", "&Вставить строки", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TRegisterWindow::PasteRows},
+    {"П&роба", "ActionAddFromMain", "&Добавить из главного окна", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), &TRegisterWindow::AddFromMain},
+    {"П&роба", "ActionOpenInMain", "&Открыть в главном окне", QKeySequence(Qt::CTRL | Qt::Key_Return), &TRegisterWindow::OpenInMain},
+    {"П&роба", "ActionUpdateFromMain", "Об&новить из главного окна", {}, &TRegisterWindow::UpdateFromMain},
+    {"П&роба", "ActionDelete", "&Удалить", QKeySequence(Qt::Key_Delete), &TRegisterWindow::DeleteRows},
+    {"&Вид", "ActionCurves", "&Кривые выбранных проб", QKeySequence(Qt::CTRL | Qt::Key_G), &TRegisterWindow::ShowCurves},
+};
+// clang-format on
+
+}  // namespace
+
+TRegisterWindow::TRegisterWindow(TRegisterLink link, TReportHeader& header,
+                                 const TNumberFormat& numbers, QWidget* parent)
+    : QMainWindow(parent),
+      link_(std::move(link)),
+      header_(header),
+      numbers_(numbers),
+      model_(numbers),
+      file_(SurveyFileSuffix,
+            {[this](const QString& path) { return Load(path); },
+             [this](const QString& path) { return Store(path); }},
+            {}, ShowErrorBox) {
+    setObjectName(QStringLiteral("RegisterWindow"));
+    SetAskers(RegisterDialogs(this));
+    file_.SetOnChange([this] { UpdateTitle(); });
+    BuildTable();
+    BuildMenu();
+    BuildStatusLine();
+    connect(model_.UndoStack(), &QUndoStack::cleanChanged, this, &TRegisterWindow::UpdateTitle);
+    connect(&model_, &TRegisterModel::Progress, this, &TRegisterWindow::FollowProgress);
+    connect(&model_, &TRegisterModel::Idle, this, &TRegisterWindow::FollowIdle);
+    auto count = [this] {
+        rowsLabel_->setText(QStringLiteral("Строк: %1").arg(model_.rowCount()));
+    };
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, count);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, count);
+    connect(&model_, &QAbstractItemModel::modelReset, this, count);
+    count();
+    UpdateTitle();
+    resize(1280, 600);
+}
+
+void TRegisterWindow::BuildTable() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 0);
+    filter_ = new QLineEdit(central);
+    filter_->setObjectName(QStringLiteral("FilterEdit"));
+    filter_->setPlaceholderText(QStringLiteral("Фильтр: выработка, глубина или проба"));
+    filter_->setClearButtonEnabled(true);
+    proxy_ = new TRegisterProxy(model_, this);
+    view_ = new QTableView(central);
+    view_->setObjectName(QStringLiteral("RegisterTable"));
+    view_->setModel(proxy_);
+    view_->setItemDelegate(new TRegisterDelegate(numbers_.DecimalComma(), view_));
+    view_->setSortingEnabled(true);
+    view_->sortByColumn(ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+    QHeaderView* header = view_->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    header->setDefaultSectionSize(64);
+    header->setResizeContentsPrecision(200);  // the widths from the first rows, not from all
+    header->resizeSection(ColumnOf(TColumnKind::Number), 40);
+    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        header->setSectionHidden(static_cast<int>(i), columns[i].Hidden);
+    }
+    // After an import or an open the columns fit what they show.
+    connect(&model_, &QAbstractItemModel::modelReset, this, &TRegisterWindow::FitColumns);
+    connect(&model_, &TRegisterModel::Idle, this, [this] {
+        if (model_.rowCount() > 0 && !fitted_) {
+            fitted_ = true;
+            FitColumns();
+        }
+    });
+    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    layout->addWidget(filter_);
+    layout->addWidget(view_);
+    setCentralWidget(central);
+    connect(filter_, &QLineEdit::textChanged, proxy_, &TRegisterProxy::SetIdentityFilter);
+    connect(view_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &TRegisterWindow::ShowColumnMenu);
+    connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == ColumnOf(TColumnKind::Number)) {
+            RunCommand([this] { OpenInMain(); });
+        }
+    });
+}
+
+// Each column as wide as its caption and its first rows' texts, a long one (the remarks, a
+// message) no wider than a few figures: its tooltip has it whole. A hidden column is fitted
+// when it is shown.
+void TRegisterWindow::FitColumns() {
+    QHeaderView* header = view_->horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        if (!header->isSectionHidden(section)) {
+            FitColumn(section);
+        }
+    }
+}
+
+void TRegisterWindow::FitColumn(int section) {
+    constexpr int Widest = 180;
+    view_->resizeColumnToContents(section);
+    QHeaderView* header = view_->horizontalHeader();
+    header->resizeSection(section, std::min(header->sectionSize(section), Widest));
+}
+
+void TRegisterWindow::BuildMenu() {
+    QMenu* menu = nullptr;
+    for (const TRegisterEntry& entry : Entries) {
+        const QString title = QString::fromUtf8(entry.Menu);
+        if (menu == nullptr || menu->title() != title) {
+            menu = menuBar()->addMenu(title);
+        }
+        if (entry.Name == nullptr) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(entry.Text));
+        action->setObjectName(QString::fromLatin1(entry.Name));
+        action->setShortcut(entry.Shortcut);
+        if (entry.Command != nullptr) {
+            const auto command = entry.Command;
+            connect(action, &QAction::triggered, this,
+                    [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+        }
+    }
+    auto* save = findChild<QAction*>(QStringLiteral("ActionSave"));
+    connect(save, &QAction::triggered, this, [this] { RunCommand([this] { Save(); }); });
+    auto* saveAs = findChild<QAction*>(QStringLiteral("ActionSaveAs"));
+    connect(saveAs, &QAction::triggered, this, [this] { RunCommand([this] { SaveAs(); }); });
+    connect(findChild<QAction*>(QStringLiteral("ActionClose")), &QAction::triggered, this,
+            &QWidget::close);
+    QUndoStack* undo = model_.UndoStack();
+    auto* undoAction = findChild<QAction*>(QStringLiteral("ActionUndo"));
+    auto* redoAction = findChild<QAction*>(QStringLiteral("ActionRedo"));
+    connect(undoAction, &QAction::triggered, undo, &QUndoStack::undo);
+    connect(redoAction, &QAction::triggered, undo, &QUndoStack::redo);
+    connect(undo, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    connect(undo, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    undoAction->setEnabled(false);
+    redoAction->setEnabled(false);
+    findChild<QAction*>(QStringLiteral("ActionCurves"))->setEnabled(bool(link_.ShowCurves));
+}
+
+void TRegisterWindow::BuildStatusLine() {
+    rowsLabel_ = new QLabel(this);
+    rowsLabel_->setObjectName(QStringLiteral("RowsLabel"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ComputeProgress"));
+    progress_->setMaximumWidth(220);
+    cancel_ = new QToolButton(this);
+    cancel_->setObjectName(QStringLiteral("CancelButton"));
+    cancel_->setText(QStringLiteral("Отмена"));
+    statusBar()->addWidget(rowsLabel_, 1);
+    statusBar()->addPermanentWidget(progress_);
+    statusBar()->addPermanentWidget(cancel_);
+    progress_->hide();
+    cancel_->hide();
+    connect(cancel_, &QToolButton::clicked, &model_, &TRegisterModel::Cancel);
+}
+
+void TRegisterWindow::FollowProgress(int done, int total) {
+    progress_->setRange(0, total);
+    progress_->setValue(done);
+    progress_->show();
+    cancel_->show();
+}
+
+void TRegisterWindow::FollowIdle() {
+    progress_->hide();
+    cancel_->hide();
+}
+
+void TRegisterWindow::ShowColumnMenu(const QPoint& at) {
+    QMenu menu(this);
+    QHeaderView* header = view_->horizontalHeader();
+    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        QAction* action = menu.addAction(columns[i].Caption);
+        action->setCheckable(true);
+        const int section = static_cast<int>(i);
+        action->setChecked(!header->isSectionHidden(section));
+        connect(action, &QAction::toggled, header, [this, header, section](bool shown) {
+            header->setSectionHidden(section, !shown);
+            if (shown) {
+                FitColumn(section);
+            }
+        });
+    }
+    menu.exec(header->mapToGlobal(at));
+}
+
+void TRegisterWindow::UpdateTitle() {
+    QString title = QStringLiteral("Журнал проб");
+    if (!CurrentFile().isEmpty()) {
+        title += QStringLiteral(" — ") + QFileInfo(CurrentFile()).fileName();
+    }
+    setWindowTitle(title + QStringLiteral("[*]"));
+    setWindowModified(HasUnsavedChanges());
+}
+
+void TRegisterWindow::SetAskers(TRegisterAskers askers) {
+    file_.SetAskers(askers.Survey);
+    askers_ = std::move(askers);
+}
+
+bool TRegisterWindow::HasUnsavedChanges() const {
+    return !model_.UndoStack()->isClean();
+}
+
+void TRegisterWindow::ShowRegister() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TRegisterWindow::AskToClose() {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    switch (askers_.CloseQuestion()) {
+        case TCloseAnswer::Save:
+            return Save();
+        case TCloseAnswer::Discard:
+            // Not saved, and not asked about again: the rows stay for the session.
+            model_.UndoStack()->setClean();
+            return true;
+        case TCloseAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+void TRegisterWindow::closeEvent(QCloseEvent* event) {
+    if (AskToClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// A cell editor is a child of the view's viewport, and has the focus while open.
+bool TRegisterWindow::Editing() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && view_->viewport()->isAncestorOf(focus);
+}
+
+std::vector<int> TRegisterWindow::SelectedPlaces() const {
+    std::vector<int> places;
+    for (const QModelIndex& index : view_->selectionModel()->selectedIndexes()) {
+        places.push_back(proxy_->mapToSource(index).row());
+    }
+    if (places.empty() && CurrentPlace() >= 0) {
+        places.push_back(CurrentPlace());
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
+int TRegisterWindow::CurrentPlace() const {
+    const QModelIndex current = view_->currentIndex();
+    return current.isValid() ? proxy_->mapToSource(current).row() : -1;
+}
+
+}  // namespace peskomer

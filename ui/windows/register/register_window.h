@@ -1,0 +1,149 @@
+// "Журнал проб": the register of a survey's samples, a window beside the main window (one per
+// program, non-modal, resizable; closed with the main window).
+//
+//     TRegisterWindow journal(link, header, numbers, RegisterDialogs(&journal));
+//     journal.ShowRegister();
+//
+// Its menus "Журнал", "Правка", "Проба" and "Вид" are the one table of entries in
+// register_window.cpp, each entry with its text, shortcut and command, and a QAction named
+// after it ("ActionImportTable", ...) for the tests; a double click on "№" is "Открыть в главном
+// окне" too. The shortcuts act in this window only; while a cell editor is open the editor
+// keeps its keys and the "Проба" entries do nothing.
+//
+// Above the table a filter field ("FilterEdit") keeps the rows whose identity contains its
+// text; the status line shows the row count and, while rows are computed, a progress bar
+// ("ComputeProgress") and "Отмена" ("CancelButton"). The header's context menu hides and shows
+// columns for the session; the criteria's figures start hidden.
+//
+// The survey file is opened and saved by the document-file commands (ui/documents/
+// document_file.h), with their askers and rules; the tables are asked for in the same way, and
+// every file error shows the "Error" box with the file and the reason. "Новый" and "Открыть…"
+// first ask about unsaved changes, as closing the window or the program does: "Сохранить
+// изменения в журнале проб?" ("Да", "Нет", "Отмена"); "Отмена", or a save that does not happen,
+// keeps the window (and the program) open and the rows as they were.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/base/number_format.h"
+#include "ui/charts/overlaid_curves_plot.h"
+#include "ui/documents/document_file.h"
+#include "ui/model/report_header.h"
+#include "ui/output/summary_report.h"
+#include "ui/register/register_model.h"
+#include "ui/register/register_table.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTableView;
+class QToolButton;
+
+namespace peskomer {
+
+class TRegisterProxy;
+
+// What the register needs of the rest of the program. An empty ShowCurves leaves its entry
+// disabled.
+struct TRegisterLink {
+    std::function<TSampleTexts()> MainTexts;  // with the identity, as a table row holds them
+    std::function<void(const TSampleTexts&)> PutIntoMain;              // as opening a sample file
+    std::function<void()> ShowMain;                                    // raises the main window
+    std::function<void(const std::vector<TCurveSample>&)> ShowCurves;  // the rows' curves
+};
+
+enum class TCloseAnswer { Save, Discard, Cancel };
+
+struct TExportTarget {
+    QString Path;
+    TExportEncoding Encoding = TExportEncoding::Utf8;
+};
+
+// Each asker returns an empty path (or nullopt) when the user cancels.
+struct TRegisterAskers {
+    TFileAskers Survey;  // the survey file's open and save
+    TPathAsker Import;
+    std::function<std::optional<TExportTarget>(const QString& start)> Export;
+    std::function<TCloseAnswer()> CloseQuestion;
+    TSummaryTargetAsker Summary;  // the PDF's path and "С отчётами по пробам"
+};
+
+// The program's dialogs over `parent`: file dialogs (the export's with the encoding among its
+// filters, UTF-8 first, the summary report's with its check box) and the closing question.
+TRegisterAskers RegisterDialogs(QWidget* parent);
+
+class TRegisterWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TRegisterWindow(TRegisterLink link, TReportHeader& header, const TNumberFormat& numbers,
+                    QWidget* parent = nullptr);
+
+    void SetAskers(TRegisterAskers askers);
+    TRegisterModel& Model() { return model_; }
+    QTableView* View() const { return view_; }
+    const QString& CurrentFile() const { return file_.CurrentFile(); }
+    bool HasUnsavedChanges() const;
+
+    void ShowRegister();  // shows, raises and activates the window
+    // Asks the closing question when there are unsaved changes: false when the window must
+    // stay open ("Отмена", or "Да" and the save did not happen).
+    bool AskToClose();
+
+    // The menu's commands.
+    void New();
+    void Open();
+    void OpenPath(const QString& path);
+    bool Save();
+    bool SaveAs();
+    void ImportTable();
+    void ImportPath(const QString& path);
+    void ExportResults();
+    void SummaryReport();
+    void PasteRows();
+    void AddFromMain();
+    void OpenInMain();
+    void UpdateFromMain();
+    void DeleteRows();
+    void ShowCurves();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildTable();
+    void BuildStatusLine();
+    void ShowColumnMenu(const QPoint& at);
+    void FitColumns();
+    void FitColumn(int section);
+    void FollowProgress(int done, int total);
+    void FollowIdle();
+    void UpdateTitle();
+    QString Load(const QString& path);
+    QString Store(const QString& path);
+    bool Editing() const;
+    std::vector<int> SelectedPlaces() const;  // source places, ascending
+    int CurrentPlace() const;                 // -1 without a current row
+
+    TRegisterLink link_;
+    TReportHeader& header_;
+    TNumberFormat numbers_;
+    TRegisterAskers askers_;
+    TRegisterModel model_;
+    TRegisterProxy* proxy_ = nullptr;
+    QTableView* view_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QLabel* rowsLabel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QToolButton* cancel_ = nullptr;
+    TDocumentFile file_;          // the survey file
+    QString lastTable_;           // the last imported or exported table, for the dialogs
+    std::uint64_t openedId_ = 0;  // the row last opened in the main window
+    bool fitted_ = false;         // the columns fitted to the first rows
+};
+
+}  // namespace peskomer
