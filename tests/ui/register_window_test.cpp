@@ -10,64 +10,12 @@
 
 #include <QClipboard>
 
-#include "form1_fixture.h"
+#include "register_program.h"
 #include "survey/result_fields.h"
 #include "ui/register/register_proxy.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
-
-namespace {
-
-const QString ExampleTable = QStringLiteral(PESKOMER_SOURCE_DIR "/batch/examples/survey.csv");
-
-// The program with the register's files answered by plain functions and its closing question
-// answered by `answer`, counted.
-struct TRegisterProgram : TProgramFixture {
-    TRegisterProgram() {
-        TRegisterAskers askers;
-        askers.Import = [](const QString&) { return ExampleTable; };
-        askers.Survey.Save = [this](const QString&) { return folder.filePath("survey"); };
-        askers.Survey.Open = [this](const QString&) {
-            return folder.filePath("survey.peskomer-survey");
-        };
-        askers.Export = [this](const QString&) { return exportTarget; };
-        askers.Summary = [this](const QString&) { return summaryTarget; };
-        askers.CloseQuestion = [this] {
-            ++questions;
-            return answer;
-        };
-        Journal().SetAskers(askers);
-    }
-
-    TRegisterWindow& Journal() { return windows.Register(); }
-    void Trigger(QWidget& window, const char* action) {
-        auto* found = window.findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY2(found != nullptr, action);
-        QVERIFY2(found->isEnabled(), action);
-        found->trigger();
-    }
-    void ImportExample() {
-        Trigger(*form, "ActionRegister");
-        QVERIFY(Journal().isVisible());
-        Trigger(Journal(), "ActionImportTable");
-        QCOMPARE(Journal().Model().rowCount(), 7);
-        QTRY_VERIFY(!Journal().Model().Computing());
-    }
-    // Makes the view's row `row` (top to bottom) the current one.
-    void Choose(int row) {
-        QTableView* view = Journal().View();
-        view->setCurrentIndex(view->model()->index(row, 0));
-    }
-
-    QTemporaryDir folder;
-    std::optional<TExportTarget> exportTarget;
-    TSummaryTarget summaryTarget;
-    int questions = 0;
-    TCloseAnswer answer = TCloseAnswer::Cancel;
-};
-
-}  // namespace
 
 class RegisterWindowTest : public QObject {
     Q_OBJECT

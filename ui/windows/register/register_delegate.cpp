@@ -16,8 +16,13 @@ const TRegisterColumn& ColumnAt(const QModelIndex& index) {
 
 }  // namespace
 
-TRegisterDelegate::TRegisterDelegate(bool decimalComma, QObject* parent)
-    : QStyledItemDelegate(parent), decimalComma_(decimalComma) {}
+TRegisterDelegate::TRegisterDelegate(bool decimalComma, QObject* keys, QObject* parent)
+    : QStyledItemDelegate(parent), decimalComma_(decimalComma), keys_(keys) {}
+
+QWidget* TRegisterDelegate::Watched(QWidget* editor) const {
+    editor->installEventFilter(keys_);
+    return editor;
+}
 
 QWidget* TRegisterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
@@ -26,14 +31,14 @@ QWidget* TRegisterDelegate::createEditor(QWidget* parent, const QStyleOptionView
         auto* list = new QComboBox(parent);
         list->setObjectName(QStringLiteral("ModeEditor"));
         list->addItems({ModeText(CompositionMode::Percent), ModeText(CompositionMode::Cumulative)});
-        return list;
+        return Watched(list);
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (IsNumberInput(column)) {
         editor->setObjectName(QStringLiteral("NumberEditor"));
         new TKeyFilter(editor, decimalComma_, TKeyScope::Field);
     }
-    return editor;
+    return Watched(editor);
 }
 
 void TRegisterDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -1,5 +1,6 @@
 // The register's cell editors: the contents and parameters in a field with the main window's
-// key filter and decimal separator, the identity in a plain field, the mode from a list.
+// key filter and decimal separator, the identity in a plain field, the mode from a list. Every
+// editor is watched by `keys` (the window, which lets the menu's keys past it).
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -8,7 +9,7 @@ namespace peskomer {
 
 class TRegisterDelegate : public QStyledItemDelegate {
 public:
-    TRegisterDelegate(bool decimalComma, QObject* parent);
+    TRegisterDelegate(bool decimalComma, QObject* keys, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -17,7 +18,10 @@ public:
                       const QModelIndex& index) const override;
 
 private:
+    QWidget* Watched(QWidget* editor) const;
+
     bool decimalComma_;
+    QObject* keys_;
 };
 
 }  // namespace peskomer

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,6 +57,42 @@ const TRegisterEntry Entries[] = {
 };
 // clang-format on
 
+// The keys a text field edits with. While the filter field or a cell editor has the focus they
+// stay with it, whichever menu entry also has one (Delete there removes a character, never a
+// row); with Shift the moves select, with Ctrl they go by words.
+bool IsEditingKey(QKeyCombination key) {
+    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        case Qt::Key_Z:  // undo, and with Shift redo
+            return modifiers == Qt::ControlModifier ||
+                   modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+        case Qt::Key_A:
+        case Qt::Key_C:
+        case Qt::Key_V:
+        case Qt::Key_X:
+            return modifiers == Qt::ControlModifier;
+        default:
+            return false;
+    }
+}
+
+bool IsMenuShortcut(QKeyCombination key) {
+    const QKeySequence pressed(key);
+    return std::any_of(std::begin(Entries), std::end(Entries),
+                       [&pressed](const TRegisterEntry& entry) {
+                           return !entry.Shortcut.isEmpty() && entry.Shortcut == pressed;
+                       });
+}
+
 }  // namespace
 
 TRegisterWindow::TRegisterWindow(TRegisterLink link, TReportHeader& header,
@@ -97,11 +134,12 @@ void TRegisterWindow::BuildTable() {
     filter_->setObjectName(QStringLiteral("FilterEdit"));
     filter_->setPlaceholderText(QStringLiteral("Фильтр: выработка, глубина или проба"));
     filter_->setClearButtonEnabled(true);
+    filter_->installEventFilter(this);
     proxy_ = new TRegisterProxy(model_, this);
     view_ = new QTableView(central);
     view_->setObjectName(QStringLiteral("RegisterTable"));
     view_->setModel(proxy_);
-    view_->setItemDelegate(new TRegisterDelegate(numbers_.DecimalComma(), view_));
+    view_->setItemDelegate(new TRegisterDelegate(numbers_.DecimalComma(), this, view_));
     view_->setSortingEnabled(true);
     view_->sortByColumn(ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
     view_->verticalHeader()->hide();
@@ -133,7 +171,7 @@ void TRegisterWindow::BuildTable() {
             &TRegisterWindow::ShowColumnMenu);
     connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() == ColumnOf(TColumnKind::Number)) {
-            RunCommand([this] { OpenInMain(); });
+            Run([this] { OpenInMain(); });
         }
     });
 }
@@ -174,20 +212,20 @@ void TRegisterWindow::BuildMenu() {
         if (entry.Command != nullptr) {
             const auto command = entry.Command;
             connect(action, &QAction::triggered, this,
-                    [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+                    [this, command] { Run([this, command] { (this->*command)(); }); });
         }
     }
     auto* save = findChild<QAction*>(QStringLiteral("ActionSave"));
-    connect(save, &QAction::triggered, this, [this] { RunCommand([this] { Save(); }); });
+    connect(save, &QAction::triggered, this, [this] { Run([this] { Save(); }); });
     auto* saveAs = findChild<QAction*>(QStringLiteral("ActionSaveAs"));
-    connect(saveAs, &QAction::triggered, this, [this] { RunCommand([this] { SaveAs(); }); });
+    connect(saveAs, &QAction::triggered, this, [this] { Run([this] { SaveAs(); }); });
     connect(findChild<QAction*>(QStringLiteral("ActionClose")), &QAction::triggered, this,
             &QWidget::close);
     QUndoStack* undo = model_.UndoStack();
     auto* undoAction = findChild<QAction*>(QStringLiteral("ActionUndo"));
     auto* redoAction = findChild<QAction*>(QStringLiteral("ActionRedo"));
-    connect(undoAction, &QAction::triggered, undo, &QUndoStack::undo);
-    connect(redoAction, &QAction::triggered, undo, &QUndoStack::redo);
+    connect(undoAction, &QAction::triggered, this, [this, undo] { Run([undo] { undo->undo(); }); });
+    connect(redoAction, &QAction::triggered, this, [this, undo] { Run([undo] { undo->redo(); }); });
     connect(undo, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     connect(undo, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     undoAction->setEnabled(false);
@@ -265,9 +303,47 @@ void TRegisterWindow::ShowRegister() {
     show();
     raise();
     activateWindow();
+    view_->setFocus();
+}
+
+void TRegisterWindow::Run(const std::function<void()>& command) {
+    RunCommand([this, &command] {
+        FinishEditing();
+        command();
+    });
+}
+
+// The editor's text goes into its cell as an edit of its own, and the editor closes.
+void TRegisterWindow::FinishEditing() {
+    QWidget* editor = QApplication::focusWidget();
+    if (editor == nullptr || !view_->viewport()->isAncestorOf(editor)) {
+        return;
+    }
+    while (editor->parentWidget() != view_->viewport()) {
+        editor = editor->parentWidget();
+    }
+    QAbstractItemDelegate* delegate = view_->itemDelegate();
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// A menu's key pressed in the filter field or a cell editor: an editing key is the field's
+// (accepted, it comes to the field as a key press), any other one goes past the field to the
+// window's action, even one that the platform's key scheme gives a field (under X11 a line
+// edit takes Ctrl+E, the end of the line).
+bool TRegisterWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsMenuShortcut(key->keyCombination())) {
+            key->setAccepted(IsEditingKey(key->keyCombination()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TRegisterWindow::AskToClose() {
+    FinishEditing();
     if (!HasUnsavedChanges()) {
         return true;
     }
@@ -290,12 +366,6 @@ void TRegisterWindow::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
-}
-
-// A cell editor is a child of the view's viewport, and has the focus while open.
-bool TRegisterWindow::Editing() const {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && view_->viewport()->isAncestorOf(focus);
 }
 
 std::vector<int> TRegisterWindow::SelectedPlaces() const {

@@ -7,11 +7,15 @@
 // Its menus "Журнал", "Правка", "Проба" and "Вид" are the one table of entries in
 // register_window.cpp, each entry with its text, shortcut and command, and a QAction named
 // after it ("ActionImportTable", ...) for the tests; a double click on "№" is "Открыть в главном
-// окне" too. The shortcuts act in this window only; while a cell editor is open the editor
-// keeps its keys and the "Проба" entries do nothing.
+// окне" too. The shortcuts act in this window only, wherever its focus is: while the filter
+// field or a cell editor has the focus, a shortcut that is one of the keys a text field edits
+// with (Delete, Ctrl+Z, Ctrl+Shift+Z, ...) stays with the field, every other one reaches its
+// command. A command given while a cell editor is open takes the editor's text into its cell
+// first (so do closing and the closing question).
 //
 // Above the table a filter field ("FilterEdit") keeps the rows whose identity contains its
-// text; the status line shows the row count and, while rows are computed, a progress bar
+// text; the table ("RegisterTable") has the focus when the window is shown and after an import.
+// The status line shows the row count and, while rows are computed, a progress bar
 // ("ComputeProgress") and "Отмена" ("CancelButton"). The header's context menu hides and shows
 // columns for the session; the criteria's figures start hidden.
 //
@@ -112,6 +116,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Watches the filter field and the cell editors for the menu's keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
@@ -125,7 +131,9 @@ private:
     void UpdateTitle();
     QString Load(const QString& path);
     QString Store(const QString& path);
-    bool Editing() const;
+    // Runs a command of the menu through RunCommand, an open cell editor's text taken first.
+    void Run(const std::function<void()>& command);
+    void FinishEditing();
     std::vector<int> SelectedPlaces() const;  // source places, ascending
     int CurrentPlace() const;                 // -1 without a current row
 

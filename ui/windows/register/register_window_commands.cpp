@@ -104,6 +104,7 @@ void TRegisterWindow::ImportPath(const QString& path) {
     }
     lastTable_ = path;
     model_.Append(std::move(table.Rows), QStringLiteral("Импорт таблицы"));
+    view_->setFocus();
 }
 
 void TRegisterWindow::ExportResults() {
@@ -147,9 +148,6 @@ void TRegisterWindow::SummaryReport() {
 // the columns from the first selected one on; a value under a column that is not edited is
 // left out.
 void TRegisterWindow::PasteRows() {
-    if (Editing()) {
-        return;
-    }
     const QString text = QGuiApplication::clipboard()->text();
     const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
     int start = ColumnOf(TColumnKind::Identity, 0);
@@ -181,9 +179,6 @@ void TRegisterWindow::PasteRows() {
 }
 
 void TRegisterWindow::AddFromMain() {
-    if (Editing()) {
-        return;
-    }
     std::vector<TRegisterRow> rows;
     rows.push_back(TRegisterModel::NewRow(link_.MainTexts()));
     model_.Append(std::move(rows), QStringLiteral("Добавление из главного окна"));
@@ -191,7 +186,7 @@ void TRegisterWindow::AddFromMain() {
 
 void TRegisterWindow::OpenInMain() {
     const int place = CurrentPlace();
-    if (Editing() || place < 0) {
+    if (place < 0) {
         return;
     }
     const TRegisterRow& row = model_.Row(place);
@@ -203,9 +198,6 @@ void TRegisterWindow::OpenInMain() {
 }
 
 void TRegisterWindow::UpdateFromMain() {
-    if (Editing()) {
-        return;
-    }
     const int place = openedId_ == 0 ? -1 : model_.PlaceOf(openedId_);
     if (openedId_ == 0) {
         ShowErrorBox(QStringLiteral("Ни одна строка журнала не открыта в главном окне."));
@@ -220,13 +212,11 @@ void TRegisterWindow::UpdateFromMain() {
 }
 
 void TRegisterWindow::DeleteRows() {
-    if (!Editing()) {
-        model_.Remove(SelectedPlaces());
-    }
+    model_.Remove(SelectedPlaces());
 }
 
 void TRegisterWindow::ShowCurves() {
-    if (Editing() || !link_.ShowCurves) {
+    if (!link_.ShowCurves) {
         return;
     }
     const std::vector<int> places = SelectedPlaces();
