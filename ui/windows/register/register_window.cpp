@@ -126,6 +126,12 @@ TRegisterWindow::TRegisterWindow(TRegisterLink link, TReportHeader& header,
     resize(1280, 600);
 }
 
+// The model goes after the members declared below it, the survey file among them; its undo
+// stack, cleared then, is to tell the title nothing.
+TRegisterWindow::~TRegisterWindow() {
+    model_.UndoStack()->disconnect(this);
+}
+
 void TRegisterWindow::BuildTable() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -351,13 +357,30 @@ bool TRegisterWindow::AskToClose() {
         case TCloseAnswer::Save:
             return Save();
         case TCloseAnswer::Discard:
-            // Not saved, and not asked about again: the rows stay for the session.
-            model_.UndoStack()->setClean();
+            Discard();
             return true;
         case TCloseAnswer::Cancel:
             break;
     }
     return false;
+}
+
+// Back to the rows as last saved, by undoing to the stack's clean state: no file is read and
+// the figures stay. When that state was undone past and then changed, only the file still has
+// it. The steps undone are not left for redo.
+void TRegisterWindow::Discard() {
+    QUndoStack* undo = model_.UndoStack();
+    if (undo->cleanIndex() >= 0) {
+        undo->setIndex(undo->cleanIndex());
+        undo->clear();
+        return;
+    }
+    const QString path = CurrentFile();
+    model_.Reset({});
+    openedId_ = 0;
+    if (path.isEmpty() || !file_.OpenPath(path)) {
+        file_.Forget();  // an empty register is not to go over the file unasked
+    }
 }
 
 void TRegisterWindow::closeEvent(QCloseEvent* event) {

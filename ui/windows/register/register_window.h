@@ -24,7 +24,9 @@
 // every file error shows the "Error" box with the file and the reason. "Новый" and "Открыть…"
 // first ask about unsaved changes, as closing the window or the program does: "Сохранить
 // изменения в журнале проб?" ("Да", "Нет", "Отмена"); "Отмена", or a save that does not happen,
-// keeps the window (and the program) open and the rows as they were.
+// keeps the window (and the program) open and the rows as they were; "Нет" puts the rows back
+// as the file has them (none without a file). The title carries "*" exactly while the rows
+// differ from the file: undone back to the saved state, they do not.
 #pragma once
 
 #include <QMainWindow>
@@ -85,6 +87,7 @@ class TRegisterWindow : public QMainWindow {
 public:
     TRegisterWindow(TRegisterLink link, TReportHeader& header, const TNumberFormat& numbers,
                     QWidget* parent = nullptr);
+    ~TRegisterWindow() override;
 
     void SetAskers(TRegisterAskers askers);
     TRegisterModel& Model() { return model_; }
@@ -94,7 +97,8 @@ public:
 
     void ShowRegister();  // shows, raises and activates the window
     // Asks the closing question when there are unsaved changes: false when the window must
-    // stay open ("Отмена", or "Да" and the save did not happen).
+    // stay open ("Отмена", or "Да" and the save did not happen). "Нет" throws the changes away:
+    // the rows are the file's as last saved again, or none when the register has no file.
     bool AskToClose();
 
     // The menu's commands.
@@ -129,6 +133,7 @@ private:
     void FollowProgress(int done, int total);
     void FollowIdle();
     void UpdateTitle();
+    void Discard();
     QString Load(const QString& path);
     QString Store(const QString& path);
     // Runs a command of the menu through RunCommand, an open cell editor's text taken first.
