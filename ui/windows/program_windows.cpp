@@ -33,6 +33,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
                  [this](const std::vector<TCurveSample>& curves) { overlaid_.ShowCurves(curves); }},
                 reportHeader_, numbers) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
+    connect(&register_, &TRegisterWindow::Closed, &overlaid_, &QWidget::close);
 
     TMenuCommands commands;
     commands.OpenSample = [this] { samples_.Open(); };

@@ -19,7 +19,7 @@
 // the current sample file (Samples()).
 //
 // OverlaidCurves() is the window of several samples' curves: the register's "Кривые выбранных
-// проб" opens it.
+// проб" opens it, and it closes when the register closes.
 //
 // The windows are made in the order main, About, inverse problem, grading curve, overlaid
 // curves, criteria, remarks, the register (the main window's creation holds start-up while the

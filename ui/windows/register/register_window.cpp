@@ -386,6 +386,7 @@ void TRegisterWindow::Discard() {
 void TRegisterWindow::closeEvent(QCloseEvent* event) {
     if (AskToClose()) {
         event->accept();
+        emit Closed();
     } else {
         event->ignore();
     }

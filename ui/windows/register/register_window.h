@@ -118,6 +118,9 @@ public:
     void DeleteRows();
     void ShowCurves();
 
+signals:
+    void Closed();  // the window has closed: its curves window goes too
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Watches the filter field and the cell editors for the menu's keys.
