@@ -1,7 +1,11 @@
 #include "ui/windows/register/register_delegate.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include "ui/platform/key_filter.h"
 #include "ui/register/register_rows.h"
@@ -12,6 +16,15 @@ namespace {
 
 const TRegisterColumn& ColumnAt(const QModelIndex& index) {
     return RegisterColumns()[static_cast<std::size_t>(index.column())];
+}
+
+// Whether the cell's text is shown whole: as wide as the style's text rectangle less the
+// margins the style leaves at its sides when it draws the text, or narrower.
+bool Fits(const QStyleOptionViewItem& cell) {
+    const QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    return QFontMetrics(cell.font).horizontalAdvance(cell.text) <= text.width() - 2 * margin;
 }
 
 }  // namespace
@@ -56,6 +69,22 @@ void TRegisterDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool TRegisterDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip && index.isValid() &&
+        !index.data(Qt::ToolTipRole).isValid()) {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (!cell.text.isEmpty() && !Fits(cell)) {
+            const QRect rect = view->visualRect(index);  // where the tip stays
+            QToolTip::showText(event->globalPos(), cell.text, view,
+                               QRect(view->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 }  // namespace peskomer
