@@ -12,8 +12,8 @@ namespace {
 
 class TFirstPaintProbe : public QObject {
 public:
-    TFirstPaintProbe(QApplication& application, const QString& windowName)
-        : QObject(&application), windowName_(windowName) {
+    TFirstPaintProbe(QApplication& application, const QString& windowName, const double* heldMs)
+        : QObject(&application), windowName_(windowName), heldMs_(heldMs) {
         application.installEventFilter(this);
     }
 
@@ -24,8 +24,12 @@ protected:
             painted_ = true;
             QMetaObject::invokeMethod(
                 this,
-                [] {
-                    std::fputs("first paint\n", stdout);
+                [this] {
+                    if (heldMs_ != nullptr) {
+                        std::printf("first paint, held %.3f\n", *heldMs_);
+                    } else {
+                        std::fputs("first paint\n", stdout);
+                    }
                     std::fflush(stdout);
                     std::_Exit(EXIT_SUCCESS);
                 },
@@ -36,13 +40,14 @@ protected:
 
 private:
     QString windowName_;
+    const double* heldMs_;
     bool painted_ = false;
 };
 
 }  // namespace
 
-void ReportFirstPaint(QApplication& application, const QString& windowName) {
-    new TFirstPaintProbe(application, windowName);
+void ReportFirstPaint(QApplication& application, const QString& windowName, const double* heldMs) {
+    new TFirstPaintProbe(application, windowName, heldMs);
 }
 
 }  // namespace peskomer

@@ -2,7 +2,8 @@
 // every event of the application; once the top-level widget named `windowName` has had its
 // first paint event, and the painting it started has been flushed to the window system (the
 // call is queued behind it), it writes the line "first paint" to standard output and ends the
-// process at once, without tearing the windows down.
+// process at once, without tearing the windows down. Given `heldMs`, the milliseconds that the
+// start-up hold slept, the line is "first paint, held MS" and the timer takes them off.
 #pragma once
 
 class QApplication;
@@ -10,6 +11,7 @@ class QString;
 
 namespace peskomer {
 
-void ReportFirstPaint(QApplication& application, const QString& windowName);
+void ReportFirstPaint(QApplication& application, const QString& windowName,
+                      const double* heldMs = nullptr);
 
 }  // namespace peskomer

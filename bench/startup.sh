@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Start-up to the first paint on a virtual X server with the xcb platform, as a user's start
-# but without the start-up hold: RUNS starts (default 20) of a bare QWidget and of the program
-# (bench/program_start.cpp), taken in turn, timed by bench/startup_timer.cpp; prints every
-# start and each one's median, quartiles and range, and the program's median as a multiple of
-# the bare window's.
+# Start-up to the first paint on a virtual X server with the xcb platform: RUNS starts (default
+# 20) of a bare QWidget, of the program without the start-up hold and of the program with its
+# real hold, the hold's sleeps measured and taken off (bench/program_start.cpp), taken in turn
+# and timed by bench/startup_timer.cpp; prints every start and each one's median, quartiles and
+# range, and the program's medians as multiples of the bare window's.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,4 +26,5 @@ trap cleanup EXIT
 start_virtual_display "$work" || exit 1
 xvfb=$XVFB_PID
 QT_QPA_PLATFORM=xcb "$build/bench/peskomer_startup_timer" "$runs" \
-    "$build/bench/peskomer_bare_window" "$build/bench/peskomer_program_start"
+    "$build/bench/peskomer_bare_window" "$build/bench/peskomer_program_start" \
+    "$build/bench/peskomer_program_start --hold"

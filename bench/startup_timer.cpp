@@ -1,13 +1,15 @@
 // Times programs from their start to the line "first paint" on their standard output
 // (bench/first_paint.h): the clock runs from just before the process is spawned to the moment
 // the line is read, so it takes in the loading of the libraries, the application object, the
-// windows and their first paint, but not the process's end. The programs are started in turn,
-// one at a time (each run waits for the last one's process to end), RUNS times each after one
-// start each that is not counted (it brings the files into the page cache). Prints every
-// start, then per program the median, the quartiles, the least and the most in milliseconds,
-// and for each program after the first the ratio of its median to the first's.
+// windows and their first paint, but not the process's end; a line "first paint, held MS"
+// has the start-up hold's MS taken off. The programs are started in turn, one at a time (each
+// run waits for the last one's process to end), RUNS times each after one start each that is
+// not counted (it brings the files into the page cache). Prints every start, then per program
+// the median, the quartiles, the least and the most in milliseconds, and for each program
+// after the first the ratio of its median to the first's.
 //
-//   peskomer_startup_timer RUNS PROGRAM...
+//   peskomer_startup_timer RUNS PROGRAM...    (a PROGRAM with blanks: the program and its
+//                                              arguments)
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int RunTimeoutMs = 20000;
+constexpr int RunTimeoutMs = 20000;  // the hold of 3 s at most included
 
 [[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "peskomer_startup_timer: %s\n", message.c_str());
@@ -45,7 +48,27 @@ bool ReadLine(int fd, std::string& line) {
     return true;
 }
 
-// One start of `program`: milliseconds from the spawn to its line "first paint".
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// The hold's milliseconds that a line of the program reports, 0 for none; -1 for a line that is
+// not a first paint.
+double HeldMs(const std::string& line) {
+    if (line == "first paint\n") {
+        return 0;
+    }
+    double held = -1;
+    return std::sscanf(line.c_str(), "first paint, held %lf", &held) == 1 ? held : -1;
+}
+
+// One start of `program`: milliseconds from the spawn to its line "first paint", less the
+// hold it reports.
 double TimeOneStart(const std::string& program) {
     int out[2];
     if (pipe(out) != 0) {
@@ -55,10 +78,15 @@ double TimeOneStart(const std::string& program) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<std::string> words = Words(program);
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
     pid_t pid = 0;
     const auto start = std::chrono::steady_clock::now();
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+    if (words.empty() || posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         Fail("cannot start " + program);
     }
     close(out[1]);
@@ -72,10 +100,11 @@ double TimeOneStart(const std::string& program) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!painted || line != "first paint\n") {
+    const double held = painted ? HeldMs(line) : -1;
+    if (held < 0) {
         Fail(program + " reported no first paint within 20 s");
     }
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return std::chrono::duration<double, std::milli>(end - start).count() - held;
 }
 
 // The value at fraction q of the sorted values, interpolated between neighbours.
