@@ -148,13 +148,55 @@ std::string D60ExtrapolatedText(const TRunView&) {
                             "коэффициент неоднородности, диаметр пор и всё, что из них следует");
 }
 
-bool CoarseGrained(const TRunView& run) {
-    return ClassifySand(run.Sample.Fraction) == SandName::CoarseGrained;
+// No class: the rule reads the coarse grading's share coarser than 200 mm.
+constexpr int From200mm = 0;
+
+struct TSandRule {
+    SandName Rounded;   // the name when the rule holds
+    SandName Angular;   // the name for angular fragments; a sand's is the same
+    int FromClass;      // the share coarser than this class's lower bound, or From200mm
+    const char* Bound;  // that bound, mm, as the texts write it
+    double Threshold;   // %
+    bool Inclusive;     // the threshold itself satisfies the rule
+};
+
+// "More than" everywhere but the fine sand's "75 % and more".
+constexpr TSandRule SandRules[] = {
+    {SandName::Boulders, SandName::Blocks, From200mm, "200", 50, false},
+    {SandName::Pebbles, SandName::Rubble, ClassFrom10mm, "10", 50, false},
+    {SandName::Gravel, SandName::Grus, ClassFrom2mm, "2", 50, false},
+    {SandName::Gravelly, SandName::Gravelly, ClassFrom2mm, "2", 25, false},
+    {SandName::Coarse, SandName::Coarse, ClassFrom05mm, "0,5", 50, false},
+    {SandName::Medium, SandName::Medium, ClassFrom025mm, "0,25", 50, false},
+    {SandName::Fine, SandName::Fine, ClassFrom01mm, "0,1", 75, true},
+};
+
+// The first rule that holds; nullptr for a silty sand.
+const TSandRule* RuleThatHolds(const TClassValues& fraction, const TCoarseGrading& coarse) {
+    for (const TSandRule& rule : SandRules) {
+        const std::optional<double> share = rule.FromClass == From200mm
+                                                ? coarse.CoarserThan200
+                                                : ShareCoarserThan(fraction, rule.FromClass);
+        if (share && (*share > rule.Threshold || (rule.Inclusive && *share == rule.Threshold))) {
+            return &rule;
+        }
+    }
+    return nullptr;
 }
 
-std::string CoarseGrainedText(const TRunView&) {
-    return "Более 50 % образца крупнее 2 мм: это крупнообломочный грунт, а не песок, и формулы "
-           "программы для него не предназначены.";
+SandName NameOf(const TSandRule& rule, Roundness fragments) {
+    return fragments == Roundness::Rounded ? rule.Rounded : rule.Angular;
+}
+
+bool CoarseGrained(const TRunView& run) {
+    return IsCoarseSoil(ClassifySand(run.Sample.Fraction, run.Reading.Coarse));
+}
+
+std::string CoarseGrainedText(const TRunView& run) {
+    const TSandRule* rule = RuleThatHolds(run.Sample.Fraction, run.Reading.Coarse);
+    return std::string("Более 50 % образца крупнее ") + rule->Bound + " мм: это " +
+           SandNameText(NameOf(*rule, run.Reading.Coarse.Fragments)) +
+           ", а не песок, и формулы программы для него не предназначены.";
 }
 
 // The smallest and the largest of the computed coefficients above zero, m/day; none when no
@@ -200,6 +242,21 @@ std::string CarriedBeyondBoundsText(const TRunView&) {
            "классов: процент выноса получен продолжением кривой.";
 }
 
+bool CoarseSievesMissing(const TRunView& run) {
+    const SandName name = ClassifySand(run.Sample.Fraction, run.Reading.Coarse);
+    return (name == SandName::Pebbles || name == SandName::Rubble) &&
+           !run.Reading.Coarse.CoarserThan200;
+}
+
+std::string CoarseSievesMissingText(const TRunView& run) {
+    const bool rounded = run.Reading.Coarse.Fragments == Roundness::Rounded;
+    return std::string(
+               "Более 50 % образца крупнее 10 мм, а сита 20–200 мм не заданы: без доли "
+               "частиц крупнее 200 мм грунт назван ") +
+           (rounded ? "галечниковым, хотя он может оказаться валунным."
+                    : "щебенистым, хотя он может оказаться глыбовым.");
+}
+
 constexpr TRemarkSeverity Remark = TRemarkSeverity::Remark;
 constexpr TRemarkSeverity Warning = TRemarkSeverity::Warning;
 
@@ -216,21 +273,8 @@ constexpr TCheckRow Checks[] = {
     {"kf-above-computed", Remark, KfAboveComputed, KfAboveComputedText},
     {"kf-below-computed", Remark, KfBelowComputed, KfBelowComputedText},
     {"carried-beyond-bounds", Warning, CarriedBeyondBounds, CarriedBeyondBoundsText},
-};
-
-struct TSandRule {
-    SandName Name;
-    int FromClass;     // the share coarser than this class's lower bound
-    double Threshold;  // %
-    bool Inclusive;    // the threshold itself satisfies the rule
-};
-
-constexpr TSandRule SandRules[] = {
-    {SandName::CoarseGrained, ClassFrom2mm, 50, false},
-    {SandName::Gravelly, ClassFrom2mm, 25, false},
-    {SandName::Coarse, ClassFrom05mm, 50, false},
-    {SandName::Medium, ClassFrom025mm, 50, false},
-    {SandName::Fine, ClassFrom01mm, 75, true},
+    // Further checks of the run above this line; the coarse soil's sieves close the list.
+    {"coarse-sieves-missing", Remark, CoarseSievesMissing, CoarseSievesMissingText},
 };
 
 struct TPermeabilityRow {
@@ -281,20 +325,25 @@ double ShareCoarserThan(const TClassValues& fraction, int k) {
     return share;
 }
 
-SandName ClassifySand(const TClassValues& fraction) {
-    for (const TSandRule& rule : SandRules) {
-        const double share = ShareCoarserThan(fraction, rule.FromClass);
-        if (share > rule.Threshold || (rule.Inclusive && share == rule.Threshold)) {
-            return rule.Name;
-        }
-    }
-    return SandName::Silty;
+SandName ClassifySand(const TClassValues& fraction, const TCoarseGrading& coarse) {
+    const TSandRule* rule = RuleThatHolds(fraction, coarse);
+    return rule != nullptr ? NameOf(*rule, coarse.Fragments) : SandName::Silty;
 }
 
 const char* SandNameText(SandName name) {
     switch (name) {
-        case SandName::CoarseGrained:
-            return "крупнообломочный грунт";
+        case SandName::Boulders:
+            return "валунный грунт";
+        case SandName::Blocks:
+            return "глыбовый грунт";
+        case SandName::Pebbles:
+            return "галечниковый грунт";
+        case SandName::Rubble:
+            return "щебенистый грунт";
+        case SandName::Gravel:
+            return "гравийный грунт";
+        case SandName::Grus:
+            return "дресвяный грунт";
         case SandName::Gravelly:
             return "песок гравелистый";
         case SandName::Coarse:
@@ -307,6 +356,10 @@ const char* SandNameText(SandName name) {
             break;
     }
     return "песок пылеватый";
+}
+
+bool IsCoarseSoil(SandName name) {
+    return name < SandName::Gravelly;
 }
 
 PermeabilityClass ClassifyPermeability(double filtrationCoef) {

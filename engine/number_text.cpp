@@ -1,5 +1,6 @@
 #include "engine/number_text.h"
 
+#include <cassert>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -263,6 +264,33 @@ void AppendNumber(std::string& out, double value, char separator) {
         }
     }
     out.append(buffer, end);
+}
+
+double FixedValue(std::int64_t units, int decimals) {
+    assert(decimals >= 0 && decimals <= LargestFixedDecimals);
+    return static_cast<double>(units) / ExactPowers[decimals];
+}
+
+void AppendFixed(std::string& out, std::int64_t units, int decimals, std::string_view separator) {
+    // The magnitude as unsigned, so that the most negative units have one too.
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    char buffer[24];
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
+    std::string digits(buffer, end);
+    const auto width = static_cast<std::size_t>(decimals) + 1;
+    if (digits.size() < width) {
+        digits.insert(0, width - digits.size(), '0');
+    }
+    if (units < 0) {
+        out += '-';
+    }
+    const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
+    out.append(digits, 0, integerDigits);
+    if (decimals > 0) {
+        out += separator;
+        out.append(digits, integerDigits);
+    }
 }
 
 }  // namespace peskomer

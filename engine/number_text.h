@@ -3,6 +3,7 @@
 // UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,5 +26,19 @@ std::optional<double> ParseNumber(std::string_view text, std::string_view separa
 // Appends the shortest text that reads back to the same double (std::to_chars), with the
 // point replaced by `separator`: 0.42 is "0,42" for a comma, 1e-05 stays "1e-05".
 void AppendNumber(std::string& out, double value, char separator);
+
+// The most decimals that FixedValue and AppendFixed take: 10^22 is the largest exact power of
+// ten among the doubles.
+inline constexpr int LargestFixedDecimals = 22;
+
+// A figure held as whole units of 10^-p (hundredths for p = 2): k = 9990, p = 2 is 99.9.
+// Its double is k / 10^p, one division of two exact doubles (|k| <= 2^53, 0 <= p <= 22), and so
+// the same double that ParseNumber gives for AppendFixed's text of it.
+double FixedValue(std::int64_t units, int decimals);
+
+// Appends k / 10^p with exactly p digits after `separator` (UTF-8), none and no separator for
+// p = 0, and "-" before a negative figure: 9990, 2 and "," give "99,90"; 5 gives "0,05"; -104
+// gives "-1,04".
+void AppendFixed(std::string& out, std::int64_t units, int decimals, std::string_view separator);
 
 }  // namespace peskomer

@@ -36,6 +36,13 @@ std::vector<TReadColumn> ReadColumns(TInputLayout& layout) {
 
 }  // namespace
 
+int TInputLayout::SampleParameterColumn(int i) const {
+    if (i < static_cast<int>(Parameter.size())) {
+        return Parameter[static_cast<std::size_t>(i)];
+    }
+    return SampleParameters[i].Member == &TSoilSample::Viscosity ? Viscosity : WaterTemperature;
+}
+
 THeaderResult ReadHeader(std::span<const std::string_view> names) {
     THeaderResult result;
     TInputLayout& layout = result.Layout;

@@ -29,6 +29,8 @@ struct TInputLayout {
     std::vector<int> Carried;  // columns written out again, in their order
 
     std::size_t FieldCount() const { return Names.size(); }
+    // The column of SampleParameters[i], i = 0..6.
+    int SampleParameterColumn(int i) const;
     bool HasInverse() const { return TargetVelocity != NoColumn; }
 };
 

@@ -1,10 +1,6 @@
 #include "survey/row_reader.h"
 
-#include "engine/arithmetic.h"
-#include "engine/input_conversion.h"
-#include "engine/number_text.h"
 #include "survey/names.h"
-#include "survey/viscosity_memo.h"
 
 namespace peskomer::survey {
 
@@ -14,124 +10,61 @@ std::string_view Cell(std::span<const std::string_view> fields, int column) {
     return column == NoColumn ? std::string_view() : fields[static_cast<std::size_t>(column)];
 }
 
-// Reading stops at the first problem, which Fail records.
-class TRowReading {
-public:
-    TRowReading(const TInputLayout& layout, std::span<const std::string_view> fields,
-                const TNumberReading& numbers, TReadOutcome& outcome)
-        : layout_(layout), fields_(fields), numbers_(numbers), outcome_(outcome) {}
-
-    bool Fail(std::string message) {
-        outcome_.Message = std::move(message);
-        return false;
-    }
-
-    bool Empty(int column) const { return Cell(fields_, column).empty(); }
-
-    // The number in `column`, or false with the message naming the column and the text.
-    bool Number(int column, double& value) {
-        const std::string_view text = Cell(fields_, column);
-        if (const std::optional<double> number =
-                ParseNumber(text, std::string_view(&numbers_.Separator, 1), numbers_.DigitGroups)) {
-            value = *number;
-            return true;
-        }
-        return Fail(layout_.Names[static_cast<std::size_t>(column)] + ": '" + std::string(text) +
-                    "' не является числом");
-    }
-
-    bool Mode(CompositionMode& mode) {
-        const std::string_view text = Cell(fields_, layout_.Mode);
-        if (text.empty() || SameName(text, "percent")) {
-            mode = CompositionMode::Percent;
-            return true;
-        }
-        if (SameName(text, "cumulative")) {
-            mode = CompositionMode::Cumulative;
-            return true;
-        }
-        return Fail(layout_.Names[static_cast<std::size_t>(layout_.Mode)] + ": '" +
-                    std::string(text) + "' — ожидается percent или cumulative");
-    }
-
-    bool Read();
-
-private:
-    bool ReadFractions(CompositionMode mode);
-    bool ReadViscosity();
-
-    const TInputLayout& layout_;
-    std::span<const std::string_view> fields_;
-    const TNumberReading& numbers_;
-    TReadOutcome& outcome_;
-};
-
-bool TRowReading::ReadFractions(CompositionMode mode) {
-    TClassValues values;
+TSampleTextViews RowTexts(const TInputLayout& layout, std::span<const std::string_view> fields) {
+    TSampleTextViews texts;
+    texts.Mode = Cell(fields, layout.Mode);
     for (int k = 1; k <= ClassCount; ++k) {
-        if (!Empty(layout_.Fraction[k]) && !Number(layout_.Fraction[k], values[k])) {
-            return false;
-        }
+        texts.Cells[k] = Cell(fields, layout.Fraction[k]);
     }
-    try {
-        outcome_.Input.Sample.Fraction = ConvertComposition(values, mode);
-    } catch (const ArithmeticFault& fault) {
-        return Fail(std::string(fault.what()) + " (Fraction1 … Fraction11)");
+    for (int i = 0; i < SampleParameterCount; ++i) {
+        texts.Parameters[static_cast<std::size_t>(i)] =
+            Cell(fields, layout.SampleParameterColumn(i));
     }
-    outcome_.Input.Reading.Mode = mode;
-    outcome_.Input.Reading.TypedValues = values;
-    return true;
+    texts.TargetVelocity = Cell(fields, layout.TargetVelocity);
+    return texts;
 }
 
-bool TRowReading::ReadViscosity() {
-    TSoilSample& sample = outcome_.Input.Sample;
-    if (!Empty(layout_.Viscosity)) {
-        return Number(layout_.Viscosity, sample.Viscosity);
-    }
-    outcome_.Input.Reading.ViscosityFromTemperature = true;
-    if (!Number(layout_.WaterTemperature, sample.WaterTemperature)) {
-        return false;
-    }
-    try {
-        sample.Viscosity = ViscosityForTemperature(sample.WaterTemperature);
-    } catch (const ArithmeticFault& fault) {
-        return Fail(layout_.Names[static_cast<std::size_t>(layout_.WaterTemperature)] +
-                    ": вязкость по температуре: " + fault.what());
-    }
-    return true;
+// The column's name as the header writes it, without the blanks around it.
+std::string Name(const TInputLayout& layout, int column) {
+    return std::string(TrimBlanks(layout.Names[static_cast<std::size_t>(column)]));
 }
 
-bool TRowReading::Read() {
-    for (std::size_t i = 0; i < std::size(RequiredParameters); ++i) {
-        if (Empty(layout_.Parameter[i])) {
-            return Fail(RequiredParameters[i].EmptyMessage + std::string(" (") +
-                        RequiredParameters[i].Name + ")");
-        }
+int Column(const TInputLayout& layout, const TReadPlace& place) {
+    switch (place.Kind) {
+        case TReadPlaceKind::Mode:
+            return layout.Mode;
+        case TReadPlaceKind::Class:
+            return layout.Fraction[place.Class];
+        case TReadPlaceKind::Parameter:
+            return layout.SampleParameterColumn(ParameterIndex(*place.Parameter));
+        case TReadPlaceKind::TargetVelocity:
+            return layout.TargetVelocity;
+        case TReadPlaceKind::Composition:
+            break;
     }
-    if (Empty(layout_.Viscosity) && Empty(layout_.WaterTemperature)) {
-        return Fail(TemperatureEmptyMessage + std::string(" (Viscosity, WaterTemperature)"));
+    return NoColumn;
+}
+
+std::string Message(const TInputLayout& layout, const TReadFailure& failure) {
+    const std::string text = "'" + failure.Text + "'";
+    switch (failure.Kind) {
+        case TReadFailureKind::Empty:
+            return EmptyFieldMessage(*failure.Place.Parameter);
+        case TReadFailureKind::NotANumber:
+            return Name(layout, Column(layout, failure.Place)) + ": " + text +
+                   " не является числом";
+        case TReadFailureKind::NotAMode:
+            return Name(layout, layout.Mode) + ": " + text +
+                   " — ожидается процентный или интегральный (percent или cumulative)";
+        case TReadFailureKind::Fault:
+            break;
     }
-    CompositionMode mode = CompositionMode::Percent;
-    if (!Mode(mode) || !ReadFractions(mode)) {
-        return false;
+    if (failure.Place.Kind == TReadPlaceKind::Composition) {
+        return failure.FaultText + " (" + Name(layout, layout.Fraction[1]) + " … " +
+               Name(layout, layout.Fraction[ClassCount]) + ")";
     }
-    TSoilSample& sample = outcome_.Input.Sample;
-    for (std::size_t i = 0; i < std::size(RequiredParameters); ++i) {
-        if (!Number(layout_.Parameter[i], sample.*RequiredParameters[i].Member)) {
-            return false;
-        }
-    }
-    if (!ReadViscosity()) {
-        return false;
-    }
-    if (!Empty(layout_.TargetVelocity)) {
-        double target = 0;
-        if (!Number(layout_.TargetVelocity, target)) {
-            return false;
-        }
-        outcome_.Input.TargetVelocity = target;
-    }
-    return true;
+    return Name(layout, Column(layout, failure.Place)) +
+           ": вязкость по температуре: " + failure.FaultText;
 }
 
 }  // namespace
@@ -139,7 +72,13 @@ bool TRowReading::Read() {
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
                      const TNumberReading& numbers) {
     TReadOutcome outcome;
-    outcome.Ok = TRowReading(layout, fields, numbers, outcome).Read();
+    const TSampleReadResult read =
+        ReadSample(RowTexts(layout, fields), numbers, outcome.Input.Sample, outcome.Input.Reading);
+    outcome.Ok = read.Ok();
+    outcome.Input.TargetVelocity = read.TargetVelocity;
+    if (!outcome.Ok) {
+        outcome.Message = Message(layout, *read.Failure);
+    }
     return outcome;
 }
 

@@ -1,4 +1,5 @@
-// One row of the table into a soil sample, read the way the main window reads its fields.
+// One row of the table into a soil sample: the row's cells handed to ReadSample, the one
+// reading of a sample, and its failure worded for the row's Status.
 #pragma once
 
 #include <optional>
@@ -9,15 +10,9 @@
 #include "engine/assessment.h"
 #include "engine/soil_model.h"
 #include "survey/input_layout.h"
+#include "survey/sample_reader.h"
 
 namespace peskomer::survey {
-
-// How a cell's text becomes a number: the number conversion with the table's decimal
-// separator and, for a table from a spreadsheet, digit groups ("2 560,4").
-struct TNumberReading {
-    char Separator = ',';
-    bool DigitGroups = false;
-};
 
 struct TRowInput {
     TSoilSample Sample;
@@ -31,15 +26,14 @@ struct TReadOutcome {
     TRowInput Input;
 };
 
-// Mirrors the window: an empty class cell is 0; the first empty one of Porosity, FlowAngle,
-// RockUnitWeight, WaterUnitWeight, FiltrationCoef, then Viscosity and WaterTemperature both,
-// stops the row with the window's message; then Mode ("percent" or "cumulative", empty is
-// percent); then the class cells, the five parameters, WaterTemperature when Viscosity is
-// empty (the viscosity then comes from ViscosityFromTemperature) and Viscosity are converted
-// in this order as `numbers` says, the first text that is not a number stopping the row;
-// TargetVelocity last. A cell of blanks is not empty, and not a number. A cumulative curve
-// whose step is beyond the largest double stops the row with the overflow fault's text.
-// `fields` has the header's count.
+// ReadSample over the row's cells of Mode, Fraction1..Fraction11, the seven parameters and
+// TargetVelocity (an absent column is an empty cell), read as `numbers` says. The message
+// names a column as the header names it and carries no key of the tool's own: an empty field
+// gets the window's message ("Заполните поле пористости!"), a text that is not a number
+// "Пористость: '0,4a' не является числом", an unknown mode the words it may be, a cumulative
+// step beyond the largest double the overflow's text with the first and the last class
+// columns ("Floating point overflow (Меньше 0,005 … Более 10)"), a temperature whose
+// viscosity overflows its column and the fault's text. `fields` has the header's count.
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
                      const TNumberReading& numbers);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "survey/csv_reader.h"
+#include "survey/decimal_separator.h"
 #include "survey/encoding.h"
 #include "survey/input_layout.h"
 #include "survey/ordered_pool.h"
@@ -136,7 +137,7 @@ TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutp
     TTableSummary summary;
     TTableFormat format;
     format.Delimiter = DetectDelimiter(text);
-    format.Separator = format.Delimiter == ';' ? ',' : '.';
+    format.Separator = TableDecimalSeparator(text, format.Delimiter);
     format.DigitGroups = options.DigitGroups;
     format.Windows1251 = options.Encoding == TextEncoding::Windows1251;
     TCsvReader reader(text, format.Delimiter);

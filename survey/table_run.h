@@ -40,9 +40,10 @@ struct TTableSummary {
     unsigned Threads = 0;
 };
 
-// Computes the UTF-8 table `text` into `sink`. The delimiter comes from the header line (';'
-// with the decimal comma, ',' with the point), and so do the line ends: CR LF when the
-// header's line ends so, else LF. Throws what the sink throws.
+// Computes the UTF-8 table `text` into `sink`. The delimiter comes from the header line, the
+// decimal separator of its cells, read and written, from the table (TableDecimalSeparator),
+// and the line ends from the header's line: CR LF when it ends so, else LF. Throws what the
+// sink throws.
 TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
                        TProgress& progress);
 

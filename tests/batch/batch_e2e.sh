@@ -58,7 +58,7 @@ grep -q ';Unstable;[0-9,]*;[0-9,]*;[0-9,]*;Unstable;Unstable;[0-9,]*;[0-9,]*;Sta
 
 # Exit statuses: 1 for a row that is not ok, 2 for a table that cannot be computed.
 expect_status 1 "$tool" "$dir/bad_row.csv" -o "$dir/bad_row.out"
-grep -q 'Заполните поле пористости! (Porosity)$' "$dir/bad_row.out" ||
+grep -q ';Заполните поле пористости!$' "$dir/bad_row.out" ||
     fail "the bad row's Status is missing"
 grep -q 'не рассчитано строк: 1 из 2' "$dir/err" || fail "no count of failed rows on stderr"
 echo "earlier output" >"$dir/kept.out"

@@ -227,14 +227,15 @@ TEST(Assessment, SeveralRemarksOfARealRunInTheFixedOrder) {
     EXPECT_LT(results.KTerzaghiHigh, 0);
 
     const std::vector<TRemark> remarks = AssessSample(sample, results, reading);
+    // 80 % coarser than 10 mm and no coarse sieves: pebbles, whose sieves are missing.
     const std::vector<std::string> expected{
         "negative-content", "falling-curve",  "porosity-range",    "temperature-range",
-        "d60-extrapolated", "coarse-grained", "kf-below-computed",
+        "d60-extrapolated", "coarse-grained", "kf-below-computed", "coarse-sieves-missing",
     };
     EXPECT_EQ(Codes(remarks), expected);
     EXPECT_NE(remarks[0].Text.find("в классе «5-10»"), std::string::npos) << remarks[0].Text;
     EXPECT_NE(remarks[1].Text.find("от «2-5» к «5-10»"), std::string::npos) << remarks[1].Text;
-    EXPECT_EQ(ClassifySand(sample.Fraction), SandName::CoarseGrained);
+    EXPECT_EQ(ClassifySand(sample.Fraction), SandName::Pebbles);
 }
 
 TEST(Assessment, OneRemarkNamesEveryClassConcerned) {
@@ -255,45 +256,218 @@ TEST(Assessment, OneRemarkNamesEveryClassConcerned) {
 struct SandCase {
     const char* Name;
     TClassValues Fraction;
+    TCoarseGrading Coarse;
     SandName Sand;
     const char* Text;
 };
 
+constexpr Roundness Rounded = Roundness::Rounded;
+constexpr Roundness Angular = Roundness::Angular;
+
 const SandCase SandCases[] = {
-    {"WorkedExample", ExamplePercent, SandName::Silty, "песок пылеватый"},
-    {"HalfCoarserThan2mm", Classes({50, 0, 0, 0, 0, 0, 0, 0, 50}), SandName::Gravelly,
+    {"WorkedExample", ExamplePercent, {}, SandName::Silty, "песок пылеватый"},
+    {"AngularFragmentsOfASand", ExamplePercent, {Angular, {}}, SandName::Silty, "песок пылеватый"},
+    // Coarser than 200 mm: the share from the coarse sieves, strictly above half.
+    {"HalfCoarserThan200mm",
+     Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}),
+     {Rounded, 50},
+     SandName::Pebbles,
+     "галечниковый грунт"},
+    {"MoreThanHalfCoarserThan200mm",
+     Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}),
+     {Rounded, Above(50)},
+     SandName::Boulders,
+     "валунный грунт"},
+    {"MoreThanHalfCoarserThan200mmAngular",
+     Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}),
+     {Angular, Above(50)},
+     SandName::Blocks,
+     "глыбовый грунт"},
+    {"CoarseSievesWithNothingAbove200mm",
+     Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}),
+     {Rounded, 0},
+     SandName::Pebbles,
+     "галечниковый грунт"},
+    // Without the coarse sieves the name stops at pebbles.
+    {"AllCoarserThan10mmWithoutCoarseSieves",
+     Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}),
+     {},
+     SandName::Pebbles,
+     "галечниковый грунт"},
+    {"HalfCoarserThan10mm",
+     Classes({40, 0, 0, 0, 0, 0, 0, 0, 10, 0, 50}),
+     {},
+     SandName::Gravel,
+     "гравийный грунт"},
+    {"MoreThanHalfCoarserThan10mm",
+     Classes({50, 0, 0, 0, 0, 0, 0, 0, 0, 0, Above(50)}),
+     {},
+     SandName::Pebbles,
+     "галечниковый грунт"},
+    {"MoreThanHalfCoarserThan10mmAngular",
+     Classes({50, 0, 0, 0, 0, 0, 0, 0, 0, 0, Above(50)}),
+     {Angular, {}},
+     SandName::Rubble,
+     "щебенистый грунт"},
+    {"HalfCoarserThan2mm",
+     Classes({50, 0, 0, 0, 0, 0, 0, 0, 50}),
+     {},
+     SandName::Gravelly,
      "песок гравелистый"},
-    {"MoreThanHalfCoarserThan2mm", Classes({50, 0, 0, 0, 0, 0, 0, 0, 0, 0, Above(50)}),
-     SandName::CoarseGrained, "крупнообломочный грунт"},
+    {"HalfCoarserThan2mmAngular",
+     Classes({50, 0, 0, 0, 0, 0, 0, 0, 50}),
+     {Angular, {}},
+     SandName::Gravelly,
+     "песок гравелистый"},
+    {"MoreThanHalfCoarserThan2mm",
+     Classes({50, 0, 0, 0, 0, 0, 0, 0, Above(50)}),
+     {},
+     SandName::Gravel,
+     "гравийный грунт"},
+    {"MoreThanHalfCoarserThan2mmAngular",
+     Classes({50, 0, 0, 0, 0, 0, 0, 0, Above(50)}),
+     {Angular, {}},
+     SandName::Grus,
+     "дресвяный грунт"},
     // A quarter coarser than 2 mm, the rest between 0.1 and 0.25 mm: fine.
-    {"QuarterCoarserThan2mm", Classes({0, 0, 0, 0, 75, 0, 0, 0, 25}), SandName::Fine,
+    {"QuarterCoarserThan2mm",
+     Classes({0, 0, 0, 0, 75, 0, 0, 0, 25}),
+     {},
+     SandName::Fine,
      "песок мелкий"},
-    {"MoreThanAQuarterCoarserThan2mm", Classes({0, 0, 0, 0, 75, 0, 0, 0, Above(25)}),
-     SandName::Gravelly, "песок гравелистый"},
-    {"HalfCoarserThan05mm", Classes({50, 0, 0, 0, 0, 0, 50}), SandName::Silty, "песок пылеватый"},
-    {"MoreThanHalfCoarserThan05mm", Classes({50, 0, 0, 0, 0, 0, Above(50)}), SandName::Coarse,
+    {"MoreThanAQuarterCoarserThan2mm",
+     Classes({0, 0, 0, 0, 75, 0, 0, 0, Above(25)}),
+     {},
+     SandName::Gravelly,
+     "песок гравелистый"},
+    {"HalfCoarserThan05mm",
+     Classes({50, 0, 0, 0, 0, 0, 50}),
+     {},
+     SandName::Silty,
+     "песок пылеватый"},
+    {"MoreThanHalfCoarserThan05mm",
+     Classes({50, 0, 0, 0, 0, 0, Above(50)}),
+     {},
+     SandName::Coarse,
      "песок крупный"},
-    {"HalfCoarserThan025mm", Classes({50, 0, 0, 0, 0, 50}), SandName::Silty, "песок пылеватый"},
-    {"MoreThanHalfCoarserThan025mm", Classes({50, 0, 0, 0, 0, Above(50)}), SandName::Medium,
+    {"HalfCoarserThan025mm", Classes({50, 0, 0, 0, 0, 50}), {}, SandName::Silty, "песок пылеватый"},
+    {"MoreThanHalfCoarserThan025mm",
+     Classes({50, 0, 0, 0, 0, Above(50)}),
+     {},
+     SandName::Medium,
      "песок средней крупности"},
-    {"ThreeQuartersCoarserThan01mm", Classes({25, 0, 0, 0, 75}), SandName::Fine, "песок мелкий"},
-    {"LessThanThreeQuartersCoarserThan01mm", Classes({25, 0, 0, 0, Below(75)}), SandName::Silty,
+    {"ThreeQuartersCoarserThan01mm",
+     Classes({25, 0, 0, 0, 75}),
+     {},
+     SandName::Fine,
+     "песок мелкий"},
+    {"LessThanThreeQuartersCoarserThan01mm",
+     Classes({25, 0, 0, 0, Below(75)}),
+     {},
+     SandName::Silty,
      "песок пылеватый"},
     // From the coarsest class down, 0.1 + 0.1 + 24.8 is 25 in double and not more than 25;
     // added the other way it would be 25.000000000000004.
-    {"SharesAddedFromTheCoarsestDown", Classes({0, 0, 0, 0, 75, 0, 0, 0, 24.8, 0.1, 0.1}),
-     SandName::Fine, "песок мелкий"},
+    {"SharesAddedFromTheCoarsestDown",
+     Classes({0, 0, 0, 0, 75, 0, 0, 0, 24.8, 0.1, 0.1}),
+     {},
+     SandName::Fine,
+     "песок мелкий"},
 };
 
 class SandNames : public ::testing::TestWithParam<SandCase> {};
 
 TEST_P(SandNames, FirstRuleThatHolds) {
     const SandCase& row = GetParam();
-    EXPECT_EQ(ClassifySand(row.Fraction), row.Sand);
-    EXPECT_STREQ(SandNameText(ClassifySand(row.Fraction)), row.Text);
+    EXPECT_EQ(ClassifySand(row.Fraction, row.Coarse), row.Sand);
+    EXPECT_STREQ(SandNameText(ClassifySand(row.Fraction, row.Coarse)), row.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SandNames, ::testing::ValuesIn(SandCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The remarks of a coarse soil: the warning names it by the bound that makes it, the remark on
+// the coarse sieves comes only where the share coarser than 200 mm would decide the name.
+struct CoarseRemarkCase {
+    const char* Name;
+    TClassValues Fraction;
+    TCoarseGrading Coarse;
+    std::vector<std::string> Codes;
+    const char* Warning;       // in the coarse-grained text
+    const char* SievesRemark;  // in the coarse-sieves-missing text, when it is expected
+};
+
+const CoarseRemarkCase CoarseRemarkCases[] = {
+    {"Gravel",
+     Classes({40, 0, 0, 0, 0, 0, 0, 0, 10, 0, 50}),
+     {},
+     {"coarse-grained"},
+     "Более 50 % образца крупнее 2 мм: это гравийный грунт, а не песок",
+     nullptr},
+    {"GrusOfAngularFragments",
+     Classes({40, 0, 0, 0, 0, 0, 0, 0, 10, 0, 50}),
+     {Angular, {}},
+     {"coarse-grained"},
+     "крупнее 2 мм: это дресвяный грунт",
+     nullptr},
+    {"PebblesWithoutCoarseSieves",
+     Classes({40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60}),
+     {},
+     {"coarse-grained", "coarse-sieves-missing"},
+     "крупнее 10 мм: это галечниковый грунт",
+     "грунт назван галечниковым, хотя он может оказаться валунным"},
+    {"RubbleWithoutCoarseSieves",
+     Classes({40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60}),
+     {Angular, {}},
+     {"coarse-grained", "coarse-sieves-missing"},
+     "крупнее 10 мм: это щебенистый грунт",
+     "грунт назван щебенистым, хотя он может оказаться глыбовым"},
+    {"PebblesWithCoarseSieves",
+     Classes({40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60}),
+     {Rounded, 50},
+     {"coarse-grained"},
+     "крупнее 10 мм: это галечниковый грунт",
+     nullptr},
+    {"Boulders",
+     Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}),
+     {Rounded, 60},
+     {"coarse-grained"},
+     "Более 50 % образца крупнее 200 мм: это валунный грунт",
+     nullptr},
+    {"Blocks",
+     Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}),
+     {Angular, 60},
+     {"coarse-grained"},
+     "крупнее 200 мм: это глыбовый грунт",
+     nullptr},
+};
+
+class CoarseRemarks : public ::testing::TestWithParam<CoarseRemarkCase> {};
+
+TEST_P(CoarseRemarks, NameTheSoilAndAskForTheCoarseSieves) {
+    const CoarseRemarkCase& row = GetParam();
+    TAssessedRun run;
+    run.Sample.Fraction = row.Fraction;
+    run.Reading.Coarse = row.Coarse;
+    const std::vector<TRemark> remarks = AssessSample(run.Sample, run.Results, run.Reading);
+    ASSERT_EQ(Codes(remarks), row.Codes);
+    EXPECT_EQ(remarks[0].Severity, TRemarkSeverity::Warning);
+    EXPECT_NE(remarks[0].Text.find(row.Warning), std::string::npos) << remarks[0].Text;
+    if (row.SievesRemark != nullptr) {
+        EXPECT_EQ(remarks[1].Severity, TRemarkSeverity::Remark);
+        EXPECT_NE(remarks[1].Text.find(row.SievesRemark), std::string::npos) << remarks[1].Text;
+    }
+    // The batch tool's codes without the texts: the same.
+    std::string codes;
+    AppendRemarkCodes(run.Sample, run.Results, run.Reading, codes);
+    std::string joined;
+    for (const std::string& code : row.Codes) {
+        joined += (joined.empty() ? "" : "|") + code;
+    }
+    EXPECT_EQ(codes, joined);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soils, CoarseRemarks, ::testing::ValuesIn(CoarseRemarkCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ShareCoarserThan, AddsTheClassesAboveTheBound) {

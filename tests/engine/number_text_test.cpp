@@ -86,5 +86,48 @@ TEST(NumberWriting, UsesTheTablesSeparator) {
     EXPECT_EQ(text, "0,42;1e-05;24.699367876163457");
 }
 
+TEST(FixedFigures, TextsWithExactlyTheDecimals) {
+    const struct {
+        const char* Name;
+        std::int64_t Units;
+        int Decimals;
+        const char* Separator;
+        const char* Text;
+    } rows[] = {
+        {"Hundredths", 9990, 2, ",", "99,90"},
+        {"BelowOne", 5, 2, ",", "0,05"},
+        {"Zero", 0, 3, ",", "0,000"},
+        {"Negative", -104, 2, ",", "-1,04"},
+        {"NegativeBelowOne", -5, 2, ".", "-0.05"},
+        {"NoDecimals", 99, 0, ",", "99"},
+        {"OtherLocalesSeparator", 15, 1, "\xD9\xAB",
+         "1\xD9\xAB"
+         "5"},
+        {"MostNegative", INT64_MIN, 2, ",", "-92233720368547758,08"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        std::string text = "=";
+        AppendFixed(text, row.Units, row.Decimals, row.Separator);
+        EXPECT_EQ(text, std::string("=") + row.Text);
+    }
+}
+
+// k / 10^p is the double that reading its text gives, however the division rounds.
+TEST(FixedFigures, ValueReadsBackFromTheText) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        const auto units = static_cast<std::int64_t>(random() % 20'000'001) - 10'000'000;
+        const int decimals = static_cast<int>(random() % 8);
+        std::string text;
+        AppendFixed(text, units, decimals, ",");
+        const std::optional<double> back = ParseNumber(text, ",");
+        ASSERT_TRUE(back.has_value()) << text;
+        ASSERT_EQ(*back, FixedValue(units, decimals)) << text;
+    }
+    EXPECT_EQ(FixedValue(9990, 2), 99.9);
+    EXPECT_EQ(FixedValue(1, 22), 1e-22);
+}
+
 }  // namespace
 }  // namespace peskomer

@@ -107,5 +107,50 @@ TEST(ColumnNames, BatchToolComputesARussianTableAlike) {
     EXPECT_EQ(russian.Table.Rows, english.Table.Rows);
 }
 
+// A row's message names its column as the header writes it, and carries no name of the
+// tool's own.
+TEST(ColumnNames, RowMessagesNameTheColumnsAsTheHeaderDoes) {
+    const std::string header = RussianHeader();
+    const std::vector<std::string> names = testing::ReadRecords(header, ';').Fields.at(0);
+    const std::string example = std::string("Скв. 1;2,0;П-1;") + testing::ExampleRow;
+    const std::vector<std::string> cells =
+        testing::ReadRecords(example.substr(0, example.rfind(';')), ';').Fields.at(0);
+    const struct {
+        const char* Label;
+        testing::TCellChanges Changes;  // by the Russian names
+        const char* Status;
+    } rows[] = {
+        {"not a number",
+         {{"Удельный вес воды", "0,98 7"}},
+         "Удельный вес воды: '0,98 7' не является числом"},
+        {"a class", {{"0,1-0,25", "36.2"}}, "0,1-0,25: '36.2' не является числом"},
+        {"empty porosity", {{"Пористость", ""}}, "Заполните поле пористости!"},
+        {"viscosity and temperature empty",
+         {{"Вязкость", ""}},
+         "Заполните поле температуры грунта!"},
+        {"temperature's viscosity",
+         {{"Вязкость", ""}, {"Температура", "-1e6"}},
+         "Температура: вязкость по температуре: Floating point overflow"},
+        {"cumulative step",
+         {{"Режим", "cumulative"}, {"5-10", "-1e308"}, {"Более 10", "1e308"}},
+         "Floating point overflow (Меньше 0,005 … Более 10)"},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> changed = cells;
+        for (const auto& [name, text] : row.Changes) {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                changed[i] = names[i] == name ? text : changed[i];
+            }
+        }
+        std::string line;
+        for (const std::string& cell : changed) {
+            line += (line.empty() ? "" : ";") + cell;
+        }
+        const testing::TTableRun run = testing::RunText(header + "\n" + line + "\n");
+        ASSERT_EQ(run.Table.Rows.size(), 1u) << row.Label;
+        EXPECT_EQ(run.Table.Cell(0, "Status"), row.Status) << row.Label;
+    }
+}
+
 }  // namespace
 }  // namespace peskomer::survey

@@ -33,18 +33,18 @@ TSoilSample Example() {
 
 const RowCase RowCases[] = {
     {"Good", {}, "ok", Example},
-    {"EmptyPorosity", {{"Porosity", ""}}, "Заполните поле пористости! (Porosity)", nullptr},
+    {"EmptyPorosity", {{"Porosity", ""}}, "Заполните поле пористости!", nullptr},
     {"FirstEmptyFieldIsReported",
      {{"WaterUnitWeight", ""}, {"FlowAngle", ""}, {"Fraction3", "x"}},
-     "Заполните поле направления фильтрации! (FlowAngle)",
+     "Заполните поле направления фильтрации!",
      nullptr},
     {"EmptyFiltrationCoef",
      {{"FiltrationCoef", ""}},
-     "Заполните поле коэффициента фильтрации, хотябы приблизительно! (FiltrationCoef)",
+     "Заполните поле коэффициента фильтрации, хотябы приблизительно!",
      nullptr},
     {"ViscosityAndTemperatureEmpty",
      {{"Viscosity", ""}},
-     "Заполните поле температуры грунта! (Viscosity, WaterTemperature)",
+     "Заполните поле температуры грунта!",
      nullptr},
     {"Letter", {{"Fraction3", "3,6a"}}, "Fraction3: '3,6a' не является числом", nullptr},
     {"BlanksAreNotEmptyButNotANumber",
@@ -86,7 +86,11 @@ const RowCase RowCases[] = {
      nullptr},
     {"BadMode",
      {{"Mode", "integral"}},
-     "Mode: 'integral' — ожидается percent или cumulative",
+     "Mode: 'integral' — ожидается процентный или интегральный (percent или cumulative)",
+     nullptr},
+    {"UnknownRussianMode",
+     {{"Mode", "Интегральная"}},
+     "Mode: 'Интегральная' — ожидается процентный или интегральный (percent или cumulative)",
      nullptr},
     {"BadTarget",
      {{"TargetVelocity", "fast"}},
@@ -135,6 +139,23 @@ const RowCase RowCases[] = {
          return peskomer::ExampleParametersWith(
              ConvertComposition(peskomer::ExampleCumulative, CompositionMode::Cumulative));
      }},
+    {"CumulativeInTheWindowsWord",
+     {{"Mode", "Интегральный"},
+      {"Fraction3", "15,8"},
+      {"Fraction4", "29,9"},
+      {"Fraction5", "66,1"},
+      {"Fraction6", "90,9"},
+      {"Fraction7", "100"},
+      {"Fraction8", "100"},
+      {"Fraction9", "100"},
+      {"Fraction10", "100"},
+      {"Fraction11", "100"}},
+     "ok",
+     [] {
+         return peskomer::ExampleParametersWith(
+             ConvertComposition(peskomer::ExampleCumulative, CompositionMode::Cumulative));
+     }},
+    {"PercentInTheWindowsWord", {{"Mode", "ПРОЦЕНТНЫЙ"}}, "ok", Example},
 };
 
 class TableRows : public ::testing::TestWithParam<RowCase> {};
@@ -146,6 +167,12 @@ TEST_P(TableRows, GetTheirStatusAndTheEnginesFigures) {
     const testing::TTableRun run = testing::RunText(text);
     ASSERT_EQ(run.Table.Rows.size(), 2U);
     EXPECT_EQ(run.Table.Cell(1, "Status"), row.Status);
+    // The mode goes out as the row had it, refused or not.
+    std::string mode = "percent";
+    for (const auto& [name, text] : row.Changes) {
+        mode = std::string(name) == "Mode" ? text : mode;
+    }
+    EXPECT_EQ(run.Table.Cell(1, "Mode"), mode);
     if (!row.Sample) {
         for (const TResultField& field : ResultFields) {
             EXPECT_EQ(run.Table.Cell(1, field.Name), "") << field.Name;
@@ -244,10 +271,10 @@ const AssessedCase AssessedCases[] = {
       {"Fraction7", "0"},
       {"Fraction10", "0,0001"},
       {"Fraction11", "99,9999"}},
-     "крупнообломочный грунт",
+     "галечниковый грунт",
      "водопроницаемый",
      "d10-extrapolated|d17-extrapolated|d60-extrapolated|coarse-grained|kf-below-computed|"
-     "carried-beyond-bounds"},
+     "carried-beyond-bounds|coarse-sieves-missing"},
     // The curve falls from 15,8 to 12 and back up: contents 0, 12.2, 3.6, -3.8, 54.1, 24.8, 9.1,
     // so 88 % is coarser than 0.1 mm, a fine sand; the viscosity comes from 45 degrees.
     {"FallingCurveAndHotWater",

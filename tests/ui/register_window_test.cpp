@@ -27,8 +27,10 @@ struct TRegisterProgram : TProgramFixture {
     TRegisterProgram() {
         TRegisterAskers askers;
         askers.Import = [](const QString&) { return ExampleTable; };
-        askers.Save = [this](const QString&) { return folder.filePath("survey"); };
-        askers.Open = [this](const QString&) { return folder.filePath("survey.peskomer-survey"); };
+        askers.Survey.Save = [this](const QString&) { return folder.filePath("survey"); };
+        askers.Survey.Open = [this](const QString&) {
+            return folder.filePath("survey.peskomer-survey");
+        };
         askers.Export = [this](const QString&) { return exportTarget; };
         askers.Summary = [this](const QString&) { return summaryTarget; };
         askers.CloseQuestion = [this] {
@@ -73,6 +75,7 @@ class RegisterWindowTest : public QObject {
 private slots:
     void openRowInMainComputeAndWriteBack();
     void writingBackToAGoneRowIsRefused();
+    void viscosityFromTheTemperatureStaysSoThroughWriteBack();
     void programThatNeverOpenedTheRegisterClosesAsBefore();
     void closeQuestionOnlyWithUnsavedChanges();
     void registerShortcutsActInTheRegister();
@@ -146,6 +149,41 @@ void RegisterWindowTest::writingBackToAGoneRowIsRefused() {
     program.Journal().Model().UndoStack()->undo();
     program.Trigger(program.Journal(), "ActionUpdateFromMain");
     QCOMPARE(program.watchdog.Boxes().size(), 2);
+}
+
+// A row whose viscosity comes from its temperature, opened in the main window, computed there
+// and written back, still has it from the temperature; a viscosity the user types there goes
+// back as typed.
+void RegisterWindowTest::viscosityFromTheTemperatureStaysSoThroughWriteBack() {
+    TRegisterProgram program;
+    program.ImportExample();
+    program.Choose(1);  // П-102: no viscosity, 6,5 °C
+    program.Trigger(program.Journal(), "ActionOpenInMain");
+    QCOMPARE(program.Field(6)->text(), QString());
+    program.Compute();
+    QCOMPARE(program.Field(6)->text(), QStringLiteral("0,0145"));
+    QVERIFY(program.windows.Samples().CurrentTexts().ViscosityFromTemperature);
+    program.Trigger(program.Journal(), "ActionUpdateFromMain");
+    QTRY_VERIFY(!program.Journal().Model().Computing());
+    const TRegisterRow& row = program.Journal().Model().Row(1);
+    QCOMPARE(row.Texts.Field(TParameter::Viscosity), QString());
+    QCOMPARE(row.Texts.Field(TParameter::WaterTemperature), QStringLiteral("6,5"));
+    QVERIFY(row.Outcome.Reading.ViscosityFromTemperature);
+    // A second run on the same texts still reads the viscosity as worked out, and the report
+    // says so.
+    program.Compute();
+    QVERIFY(program.windows.LastRun().Snapshot()->Reading.ViscosityFromTemperature);
+    // Typed over, it is the user's: it goes back typed.
+    program.TypeIntoField(6, QStringLiteral("0,0146"));
+    QVERIFY(!program.windows.Samples().CurrentTexts().ViscosityFromTemperature);
+    program.Trigger(program.Journal(), "ActionUpdateFromMain");
+    QCOMPARE(program.Journal().Model().Row(1).Texts.Field(TParameter::Viscosity),
+             QStringLiteral("0,0146"));
+    // So is a worked-out viscosity whose temperature was changed after the run.
+    program.TypeIntoField(6, QString());
+    program.Compute();
+    program.TypeIntoField(7, QStringLiteral("20"));
+    QVERIFY(!program.windows.Samples().CurrentTexts().ViscosityFromTemperature);
 }
 
 void RegisterWindowTest::programThatNeverOpenedTheRegisterClosesAsBefore() {

@@ -67,15 +67,15 @@ void StatusLineTest::coarseSampleWarns() {
     CoarseRun(f);
     QCOMPARE(f.watchdog.Texts(), QStringList());
     const QString full = Line(f)->FullText();
-    QVERIFY2(full.startsWith(WarningOf("Крупнообломочный грунт — Диаметр d10 больше 10 мм")),
+    QVERIFY2(full.startsWith(WarningOf("Галечниковый грунт — Диаметр d10 больше 10 мм")),
              qPrintable(full));
-    QVERIFY2(full.endsWith(QStringLiteral(" — ещё 5")), qPrintable(full));
+    QVERIFY2(full.endsWith(QStringLiteral(" — ещё 6")), qPrintable(full));
     QCOMPARE(Line(f)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     // The line fits its area: the remark gives way, the name and the count stay.
     const QString shown = Line(f)->text();
     QVERIFY(shown.contains(QChar(0x2026)));
-    QVERIFY(shown.startsWith(QStringLiteral("Крупнообломочный грунт — ")));
-    QVERIFY(shown.endsWith(QStringLiteral(" — ещё 5")));
+    QVERIFY(shown.startsWith(QStringLiteral("Галечниковый грунт — ")));
+    QVERIFY(shown.endsWith(QStringLiteral(" — ещё 6")));
     QVERIFY(QFontMetrics(Line(f)->font()).horizontalAdvance(shown) <=
             Line(f)->contentsRect().width());
     QCOMPARE(Line(f)->toolTip(), full);
@@ -157,13 +157,14 @@ void StatusLineTest::fullListFromTheLineAndTheMenu() {
     QCOMPARE(f.watchdog.Boxes().size(), 1);
     QCOMPARE(f.watchdog.Boxes().front().ObjectName, QStringLiteral("RemarksWindow"));
     const QStringList lines = f.windows.Remarks().Lines();
-    QCOMPARE(lines.size(), 2 + 6);
-    QCOMPARE(lines[0], QStringLiteral("Грунт по ГОСТ 25100: крупнообломочный грунт."));
+    QCOMPARE(lines.size(), 2 + 7);
+    QCOMPARE(lines[0], QStringLiteral("Грунт по ГОСТ 25100: галечниковый грунт."));
     QCOMPARE(lines[1],
              QStringLiteral("По коэффициенту фильтрации Кф = 1,3 м/сут: водопроницаемый."));
     QVERIFY(lines[2].startsWith(QStringLiteral("Предупреждение: Диаметр d10 больше 10 мм")));
     QVERIFY(lines[6].startsWith(QStringLiteral("Замечание: Введённый коэффициент фильтрации")));
     QVERIFY(lines[7].startsWith(QStringLiteral("Предупреждение: Максимальный выносимый диаметр")));
+    QVERIFY(lines[8].startsWith(QStringLiteral("Замечание: Более 50 % образца крупнее 10 мм")));
     QCOMPARE(f.windows.Remarks().findChild<QTextEdit*>()->toPlainText(),
              lines.join(QStringLiteral("\n\n")));
 
@@ -248,7 +249,7 @@ void StatusLineTest::classTotalComesBeforeTheRun() {
 
     CoarseRun(f);  // a run with warnings
     const QString warned = Line(f)->FullText();
-    QVERIFY(warned.startsWith(QStringLiteral("Крупнообломочный грунт — ")));
+    QVERIFY(warned.startsWith(QStringLiteral("Галечниковый грунт — ")));
     f.TypeIntoCell(11, QStringLiteral("99,9"));
     QCOMPARE(Line(f)->text(), outOfDate);
     QTest::mouseClick(Line(f), Qt::LeftButton);  // the run's remarks are still there to list

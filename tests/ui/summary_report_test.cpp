@@ -18,10 +18,10 @@
 #include <QtTest>
 #include <csignal>
 
-#include "file_size_limit.h"
 #include "form1_fixture.h"
 #include "poppler.h"
 #include "survey/row_calculation.h"
+#include "tests/model/file_size_limit.h"
 #include "ui/charts/overlaid_curves_plot.h"
 #include "ui/output/summary_report.h"
 

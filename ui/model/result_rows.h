@@ -39,6 +39,7 @@ struct TResultRow {
     const char* Key;  // "MeanDiameter", "D10", ..., "HomogeneityVerdict", "KTerzaghiHigh"
     TResultGroup Group = TResultGroup::Results;
     QString Caption;  // as the main window captions the value, inner blanks single
+    QString Short;    // as a table's column heading names it: "d10, мм", "Iкр"
     QString Value;    // "0,00910", or a verdict's text
     QString Unit;     // "мм"; empty for a verdict
     TResultJoin Join = TResultJoin::None;
@@ -47,6 +48,9 @@ struct TResultRow {
 };
 
 std::vector<TResultRow> ResultRows(const TSoilResults& results, const TNumberFormat& numbers);
+
+// The short caption of the row of `key`, one of ResultRows' keys, without a run.
+QString ShortCaptionOf(std::string_view key);
 
 // The row of `key` in `rows`; the key must be one of ResultRows'.
 const TResultRow& ResultRowOf(const std::vector<TResultRow>& rows, std::string_view key);

@@ -17,28 +17,28 @@ namespace {
 
 struct TResultColumn {
     const char* Key;
-    const char* Caption;
+    const char* Caption;  // nullptr: the result row's short caption
     bool Figure;
 };
 
 // The result columns in their order; Shown holds their texts in the same order.
 constexpr TResultColumn ResultColumns[] = {
-    {"D10", "d10, мм", true},
-    {"D17", "d17, мм", true},
-    {"D60", "d60, мм", true},
-    {"NonUniformity", "h", true},
-    {"HomogeneityVerdict", "Однородность", false},
-    {"SuffosionVerdict", "Суффозионная опасность", false},
-    {"FrostHeaveClass", "Пучинистость", false},
-    {"MaxCarriedDiameter", "Выносимая частица, мм", true},
-    {"WashoutPercent", "Вынос, %", true},
-    {"CriticalGradient", "Iкр", true},
-    {"CriticalVelocity", "Vкр, м/сут", true},
-    {"KSlichter", "Кф по Слихтеру, м/сут", true},
-    {"KKozeny", "Кф по Козени, м/сут", true},
-    {"KTerzaghiLow", "Кф по Терцаги от, м/сут", true},
-    {"KTerzaghiHigh", "Кф по Терцаги до, м/сут", true},
-    {"KKrueger", "Кф по Крюгеру, м/сут", true},
+    {"D10", nullptr, true},
+    {"D17", nullptr, true},
+    {"D60", nullptr, true},
+    {"NonUniformity", nullptr, true},
+    {"HomogeneityVerdict", nullptr, false},
+    {"SuffosionVerdict", nullptr, false},
+    {"FrostHeaveClass", nullptr, false},
+    {"MaxCarriedDiameter", nullptr, true},
+    {"WashoutPercent", nullptr, true},
+    {"CriticalGradient", nullptr, true},
+    {"CriticalVelocity", nullptr, true},
+    {"KSlichter", nullptr, true},
+    {"KKozeny", nullptr, true},
+    {"KTerzaghiLow", nullptr, true},
+    {"KTerzaghiHigh", nullptr, true},
+    {"KKrueger", nullptr, true},
     {"SandName", "Грунт", false},
     {"PermeabilityClass", "Водопроницаемость", false},
     {"Remarks", "Замечания", false},
@@ -72,8 +72,8 @@ std::vector<TRegisterColumn> MakeColumns() {
                     {c.Caption, TColumnKind::Criterion, criterion++, c.Key, c.Figure, !c.Verdict});
             }
         }
-        columns.push_back(
-            {Utf8(result.Caption), TColumnKind::Result, index++, result.Key, result.Figure});
+        const QString caption = result.Caption ? Utf8(result.Caption) : ShortCaptionOf(result.Key);
+        columns.push_back({caption, TColumnKind::Result, index++, result.Key, result.Figure});
     }
     columns.push_back({Utf8("Состояние"), TColumnKind::Status, 0, nullptr, false});
     return columns;

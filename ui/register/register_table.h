@@ -33,6 +33,10 @@ struct TImportedTable {
 // file: the caller does.
 TImportedTable ImportTable(QByteArray bytes, const QString& separator);
 
+// The largest table the register imports, in MiB: some two million rows of the example's
+// length (about 120 bytes a row), far more than a survey has.
+inline constexpr int ImportedTableLimitMiB = 256;
+
 enum class TExportEncoding { Utf8, Windows1251 };
 
 // The rows, in their order, as peskomer-batch's output of the table of their texts: the

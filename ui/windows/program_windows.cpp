@@ -73,7 +73,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
 std::unique_ptr<TRegisterWindow> TProgramWindows::MakeRegister() {
     return std::make_unique<TRegisterWindow>(
         TRegisterLink{
-            [this] { return samples_.CurrentTexts(); },
+            [this] { return AsTableRow(samples_.CurrentTexts()); },
             [this](const TSampleTexts& texts) { samples_.LoadTexts(texts); },
             [this] { ShowMainWindow(); },
             [this](const std::vector<TCurveSample>& curves) { overlaid_->ShowCurves(curves); }},

@@ -88,10 +88,10 @@ public:
     // window on its own, and its first activation fills the grid.
     void ShowMainWindow();
 
-    // Opens a file by its suffix: a register (".peskomer-survey") is not opened by this
-    // version and gets the "Error" box; any other file is read as a sample, as "Открыть
-    // пробу…" reads the one chosen, with the "Error" box when it cannot be. A fault leaves the
-    // windows as they were.
+    // Opens a file by its suffix, in any case: a survey (".peskomer-survey") in the register,
+    // shown first, as its "Открыть…" opens the one chosen; any other file as a sample, as
+    // "Открыть пробу…" does. A file that cannot be read gets the "Error" box and leaves the
+    // windows' contents as they were.
     void OpenPath(const QString& path);
     // Opens `path` with OpenPath right after the main window's first activation. Call before
     // ShowMainWindow; an empty path opens nothing.

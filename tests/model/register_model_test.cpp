@@ -176,9 +176,9 @@ void RegisterModelTest::rowsKeepTheirStateAndMessage() {
         {1, "", true},
         {5, "Floating point division by zero (первое невычисленное поле: GradientFactor)", false},
         {6, "Сумма по классам меньше 100%!", false},
-        {8, "Заполните поле пористости! (Porosity)", false},
+        {8, "Заполните поле пористости!", false},
         {9, "Fraction7: 'abc' не является числом", false},
-        {11, "Заполните поле температуры грунта! (Viscosity, WaterTemperature)", false},
+        {11, "Заполните поле температуры грунта!", false},
     };
     for (const TExpected& e : expected) {
         QCOMPARE(Cell(model, e.Place, TColumnKind::Status), QString::fromUtf8(e.Status));
@@ -229,8 +229,10 @@ void RegisterModelTest::russianHeadersAndNumbersInTheLocalesForm() {
     QCOMPARE(first.Fields[5], QString());
     // An unknown mode: the row is kept, with the batch tool's message.
     QCOMPARE(imported.Rows[0].State, TRowState::Unread);
-    QCOMPARE(imported.Rows[0].ReadFault,
-             QStringLiteral("Режим: 'интеграл' — ожидается percent или cumulative"));
+    QCOMPARE(
+        imported.Rows[0].ReadFault,
+        QStringLiteral("Режим: 'интеграл' — ожидается процентный или интегральный (percent или "
+                       "cumulative)"));
     // A text that is no number stays as it was, for the row calculation to refuse.
     QCOMPARE(imported.Rows[1].Texts.Fields[1], QStringLiteral("9 0 x"));
     TRegisterModel model{TNumberFormat(separator)};
@@ -549,5 +551,5 @@ void RegisterModelTest::criteriaFiguresSortByValue() {
     }
 }
 
-QTEST_MAIN(RegisterModelTest)
+QTEST_GUILESS_MAIN(RegisterModelTest)
 #include "register_model_test.moc"

@@ -56,6 +56,8 @@ private slots:
     void layout();
     void readingLetsPass_data();
     void readingLetsPass();
+    void refusalsNameTheKeyAndTheFile_data();
+    void refusalsNameTheKeyAndTheFile();
     void saveUnderARegularFileFails();
     void failedReplacementLeavesTheOldFileWhole();
     void saveReplacesTheWholeFile();
@@ -168,6 +170,8 @@ void SampleFileTest::readingLetsPass_data() {
     QTest::newRow("identity line left out reads empty") << head + fields + R"(, "identity": {"depth": "4"}})" << "identity.depth=4";
     QTest::newRow("report date left out is today") << head + fields + R"(, "report": {"Object": "Дамба"}})" << "report.Date=" + QDate::currentDate().toString(Qt::ISODate);
     QTest::newRow("report date empty is none") << head + fields + R"(, "report": {"Date": ""}})" << "report.Date=";
+    QTest::newRow("a locale's own separator") << head + R"(, "decimalSeparator": "٫")" + fields + "}" << "separator=٫";
+    QTest::newRow("the same key in two objects") << head + R"(, "fields": {"Porosity": "0,42"}, "report": {"Porosity": "1"}})" << "fields.Porosity=0,42";
     // clang-format on
 }
 
@@ -179,6 +183,53 @@ void SampleFileTest::readingLetsPass() {
     QVERIFY(reading.Texts.has_value());
     const QStringList lines = Flattened(*reading.Texts) + FlattenedReport(reading.Report);
     QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void SampleFileTest::refusalsNameTheKeyAndTheFile_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("fault");  // after the lead that names the file
+    const QByteArray good = R"({"format": "peskomer-sample", "version": 1,
+        "decimalSeparator": ",", "mode": "percent",
+        "cells": ["0", "1,5", "0", "0", "0", "0", "0", "0", "0", "0", "98,5"],
+        "fields": {"Porosity": "0,42"}, "identity": {"depth": "2"}, "report": {"Object": "Дамба"}})";
+    const auto with = [&good](const char* text, const char* replacement) {
+        QByteArray json = good;
+        return json.replace(text, replacement);
+    };
+    const auto separator = [&with](const char* text) {
+        return with(R"("decimalSeparator": ",")",
+                    QByteArray(R"("decimalSeparator": ")") + text + R"(")");
+    };
+    // clang-format off
+    QTest::newRow("a top key twice") << with(R"("mode": "percent")", R"("mode": "percent", "mode": "cumulative")") << "поле «mode» повторяется";
+    QTest::newRow("a field twice") << with(R"("Porosity": "0,42")", R"("Porosity": "0,42", "Porosity": "0,5")") << "поле «fields.Porosity» повторяется";
+    QTest::newRow("an identity line twice, once escaped") << with(R"("depth": "2")", R"("depth": "2", "depth": "3")") << "поле «identity.depth» повторяется";
+    QTest::newRow("a report line twice") << with(R"("Object": "Дамба")", R"("Object": "Дамба", "Object": "")") << "поле «report.Object» повторяется";
+    QTest::newRow("separator of two characters") << separator(",,") << "«decimalSeparator» должно быть одним знаком, а не «,,»";
+    QTest::newRow("separator a digit") << separator("1") << "«decimalSeparator» не может быть цифрой: «1»";
+    QTest::newRow("separator an Arabic-Indic digit") << separator("٣") << "«decimalSeparator» не может быть цифрой: «٣»";
+    QTest::newRow("separator a minus") << separator("-") << "«decimalSeparator» не может быть знаком числа: «-»";
+    QTest::newRow("separator a plus") << separator("+") << "«decimalSeparator» не может быть знаком числа: «+»";
+    QTest::newRow("separator e") << separator("e") << "«decimalSeparator» не может быть буквой порядка: «e»";
+    QTest::newRow("separator E") << separator("E") << "«decimalSeparator» не может быть буквой порядка: «E»";
+    QTest::newRow("separator a blank") << separator(" ") << "«decimalSeparator» не может быть пробелом: « »";
+    QTest::newRow("separator a no-break space") << separator("\u00a0") << "«decimalSeparator» не может быть пробелом: «\u00a0»";
+    QTest::newRow("separator a quote") << separator(R"(\")") << "«decimalSeparator» не может быть кавычкой: «\"»";
+    QTest::newRow("separator an apostrophe") << separator("'") << "«decimalSeparator» не может быть кавычкой: «'»";
+    // clang-format on
+}
+
+// A file that would lose a text without a word, or whose numbers a separator would turn into
+// something else, is refused with the key and the file named.
+void SampleFileTest::refusalsNameTheKeyAndTheFile() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("проба.peskomer"));
+    Write(path, json);
+    const TSampleReading reading = ReadSampleFile(path, CommaSign);
+    QVERIFY(!reading.Texts.has_value());
+    QCOMPARE(reading.Fault, QStringLiteral("Не удалось открыть пробу «%1»: ").arg(path) + fault);
 }
 
 // The folder named in the path is a regular file: nothing can be made there, and that file
@@ -245,5 +296,5 @@ void SampleFileTest::textsWithoutASeparatorAreTheWindows() {
              Flattened(PatternTexts(CommaSign, PointSign, CompositionMode::Percent)));
 }
 
-QTEST_MAIN(SampleFileTest)
+QTEST_GUILESS_MAIN(SampleFileTest)
 #include "sample_file_test.moc"

@@ -1,44 +1,18 @@
 // The run's result rows, the one table of the main window's labels, the report and the
-// register: the keys other tables pick their columns by, with units and joins, and the labels
-// written from the rows, a figure too wide for its field included.
+// register: the keys other tables pick their columns by, with units and joins.
 #include <QtTest>
 
-#include "engine/engine.h"
-#include "engine/example_sample.h"
+#include "example_results.h"
 #include "ui/model/result_rows.h"
-#include "ui/windows/main_window/result_texts.h"
 
 using namespace peskomer;
-
-namespace {
-
-TSoilResults ExampleResults() {
-    const TSoilSample sample = ExampleParametersWith(ExamplePercent);
-    TSoilResults results;
-    if (RunCalculation(sample, results) != FractionCheck::Balanced) {
-        qFatal("the example does not add up");
-    }
-    return results;
-}
-
-QString TextOf(const std::vector<TResultText>& texts, int label) {
-    for (const TResultText& text : texts) {
-        if (text.Label == label) {
-            return text.Text;
-        }
-    }
-    return QStringLiteral("<none>");
-}
-
-}  // namespace
+using peskomer::testing::ExampleResults;
 
 class ResultRowsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void keysUnitsAndJoins();
-    void labelsAreWrittenFromTheRows_data();
-    void labelsAreWrittenFromTheRows();
 };
 
 // The register and the report find rows by these keys; each key once.
@@ -84,40 +58,5 @@ void ResultRowsTest::keysUnitsAndJoins() {
     QCOMPARE(ResultRowOf(rows, "D10").Caption, QStringLiteral("d 10% ="));
 }
 
-void ResultRowsTest::labelsAreWrittenFromTheRows_data() {
-    QTest::addColumn<double>("terzaghiHigh");
-    QTest::addColumn<double>("d10");
-    QTest::addColumn<QString>("label43");
-    QTest::addColumn<QString>("label12");
-    QTest::newRow("the example") << 0.0 << 0.0
-                                 << "Коэффициент фильтрации по Терцаги,  м/сут     0,08434 -   "
-                                    "0,14623"
-                                 << "   0,00910";
-    // A number wider than its field is written whole, with no blank in front.
-    QTest::newRow("wider than the field")
-        << 7936.32514 << -12345.678901
-        << "Коэффициент фильтрации по Терцаги,  м/сут     0,08434 -7936,32514"
-        << "-12345,67890";
-}
-
-void ResultRowsTest::labelsAreWrittenFromTheRows() {
-    QFETCH(double, terzaghiHigh);
-    QFETCH(double, d10);
-    QFETCH(QString, label43);
-    QFETCH(QString, label12);
-    TSoilResults results = ExampleResults();
-    if (terzaghiHigh != 0) {
-        results.KTerzaghiHigh = terzaghiHigh;
-        results.D10 = d10;
-    }
-    const std::vector<TResultText> texts = ResultTexts(results, TNumberFormat(","));
-    QCOMPARE(texts.size(), std::size_t{20});
-    QCOMPARE(TextOf(texts, 43), label43);
-    QCOMPARE(TextOf(texts, 12), label12);
-    QCOMPARE(TextOf(texts, 39), QStringLiteral("или м/сут  1258,71287"));
-    QCOMPARE(TextOf(texts, 42),
-             QStringLiteral("Коэффициент фильтрации по Козени,    м/сут     0,07293"));
-}
-
-QTEST_MAIN(ResultRowsTest)
+QTEST_GUILESS_MAIN(ResultRowsTest)
 #include "result_rows_test.moc"

@@ -68,6 +68,15 @@ void EditSample(QJsonObject& root, int index, const std::function<void(QJsonObje
     root.insert("samples", samples);
 }
 
+// `json` with the key of `text`'s `nth` occurrence (from 1) written once more before it.
+QByteArray WithRepeat(const QByteArray& json, const QByteArray& text, int nth) {
+    qsizetype at = -1;
+    for (int i = 0; i < nth; ++i) {
+        at = json.indexOf(text, at + 1);
+    }
+    return QByteArray(json).insert(at, text + "0, ");
+}
+
 }  // namespace
 
 class SurveyFileTest : public QObject {
@@ -147,6 +156,18 @@ void SurveyFileTest::refusalsNameTheSample_data() {
     QTest::newRow("no fields") << Edited(good, [](QJsonObject& r) {
         EditSample(r, 1, [](QJsonObject& s) { s.remove("fields"); });
     }) << "проба 2: нет поля «fields»";
+    // "samples":[A, B], "samples":[C] would open with C alone.
+    QTest::newRow("samples twice")
+        << WithRepeat(good, R"("samples": )", 1) << "поле «samples» повторяется";
+    QTest::newRow("a key twice in a sample")
+        << WithRepeat(good, R"("Porosity": )", 2) << "проба 2: поле «fields.Porosity» повторяется";
+    QTest::newRow("identity twice in a sample")
+        << WithRepeat(good, R"("identity": )", 3) << "проба 3: поле «identity» повторяется";
+    QTest::newRow("a report line twice")
+        << WithRepeat(good, R"("CheckedBy": )", 1) << "поле «report.CheckedBy» повторяется";
+    QTest::newRow("separator a digit")
+        << Edited(good, [](QJsonObject& r) { r.insert("decimalSeparator", "1"); })
+        << "«decimalSeparator» не может быть цифрой: «1»";
 }
 
 void SurveyFileTest::refusalsNameTheSample() {
@@ -193,5 +214,5 @@ void SurveyFileTest::failedSaveLeavesTheOldFileWhole() {
              QStringList{"survey.peskomer-survey"});
 }
 
-QTEST_MAIN(SurveyFileTest)
+QTEST_GUILESS_MAIN(SurveyFileTest)
 #include "survey_file_test.moc"
