@@ -1,11 +1,14 @@
 // The chart kit every plot is drawn with: the mapping of both kinds of axis onto the device,
-// the ticks of a linear and of a logarithmic axis, and the tick labels under the x axis in one
-// row or in two.
+// the ticks of a linear and of a logarithmic axis, the tick labels under the x axis in one
+// row or in two, and a grading curve drawn through the points the device resolves.
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
+#include "engine/calculation_run.h"
+#include "engine/example_sample.h"
 #include "ui/charts/chart_axes.h"
+#include "ui/charts/curve_frame.h"
 #include "ui/platform/window_frame.h"
 
 using namespace peskomer;
@@ -39,6 +42,22 @@ int InkedRuns(const QImage& image, const QRect& band) {
     return runs;
 }
 
+// The distance of `p` from the segment a-b.
+double Distance(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double t =
+        std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+    const QPointF off = p - (a + ab * t);
+    return std::hypot(off.x(), off.y());
+}
+
+TGradingCurve ExampleCurve() {
+    TSoilSample sample = ExampleSample();
+    TSoilResults results;
+    RunCalculation(sample, results);
+    return GradingCurve(sample, results);
+}
+
 }  // namespace
 
 class ChartKitTest : public QObject {
@@ -49,6 +68,8 @@ private slots:
     void ticks_data();
     void ticks();
     void labelsThatWouldTouch();
+    void curveThroughResolvedPoints_data();
+    void curveThroughResolvedPoints();
 };
 
 // A logarithmic x axis puts the geometric mean in the middle, a linear y axis counts up from
@@ -118,6 +139,49 @@ void ChartKitTest::labelsThatWouldTouch() {
         QCOMPARE(Inked(image, second), rows == 2);
         QCOMPARE(InkedRuns(image, first), 6);
     }
+}
+
+void ChartKitTest::curveThroughResolvedPoints_data() {
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<double>("keptAtMost");  // the share of the engine's points
+    // The example's curve on an A4 page's width at 1200 dpi.
+    QTest::newRow("1/1200 inch on a page") << 1.0 << 0.45;
+    QTest::newRow("a coarse tolerance") << 60.0 << 0.1;
+    QTest::newRow("none") << 0.0 << 1.0;
+}
+
+// Every class bound and both ends stay; every point left out lies within the tolerance of the
+// line drawn through the points kept either side of it.
+void ChartKitTest::curveThroughResolvedPoints() {
+    QFETCH(double, tolerance);
+    QFETCH(double, keptAtMost);
+    const TGradingCurve curve = ExampleCurve();
+    const TChartFrame frame = CurveFrame(AxesOf(curve), QRectF(700, 400, 11700, 6500));
+    const std::vector<bool> kept = ResolvedPoints(frame, curve, tolerance);
+    QCOMPARE(kept.size(), curve.Curve.size());
+    QVERIFY(kept.front() && kept.back());
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < curve.Curve.size(); ++i) {
+        const TCurvePoint& point = curve.Curve[i];
+        for (const TCurvePoint& bound : curve.ClassBounds) {
+            QVERIFY2(point.Diameter != bound.Diameter || kept[i],
+                     qPrintable(QString::number(bound.Diameter)));
+        }
+        if (!kept[i]) {
+            continue;
+        }
+        for (std::size_t j = before + 1; j < i; ++j) {
+            const QPointF at = frame.At(curve.Curve[j].Diameter, curve.Curve[j].Percent);
+            const double off =
+                Distance(at, frame.At(curve.Curve[before].Diameter, curve.Curve[before].Percent),
+                         frame.At(point.Diameter, point.Percent));
+            QVERIFY2(off <= tolerance + 1e-9, qPrintable(QString::number(off)));
+        }
+        before = i;
+    }
+    const auto count = std::count(kept.begin(), kept.end(), true);
+    QVERIFY2(count <= keptAtMost * static_cast<double>(kept.size()),
+             qPrintable(QStringLiteral("%1 of %2").arg(count).arg(kept.size())));
 }
 
 QTEST_MAIN(ChartKitTest)

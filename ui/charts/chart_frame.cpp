@@ -1,6 +1,7 @@
 #include "ui/charts/chart_frame.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,9 @@
 namespace peskomer {
 
 namespace {
+
+// The finest detail a printed page holds: a dot of a 1200 dpi printer.
+constexpr double FinestDetailDpi = 1200;
 
 // Where `value` stands along `axis`, 0 at its Min and 1 at its Max.
 double Scaled(const TChartAxis& axis, double value) {
@@ -37,7 +41,7 @@ double TChartFrame::ClampX(double x) const {
 
 TChartMetrics ChartMetricsOf(const QPainter& painter) {
     const double em = QFontMetricsF(painter.font(), painter.device()).height();
-    return {em, em / 14, em / 6, em * 0.6};
+    return {em, em / 14, em / 6, em * 0.6, painter.device()->logicalDpiX() / FinestDetailDpi};
 }
 
 QPen ChartPen(const QColor& colour, double width, Qt::PenStyle style) {

@@ -51,10 +51,11 @@ private:
 };
 
 struct TChartMetrics {
-    double Em;      // the font's line height on the device
-    double Thin;    // grid, guide and drop lines
-    double Line;    // a curve, a bound
-    double Symbol;  // a marker across
+    double Em;        // the font's line height on the device
+    double Thin;      // grid, guide and drop lines
+    double Line;      // a curve, a bound
+    double Symbol;    // a marker across
+    double Resolved;  // 1/1200 inch, the finest detail a printed page holds
 };
 
 TChartMetrics ChartMetricsOf(const QPainter& painter);

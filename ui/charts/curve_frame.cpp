@@ -1,5 +1,8 @@
 #include "ui/charts/curve_frame.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace peskomer {
 
 TChartFrame CurveFrame(const TCurveAxes& axes, const QRectF& area) {
@@ -11,9 +14,75 @@ TChartFrame CurveFrame(const TCurveAxes& axes, const QRectF& area) {
     return TChartFrame(std::move(x), std::move(y), area);
 }
 
-TCurvePolylines CurvePolylines(const TChartFrame& frame, const TGradingCurve& curve) {
+namespace {
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t =
+        length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF off = p - (a + ab * t);
+    return std::hypot(off.x(), off.y());
+}
+
+// Douglas and Peucker's simplification between two points that stay: the point between them
+// farthest from the straight line that joins them stays when it is farther than `tolerance`,
+// and the two pieces on either side of it are simplified the same way.
+void KeepCorners(const std::vector<QPointF>& points, std::size_t from, std::size_t to,
+                 double tolerance, std::vector<bool>& keep) {
+    double farthest = tolerance;
+    std::size_t at = from;
+    for (std::size_t i = from + 1; i < to; ++i) {
+        const double distance = DistanceToSegment(points[i], points[from], points[to]);
+        if (distance > farthest) {
+            farthest = distance;
+            at = i;
+        }
+    }
+    if (at != from) {
+        keep[at] = true;
+        KeepCorners(points, from, at, tolerance, keep);
+        KeepCorners(points, at, to, tolerance, keep);
+    }
+}
+
+}  // namespace
+
+std::vector<bool> ResolvedPoints(const TChartFrame& frame, const TGradingCurve& curve,
+                                 double tolerance) {
+    std::vector<QPointF> points;
+    std::vector<bool> keep(curve.Curve.size(), false);
+    for (std::size_t i = 0; i < curve.Curve.size(); ++i) {
+        const TCurvePoint& point = curve.Curve[i];
+        points.push_back(frame.At(point.Diameter, point.Percent));
+        const bool bound =
+            std::any_of(curve.ClassBounds.begin(), curve.ClassBounds.end(),
+                        [&point](const TCurvePoint& b) { return b.Diameter == point.Diameter; });
+        const bool joint = i > 0 && point.Extrapolated != curve.Curve[i - 1].Extrapolated;
+        keep[i] = bound || joint || i == 0 || i + 1 == curve.Curve.size();
+        if (joint) {
+            keep[i - 1] = true;
+        }
+    }
+    std::size_t from = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (keep[i]) {
+            KeepCorners(points, from, i, tolerance, keep);
+            from = i;
+        }
+    }
+    return keep;
+}
+
+TCurvePolylines CurvePolylines(const TChartFrame& frame, const TGradingCurve& curve,
+                               double tolerance) {
+    const std::vector<bool> keep = ResolvedPoints(frame, curve, tolerance);
     TCurvePolylines lines;
-    for (const TCurvePoint& point : curve.Curve) {
+    for (std::size_t i = 0; i < curve.Curve.size(); ++i) {
+        if (!keep[i]) {
+            continue;
+        }
+        const TCurvePoint& point = curve.Curve[i];
         const QPointF at = frame.At(point.Diameter, point.Percent);
         if (point.Extrapolated) {
             if (lines.Extrapolated.isEmpty() && !lines.Measured.isEmpty()) {

@@ -8,6 +8,7 @@
 
 #include <QPolygonF>
 #include <QRectF>
+#include <vector>
 
 #include "engine/grading_curve.h"
 #include "ui/charts/chart_frame.h"
@@ -16,12 +17,22 @@ namespace peskomer {
 
 TChartFrame CurveFrame(const TCurveAxes& axes, const QRectF& area);
 
-// A curve on the device as two polylines: the measured part, and the part beyond 10 mm that
-// continues it from its last measured point (empty when the curve has none).
+// Which of the curve's points (TGradingCurve::Curve, a few dozen a class) the curve is drawn
+// through on the device: every class bound, both ends and the two points either side of the
+// step to the part beyond 10 mm; of the points between two of those, as many as keep the line
+// drawn through them within `tolerance` (device units) of every point left out (Douglas and
+// Peucker's simplification). A point left out is one the device cannot tell from the line.
+std::vector<bool> ResolvedPoints(const TChartFrame& frame, const TGradingCurve& curve,
+                                 double tolerance);
+
+// A curve on the device as two polylines through its resolved points: the measured part, and
+// the part beyond 10 mm that continues it from its last measured point (empty when the curve
+// has none).
 struct TCurvePolylines {
     QPolygonF Measured;
     QPolygonF Extrapolated;
 };
-TCurvePolylines CurvePolylines(const TChartFrame& frame, const TGradingCurve& curve);
+TCurvePolylines CurvePolylines(const TChartFrame& frame, const TGradingCurve& curve,
+                               double tolerance);
 
 }  // namespace peskomer

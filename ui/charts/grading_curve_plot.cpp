@@ -109,17 +109,27 @@ void PaintBars(QPainter& painter, const TChartFrame& frame, const TGradingCurve&
     }
 }
 
+// The middle of the part beyond 10 mm, by the engine's points (those the curve is drawn
+// through depend on the device), where its label stands.
+QPointF ExtrapolationMiddle(const TChartFrame& frame, const TGradingCurve& curve) {
+    const auto first = std::find_if(curve.Curve.begin(), curve.Curve.end(),
+                                    [](const TCurvePoint& point) { return point.Extrapolated; });
+    const auto from = first == curve.Curve.begin() ? first : first - 1;  // from the joint
+    const TCurvePoint& middle = *(from + (curve.Curve.end() - from) / 2);
+    return frame.At(middle.Diameter, middle.Percent);
+}
+
 // The curve as two polylines: measured (solid) and beyond 10 mm (dashed), with its label.
 void PaintCurve(QPainter& painter, const TChartFrame& frame, const TGradingCurve& curve,
                 const TChartMetrics& m) {
-    const auto [measured, extrapolated] = CurvePolylines(frame, curve);
+    const auto [measured, extrapolated] = CurvePolylines(frame, curve, m.Resolved);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(ChartPen(CurveColour, m.Line));
     painter.drawPolyline(measured);
     if (extrapolated.size() > 1) {
         painter.setPen(ChartPen(CurveColour, m.Line, Qt::DashLine));
         painter.drawPolyline(extrapolated);
-        const QPointF middle = extrapolated[extrapolated.size() / 2];
+        const QPointF middle = ExtrapolationMiddle(frame, curve);
         painter.drawText(QPointF(middle.x() + m.Em * 0.3, middle.y() - m.Em * 0.4),
                          QStringLiteral("экстраполяция"));
     }

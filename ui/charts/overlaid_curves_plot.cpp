@@ -78,7 +78,7 @@ void PaintStroke(QPainter& painter, const TChartFrame& frame, const TGradingCurv
 
 void PaintOneCurve(QPainter& painter, const TChartFrame& frame, const TGradingCurve& curve,
                    const TCurveStyle& style, const TChartMetrics& m) {
-    const auto [measured, extrapolated] = CurvePolylines(frame, curve);
+    const auto [measured, extrapolated] = CurvePolylines(frame, curve, m.Resolved);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(ChartPen(Ink, m.Line * 0.8, style.Line));
     painter.drawPolyline(measured);
