@@ -13,26 +13,26 @@ namespace {
 // The finest detail a printed page holds: a dot of a 1200 dpi printer.
 constexpr double FinestDetailDpi = 1200;
 
-// Where `value` stands along `axis`, 0 at its Min and 1 at its Max.
-double Scaled(const TChartAxis& axis, double value) {
-    if (axis.Log) {
-        return (std::log10(value) - std::log10(axis.Min)) /
-               (std::log10(axis.Max) - std::log10(axis.Min));
-    }
-    return (value - axis.Min) / (axis.Max - axis.Min);
-}
-
 }  // namespace
 
+TChartFrame::TScale::TScale(const TChartAxis& axis)
+    : Log(axis.Log),
+      From(axis.Log ? std::log10(axis.Min) : axis.Min),
+      To(axis.Log ? std::log10(axis.Max) : axis.Max) {}
+
+double TChartFrame::TScale::At(double value) const {
+    return ((Log ? std::log10(value) : value) - From) / (To - From);
+}
+
 TChartFrame::TChartFrame(TChartAxis x, TChartAxis y, const QRectF& axes)
-    : x_(std::move(x)), y_(std::move(y)), axes_(axes) {}
+    : x_(std::move(x)), y_(std::move(y)), axes_(axes), xScale_(x_), yScale_(y_) {}
 
 double TChartFrame::X(double x) const {
-    return axes_.left() + Scaled(x_, x) * axes_.width();
+    return axes_.left() + xScale_.At(x) * axes_.width();
 }
 
 double TChartFrame::Y(double y) const {
-    return axes_.bottom() - Scaled(y_, y) * axes_.height();
+    return axes_.bottom() - yScale_.At(y) * axes_.height();
 }
 
 double TChartFrame::ClampX(double x) const {

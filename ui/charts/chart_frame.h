@@ -45,9 +45,21 @@ public:
     double ClampX(double x) const;
 
 private:
+    // Where a value stands along an axis, 0 at its Min and 1 at its Max: linear in the value,
+    // or in its decimal logarithm, whose ends are worked out once.
+    struct TScale {
+        explicit TScale(const TChartAxis& axis);
+        double At(double value) const;
+        bool Log;
+        double From;
+        double To;
+    };
+
     TChartAxis x_;
     TChartAxis y_;
     QRectF axes_;
+    TScale xScale_;
+    TScale yScale_;
 };
 
 struct TChartMetrics {

@@ -46,15 +46,20 @@ void KeepCorners(const std::vector<QPointF>& points, std::size_t from, std::size
     }
 }
 
-}  // namespace
-
-std::vector<bool> ResolvedPoints(const TChartFrame& frame, const TGradingCurve& curve,
-                                 double tolerance) {
+std::vector<QPointF> DevicePoints(const TChartFrame& frame, const TGradingCurve& curve) {
     std::vector<QPointF> points;
+    points.reserve(curve.Curve.size());
+    for (const TCurvePoint& point : curve.Curve) {
+        points.push_back(frame.At(point.Diameter, point.Percent));
+    }
+    return points;
+}
+
+std::vector<bool> Resolved(const std::vector<QPointF>& points, const TGradingCurve& curve,
+                           double tolerance) {
     std::vector<bool> keep(curve.Curve.size(), false);
     for (std::size_t i = 0; i < curve.Curve.size(); ++i) {
         const TCurvePoint& point = curve.Curve[i];
-        points.push_back(frame.At(point.Diameter, point.Percent));
         const bool bound =
             std::any_of(curve.ClassBounds.begin(), curve.ClassBounds.end(),
                         [&point](const TCurvePoint& b) { return b.Diameter == point.Diameter; });
@@ -74,23 +79,29 @@ std::vector<bool> ResolvedPoints(const TChartFrame& frame, const TGradingCurve& 
     return keep;
 }
 
+}  // namespace
+
+std::vector<bool> ResolvedPoints(const TChartFrame& frame, const TGradingCurve& curve,
+                                 double tolerance) {
+    return Resolved(DevicePoints(frame, curve), curve, tolerance);
+}
+
 TCurvePolylines CurvePolylines(const TChartFrame& frame, const TGradingCurve& curve,
                                double tolerance) {
-    const std::vector<bool> keep = ResolvedPoints(frame, curve, tolerance);
+    const std::vector<QPointF> points = DevicePoints(frame, curve);
+    const std::vector<bool> keep = Resolved(points, curve, tolerance);
     TCurvePolylines lines;
-    for (std::size_t i = 0; i < curve.Curve.size(); ++i) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
         if (!keep[i]) {
             continue;
         }
-        const TCurvePoint& point = curve.Curve[i];
-        const QPointF at = frame.At(point.Diameter, point.Percent);
-        if (point.Extrapolated) {
+        if (curve.Curve[i].Extrapolated) {
             if (lines.Extrapolated.isEmpty() && !lines.Measured.isEmpty()) {
                 lines.Extrapolated << lines.Measured.back();
             }
-            lines.Extrapolated << at;
+            lines.Extrapolated << points[i];
         } else {
-            lines.Measured << at;
+            lines.Measured << points[i];
         }
     }
     return lines;
