@@ -7,28 +7,17 @@ namespace peskomer {
 TShapedTexts::TShapedTexts(const QFont& font, QPaintDevice& device)
     : font_(font), device_(device) {}
 
-double TShapedTexts::Width(const QString& text) const {
-    return Shaped(text).Width;
-}
-
-double TShapedTexts::Height(const QString& text) const {
-    return Shaped(text).Height;
-}
-
-void TShapedTexts::Add(TGlyphBatch& batch, QPointF topLeft, const QString& text) const {
-    for (const QGlyphRun& run : Shaped(text).Glyphs) {
-        batch.Add(run, topLeft);
-    }
-}
-
-void TGlyphBatch::Add(const QGlyphRun& run, QPointF offset) {
-    if (runs_.isEmpty() || runs_.back().Font != run.rawFont()) {
-        runs_.append({run.rawFont(), {}, {}});
-    }
-    TRun& last = runs_.back();
-    last.Glyphs.append(run.glyphIndexes());
-    for (const QPointF& at : run.positions()) {
-        last.Positions.append(at + offset);
+void TGlyphBatch::Add(const TShapedText& text, QPointF topLeft) {
+    for (const QGlyphRun& run : text.Glyphs) {
+        const QRawFont font = run.rawFont();
+        if (runs_.isEmpty() || runs_.back().Font != font) {
+            runs_.append({font, {}, {}});
+        }
+        TRun& last = runs_.back();
+        last.Glyphs.append(run.glyphIndexes());
+        for (const QPointF& at : run.positions()) {
+            last.Positions.append(at + topLeft);
+        }
     }
 }
 
@@ -43,7 +32,7 @@ void TGlyphBatch::Draw(QPainter& painter) {
     runs_.clear();
 }
 
-const TShapedTexts::TShaped& TShapedTexts::Shaped(const QString& text) const {
+const TShapedText& TShapedTexts::Of(const QString& text) const {
     const auto found = shaped_.constFind(text);
     if (found != shaped_.cend()) {
         return *found;
@@ -52,7 +41,7 @@ const TShapedTexts::TShaped& TShapedTexts::Shaped(const QString& text) const {
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    TShaped shaped;
+    TShapedText shaped;
     if (line.isValid()) {
         shaped.Width = line.horizontalAdvance();
         shaped.Height = line.ascent() + line.descent();

@@ -7,7 +7,7 @@
 //     TShapedTexts cells(ReportFont(7.5), device);
 //     const double width = cells.Width(text);
 //     TGlyphBatch batch;
-//     cells.Add(batch, topLeft, text);  // the line's top left, its baseline an ascent lower
+//     batch.Add(cells.Of(text), topLeft);  // the line's top left, its baseline an ascent lower
 //     ...
 //     batch.Draw(painter);
 #pragma once
@@ -23,10 +23,19 @@
 
 namespace peskomer {
 
+// A text shaped as one line: its advance and its height (ascent and descent), device units,
+// and its glyphs placed as on a line whose top left is (0, 0).
+struct TShapedText {
+    double Width = 0;
+    double Height = 0;
+    QList<QGlyphRun> Glyphs;
+};
+
 // Glyphs to be drawn together, in the order they were added: one run while they are of one font.
 class TGlyphBatch {
 public:
-    void Add(const QGlyphRun& run, QPointF offset);
+    // The text's glyphs as on a line whose top left is at `topLeft`.
+    void Add(const TShapedText& text, QPointF topLeft);
     // Draws the glyphs in the painter's pen and empties the batch.
     void Draw(QPainter& painter);
 
@@ -44,23 +53,14 @@ public:
     TShapedTexts(const QFont& font, QPaintDevice& device);
 
     const QFont& Font() const { return font_; }
-    // The text's advance as one line, and the line's height (ascent and descent), device units.
-    double Width(const QString& text) const;
-    double Height(const QString& text) const;
-    // The text as one line whose box has its top left at `topLeft`, added to `batch`.
-    void Add(TGlyphBatch& batch, QPointF topLeft, const QString& text) const;
+    // The text shaped, the first time it is asked for.
+    const TShapedText& Of(const QString& text) const;
+    double Width(const QString& text) const { return Of(text).Width; }
 
 private:
-    struct TShaped {
-        double Width = 0;
-        double Height = 0;
-        QList<QGlyphRun> Glyphs;  // at a line's top left of (0, 0)
-    };
-    const TShaped& Shaped(const QString& text) const;
-
     QFont font_;
     QPaintDevice& device_;
-    mutable QHash<QString, TShaped> shaped_;
+    mutable QHash<QString, TShapedText> shaped_;
 };
 
 }  // namespace peskomer

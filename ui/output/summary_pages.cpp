@@ -301,15 +301,15 @@ double TSummaryTablePages::PaintRules(QPainter& painter, double y, const TBand& 
 // batch so far (the page's texts keep the table's order).
 void TSummaryTablePages::PaintCellText(QPainter& painter, TGlyphBatch& batch, const QRectF& inner,
                                        const QString& text, bool number) const {
-    const double width = cells_.Width(text);
-    if (width > inner.width()) {
+    const TShapedText& shaped = cells_.Of(text);
+    if (shaped.Width > inner.width()) {
         batch.Draw(painter);
         painter.drawText(inner, text, WrapOption(number ? Qt::AlignRight : Qt::AlignLeft));
         return;
     }
-    const double left = number ? inner.width() - width : 0;
-    const double top = (inner.height() - cells_.Height(text)) / 2;
-    cells_.Add(batch, inner.topLeft() + QPointF(left, top), text);
+    const double left = number ? inner.width() - shaped.Width : 0;
+    const double top = (inner.height() - shaped.Height) / 2;
+    batch.Add(shaped, inner.topLeft() + QPointF(left, top));
 }
 
 double TSummaryTablePages::PaintCells(QPainter& painter, TGlyphBatch& batch, double y,
