@@ -16,24 +16,25 @@ TChartFrame CurveFrame(const TCurveAxes& axes, const QRectF& area) {
 
 namespace {
 
-double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+// The square of the distance of `p` from the segment a-b.
+double SquaredDistanceToSegment(QPointF p, QPointF a, QPointF b) {
     const QPointF ab = b - a;
     const double length2 = QPointF::dotProduct(ab, ab);
     const double t =
         length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
     const QPointF off = p - (a + ab * t);
-    return std::hypot(off.x(), off.y());
+    return QPointF::dotProduct(off, off);
 }
 
 // Douglas and Peucker's simplification between two points that stay: the point between them
 // farthest from the straight line that joins them stays when it is farther than `tolerance`,
 // and the two pieces on either side of it are simplified the same way.
 void KeepCorners(const std::vector<QPointF>& points, std::size_t from, std::size_t to,
-                 double tolerance, std::vector<bool>& keep) {
-    double farthest = tolerance;
+                 double tolerance, std::vector<char>& keep) {
+    double farthest = tolerance * tolerance;
     std::size_t at = from;
     for (std::size_t i = from + 1; i < to; ++i) {
-        const double distance = DistanceToSegment(points[i], points[from], points[to]);
+        const double distance = SquaredDistanceToSegment(points[i], points[from], points[to]);
         if (distance > farthest) {
             farthest = distance;
             at = i;
@@ -55,9 +56,9 @@ std::vector<QPointF> DevicePoints(const TChartFrame& frame, const TGradingCurve&
     return points;
 }
 
-std::vector<bool> Resolved(const std::vector<QPointF>& points, const TGradingCurve& curve,
+std::vector<char> Resolved(const std::vector<QPointF>& points, const TGradingCurve& curve,
                            double tolerance) {
-    std::vector<bool> keep(curve.Curve.size(), false);
+    std::vector<char> keep(curve.Curve.size(), false);
     for (std::size_t i = 0; i < curve.Curve.size(); ++i) {
         const TCurvePoint& point = curve.Curve[i];
         const bool bound =
@@ -83,13 +84,14 @@ std::vector<bool> Resolved(const std::vector<QPointF>& points, const TGradingCur
 
 std::vector<bool> ResolvedPoints(const TChartFrame& frame, const TGradingCurve& curve,
                                  double tolerance) {
-    return Resolved(DevicePoints(frame, curve), curve, tolerance);
+    const std::vector<char> keep = Resolved(DevicePoints(frame, curve), curve, tolerance);
+    return std::vector<bool>(keep.begin(), keep.end());
 }
 
 TCurvePolylines CurvePolylines(const TChartFrame& frame, const TGradingCurve& curve,
                                double tolerance) {
     const std::vector<QPointF> points = DevicePoints(frame, curve);
-    const std::vector<bool> keep = Resolved(points, curve, tolerance);
+    const std::vector<char> keep = Resolved(points, curve, tolerance);
     TCurvePolylines lines;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!keep[i]) {
