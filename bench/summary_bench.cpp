@@ -42,7 +42,14 @@ void BM_SummaryPdf(benchmark::State& state) {
     state.counters["pages"] = PageObjects(pdf);
     state.counters["bytes"] = static_cast<double>(pdf.size());
 }
-BENCHMARK(BM_SummaryPdf)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+// The sections are painted on threads of their own: the time is the wall clock's, the CPU the
+// whole process's.
+BENCHMARK(BM_SummaryPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
