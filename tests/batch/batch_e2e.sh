@@ -11,6 +11,7 @@ export LC_ALL=C
 tool=$1
 make_table=$2
 version=$3
+examples=$(cd "$(dirname "$0")/../../batch/examples" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
@@ -142,6 +143,46 @@ sed 's/$/\r/' "$dir/good.csv" >"$dir/crlf.csv"
 expect_status 0 "$tool" "$dir/crlf.csv" -o "$dir/crlf.out"
 [ "$(grep -c $'\r$' "$dir/crlf.out")" -eq 3 ] || fail "not every line of a CR LF table ends so"
 tr -d '\r' <"$dir/crlf.out" | cmp -s - "$dir/good.out" || fail "CR LF changed the table"
+
+# The sieve sheets of batch/examples/sieve.csv: each row's contents, loss, name, remarks and
+# Status, by column name (no cell of its output holds a quoted ";").
+# cell FILE ROW COLUMN: the cell of data row ROW (from 1).
+cell() {
+    awk -F';' -v row="$2" -v name="$3" \
+        'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) c = i } NR == row + 1 { print $c }' "$1"
+}
+expect_status 1 "$tool" "$examples/sieve.csv" -o "$dir/sieve.out"
+grep -q 'не рассчитано строк: 1 из 7' "$dir/err" || fail "sieve.csv: not one refused row: $(cat "$dir/err")"
+expect_cell() {  # ROW COLUMN TEXT
+    local got
+    got=$(cell "$dir/sieve.out" "$1" "$2")
+    [ "$got" = "$3" ] || fail "sieve.csv row $1 $2: \"$got\", not \"$3\""
+}
+expect_cell 1 Fraction6 "39,36"
+expect_cell 1 MassLossPercent "0,3"
+expect_cell 1 SandName "песок средней крупности"
+expect_cell 2 Fraction1 "2,9"
+expect_cell 2 Fraction5 "55,39"
+expect_cell 2 SandName "песок пылеватый"
+expect_cell 3 Fraction11 "34,7"
+expect_cell 3 SandName "гравийный грунт"
+expect_cell 3 Remarks "coarse-grained"
+expect_cell 4 SandName "дресвяный грунт"
+expect_cell 5 Status "Потеря массы при просеивании 1,04 % больше допустимого 1 %: анализ следует повторить"
+expect_cell 5 Fraction1 ""
+expect_cell 6 Fraction5 "36,7"
+expect_cell 6 MassLossPercent ""
+expect_cell 6 Remarks "sieve-disagrees"
+expect_cell 7 Remarks "sample-mass-small"
+expect_cell 7 Status "ok"
+# Fed back in, its rows have their contents: the same figures, none now from a sheet.
+expect_status 1 "$tool" "$dir/sieve.out" -o "$dir/sieve-again.out"
+for column in FractionTotal MeanDiameter D10 KKrueger SandName Status; do
+    for row in 1 2 3 4 5 6 7; do
+        [ "$(cell "$dir/sieve-again.out" $row $column)" = "$(cell "$dir/sieve.out" $row $column)" ] ||
+            fail "sieve.csv fed back changed $column of row $row"
+    done
+done
 
 # A generated table on four threads and on one: the same bytes.
 "$make_table" 20000 >"$dir/big.csv"
