@@ -1,9 +1,8 @@
 #include "ui/model/result_rows.h"
 
 #include "engine/critical_flow.h"
-#include "engine/effective_diameters.h"
-#include "engine/grain_diameters.h"
 #include "ui/model/captions.h"
+#include "ui/model/verdict_forms.h"
 
 namespace peskomer {
 
@@ -13,8 +12,8 @@ using TGroup = TResultGroup;
 using TJoin = TResultJoin;
 namespace T = Captions;
 
-// One row: a number ("%10.<Decimals>f") with its unit, or a verdict, classified from the
-// stored values whenever it is shown and never stored.
+// One row: a number ("%10.<Decimals>f") with its unit, or a verdict (no Number), classified
+// from the stored values whenever it is shown and never stored (ResultVerdictForm).
 struct TRowEntry {
     const char* Key;
     TGroup Group;
@@ -23,19 +22,17 @@ struct TRowEntry {
     const char* Unit;  // nullptr for a verdict
     int Decimals;
     double (*Number)(const TSoilResults&);
-    const char* (*Verdict)(const TSoilResults&);
     TJoin Join = TJoin::None;
 };
 
 constexpr TRowEntry Number(const char* key, TGroup group, const char* caption,
                            const char* shortForm, const char* unit, int decimals,
                            double (*get)(const TSoilResults&), TJoin join = TJoin::None) {
-    return {key, group, caption, shortForm, unit, decimals, get, nullptr, join};
+    return {key, group, caption, shortForm, unit, decimals, get, join};
 }
 
-constexpr TRowEntry Verdict(const char* key, const char* caption,
-                            const char* (*text)(const TSoilResults&)) {
-    return {key, TGroup::Results, caption, caption, nullptr, 0, nullptr, text};
+constexpr TRowEntry Verdict(const char* key, const char* caption) {
+    return {key, TGroup::Results, caption, caption, nullptr, 0, nullptr};
 }
 
 // The main window's order: each verdict under the number it is classified from.
@@ -43,13 +40,13 @@ constexpr TRowEntry Verdict(const char* key, const char* caption,
 const TRowEntry Rows[] = {
     Number("MeanDiameter", TGroup::Results, T::MeanDiameterCaption, "dср, мм", "мм", 3, [](const TSoilResults& r) { return r.MeanDiameter; }),
     Number("Dispersity", TGroup::Results, T::DispersityCaption, "D", "отн. ед.", 3, [](const TSoilResults& r) { return r.Dispersity; }),
-    Verdict("FrostHeaveClass", "Пучинистость", [](const TSoilResults& r) { return VerdictText(ClassifyFrostHeave(r.Dispersity)); }),
+    Verdict("FrostHeaveClass", "Пучинистость"),
     Number("D10", TGroup::Results, T::D10Caption, "d10, мм", "мм", 5, [](const TSoilResults& r) { return r.D10; }),
     Number("D17", TGroup::Results, T::D17Caption, "d17, мм", "мм", 5, [](const TSoilResults& r) { return r.D17; }),
     Number("D60", TGroup::Results, T::D60Caption, "d60, мм", "мм", 5, [](const TSoilResults& r) { return r.D60; }),
     Number("NonUniformity", TGroup::Results, T::NonUniformityCaption, "h", "отн. ед.", 5, [](const TSoilResults& r) { return r.NonUniformity; }),
-    Verdict("HomogeneityVerdict", "Однородность", [](const TSoilResults& r) { return VerdictText(ClassifyHomogeneity(r.NonUniformity)); }),
-    Verdict("SuffosionVerdict", "Суффозионная опасность", [](const TSoilResults& r) { return VerdictText(ClassifySuffosionDanger(r.NonUniformity)); }),
+    Verdict("HomogeneityVerdict", "Однородность"),
+    Verdict("SuffosionVerdict", "Суффозионная опасность"),
     Number("MaxCarriedDiameter", TGroup::Results, T::MaxCarriedCaption, "Выносимая частица, мм", "мм", 5, [](const TSoilResults& r) { return r.MaxCarriedDiameter; }),
     Number("WashoutPercent", TGroup::Results, T::WashoutCaption, "Вынос, %", "%", 5, [](const TSoilResults& r) { return r.WashoutPercent; }),
     Number("CriticalGradient", TGroup::Results, T::CriticalGradientCaption, "Iкр", "отн. ед.", 5, [](const TSoilResults& r) { return r.CriticalGradient; }),
@@ -76,7 +73,7 @@ std::vector<TResultRow> ResultRows(const TSoilResults& results, const TNumberFor
         rows.push_back({entry.Key, entry.Group, QString::fromUtf8(entry.Caption).simplified(),
                         QString::fromUtf8(entry.Short),
                         number ? numbers.Fixed(entry.Number(results), 0, entry.Decimals)
-                               : QString::fromUtf8(entry.Verdict(results)),
+                               : ResultVerdictForm(entry.Key, results)->Full,
                         number ? QString::fromUtf8(entry.Unit) : QString(), entry.Join});
     }
     return rows;
