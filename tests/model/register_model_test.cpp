@@ -136,7 +136,7 @@ private slots:
     void undoAndRedoOfEveryChange();
     void duplicateIdentityIsMarked();
     void cancelledRowsKeepNoFigures();
-    void criteriaVerdictsAreTheEnginesTexts();
+    void verdictsShortInTheCellsWholeInTheTooltips();
     void criteriaFiguresAsTheCriteriaWindowWritesThem();
     void criteriaFiguresSortByValue();
 };
@@ -414,28 +414,31 @@ void RegisterModelTest::cancelledRowsKeepNoFigures() {
 }
 
 // The example sample (the first row) is unstable by Kézdi, Kenney–Lau and Li–Fannin and
-// non-suffusive by Burenkova; with a negative content no verdict is formed, and the cell says
-// why.
-void RegisterModelTest::criteriaVerdictsAreTheEnginesTexts() {
+// non-suffusive by Burenkova, heterogeneous, suffosion-dangerous and strongly heaving; with a
+// negative content no criterion's verdict is formed. A verdict's cell has its short form, its
+// tooltip the whole text: the main window's sentence, a criterion's reason.
+void RegisterModelTest::verdictsShortInTheCellsWholeInTheTooltips() {
     TRegisterModel model{TNumberFormat(Comma)};
     Import(model, EveryKindTable(), Comma);
-    const QString unstable = QString::fromUtf8(VerdictText(StabilityVerdict::Unstable));
-    const QString stable = QString::fromUtf8(VerdictText(StabilityVerdict::Stable));
+    const QString undetermined = QStringLiteral("не определяется");
     const QString negative =
-        QString::fromUtf8(VerdictText(StabilityVerdict::NotDetermined)) + QStringLiteral(": ") +
+        undetermined + QStringLiteral(": ") +
         QString::fromUtf8(NotDeterminedReasonText(NotDeterminedReason::NegativeContent));
     struct {
         const char* Key;
         const char* Caption;
-        QString Example;
+        const char* Example;         // the cell
+        const char* ExampleTooltip;  // nullptr: the cell's text, for a criterion's verdict
     } const verdicts[] = {
-        {"KezdiVerdict", "Кезди", unstable},
-        {"KenneyLauVerdict", "Кенни и Лау", unstable},
-        {"LiFanninVerdict", "Ли и Фаннин", unstable},
-        {"BurenkovaVerdict", "Буренкова", stable},
+        {"KezdiVerdict", "Кезди", "неустойчив", nullptr},
+        {"KenneyLauVerdict", "Кенни и Лау", "неустойчив", nullptr},
+        {"LiFanninVerdict", "Ли и Фаннин", "неустойчив", nullptr},
+        {"BurenkovaVerdict", "Буренкова", "устойчив", nullptr},
+        {"HomogeneityVerdict", "Однородность", "неоднороден", "Грунт неоднороден, так как h>3"},
+        {"SuffosionVerdict", "Суффозионная опасность", "суффозионно опасен",
+         "Грунт суффозио опасен, так как h>20"},
+        {"FrostHeaveClass", "Пучинистость", "сильнопучинистый", "Грунт сильно пучинистый D>5"},
     };
-    QCOMPARE(unstable, QStringLiteral("неустойчив"));
-    QCOMPARE(stable, QStringLiteral("устойчив"));
     const int negativeRow = 4;
     QCOMPARE(Cell(model, negativeRow, TColumnKind::Status), QString());
     for (const auto& v : verdicts) {
@@ -444,11 +447,17 @@ void RegisterModelTest::criteriaVerdictsAreTheEnginesTexts() {
         QCOMPARE(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QString::fromUtf8(v.Caption));
         QVERIFY2(!RegisterColumns()[static_cast<std::size_t>(column)].Hidden, v.Key);
-        QCOMPARE(model.index(0, column).data().toString(), v.Example);
-        QCOMPARE(model.index(negativeRow, column).data().toString(), negative);
-        QCOMPARE(model.index(negativeRow, column).data(Qt::ToolTipRole).toString(), negative);
+        const QString example = QString::fromUtf8(v.Example);
+        QCOMPARE(model.index(0, column).data().toString(), example);
+        QCOMPARE(model.index(0, column).data(Qt::ToolTipRole).toString(),
+                 v.ExampleTooltip ? QString::fromUtf8(v.ExampleTooltip) : example);
         // A row without figures has no verdict either.
         QCOMPARE(model.index(5, column).data().toString(), QString());
+        QVERIFY(!model.index(5, column).data(Qt::ToolTipRole).isValid());
+        if (v.ExampleTooltip == nullptr) {
+            QCOMPARE(model.index(negativeRow, column).data().toString(), undetermined);
+            QCOMPARE(model.index(negativeRow, column).data(Qt::ToolTipRole).toString(), negative);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/number_text.h"
 #include "ui/model/criteria_rows.h"
+#include "ui/model/verdict_forms.h"
 
 namespace peskomer {
 
@@ -106,7 +107,7 @@ QString CriteriaCellText(const TInternalStability& stability, int index,
                          const TNumberFormat& numbers) {
     const TDefinition& d = At(index);
     if (d.Form == TForm::Verdict) {
-        return CriterionVerdictText(d.Verdict(stability));
+        return VerdictForm(d.Verdict(stability)).Short;
     }
     if (d.Form == TForm::Group) {
         return stability.WanFell.Group ? QString::fromUtf8(GroupText(*stability.WanFell.Group))
@@ -150,6 +151,11 @@ QString CriteriaFigureTooltip(const TInternalStability& stability, int index, ch
         tip += QLatin1Char('\n') + ExtrapolatedRemark();
     }
     return tip;
+}
+
+QString CriteriaVerdictTooltip(const TInternalStability& stability, int index) {
+    const TDefinition& d = At(index);
+    return d.Form == TForm::Verdict ? VerdictForm(d.Verdict(stability)).Full : QString();
 }
 
 }  // namespace peskomer

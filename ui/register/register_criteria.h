@@ -7,8 +7,8 @@
 // Texts as the window "Внутренняя суффозионная устойчивость" writes them (criteria_rows.h):
 // readings with five decimals, a class bound and Fmax in the general form, P as a percentage
 // with three decimals, a reading on the extrapolated part with its mark; a verdict is
-// "устойчив", "неустойчив" or "не определяется: " and the reason. A figure that cannot be
-// formed leaves its cell empty: the verdict says why.
+// "устойчив", "неустойчив" or "не определяется" (verdict_forms.h), its tooltip with the reason.
+// A figure that cannot be formed leaves its cell empty: the verdict's tooltip says why.
 #pragma once
 
 #include <QString>
@@ -37,5 +37,8 @@ std::optional<double> CriteriaCellValue(const TInternalStability& stability, int
 // A figure's full double with `separator` (and the mark's meaning when it carries it); empty
 // for a text or an empty cell.
 QString CriteriaFigureTooltip(const TInternalStability& stability, int index, char separator);
+// A verdict's whole text, "не определяется: " with the reason; empty for a column that is no
+// verdict.
+QString CriteriaVerdictTooltip(const TInternalStability& stability, int index);
 
 }  // namespace peskomer

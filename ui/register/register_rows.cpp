@@ -9,6 +9,7 @@
 #include "ui/model/assessment_lines.h"
 #include "ui/model/captions.h"
 #include "ui/model/result_rows.h"
+#include "ui/model/verdict_forms.h"
 #include "ui/register/register_criteria.h"
 
 namespace peskomer {
@@ -50,10 +51,10 @@ constexpr std::string_view CriteriaBefore = "SandName";
 
 std::vector<TRegisterColumn> MakeColumns() {
     std::vector<TRegisterColumn> columns;
-    columns.push_back({Utf8("№"), TColumnKind::Number, 0, nullptr, true});
-    columns.push_back({Utf8("Выработка"), TColumnKind::Identity, 0, nullptr, false});
-    columns.push_back({Utf8("Глубина, м"), TColumnKind::Identity, 1, nullptr, true});
-    columns.push_back({Utf8("Проба"), TColumnKind::Identity, 2, nullptr, false});
+    columns.push_back({Utf8("№"), TColumnKind::Number, 0, nullptr, true, false, true});
+    columns.push_back({Utf8("Выработка"), TColumnKind::Identity, 0, nullptr, false, false, true});
+    columns.push_back({Utf8("Глубина, м"), TColumnKind::Identity, 1, nullptr, true, false, true});
+    columns.push_back({Utf8("Проба"), TColumnKind::Identity, 2, nullptr, false, false, true});
     columns.push_back({Utf8("Режим"), TColumnKind::Mode, 0, nullptr, false});
     for (int k = 1; k <= ClassCount; ++k) {
         columns.push_back(
@@ -100,9 +101,12 @@ bool Ok(const TRegisterRow& row) {
     return row.State == TRowState::Computed && row.Outcome.Ok;
 }
 
-QString ResultText(const TAssessmentLines& assessment, const std::vector<TResultRow>& rows,
-                   const TResultColumn& column) {
+QString ResultText(const TSoilResults& results, const TAssessmentLines& assessment,
+                   const std::vector<TResultRow>& rows, const TResultColumn& column) {
     const std::string_view key = column.Key;
+    if (const std::optional<TVerdictForm> verdict = ResultVerdictForm(key, results)) {
+        return verdict->Short;
+    }
     if (key == "SandName") {
         return assessment.SoilName;
     }
@@ -216,8 +220,15 @@ QString CellTooltip(const TRegisterRow& row, const TRegisterColumn& column) {
     const QString separatorText = row.Texts.DecimalSeparator;
     const char separator = separatorText.size() == 1 ? separatorText[0].toLatin1() : '.';
     if (column.Kind == TColumnKind::Criterion) {
-        const QString tip = CriteriaFigureTooltip(row.Outcome.Stability, column.Index, separator);
+        QString tip = CriteriaFigureTooltip(row.Outcome.Stability, column.Index, separator);
+        if (tip.isEmpty()) {
+            tip = CriteriaVerdictTooltip(row.Outcome.Stability, column.Index);
+        }
         return tip.isEmpty() ? CellText(row, column, 0) : tip;
+    }
+    if (const std::optional<TVerdictForm> verdict =
+            ResultVerdictForm(column.Key, row.Outcome.Results)) {
+        return verdict->Full;
     }
     const survey::TResultField* field = FieldOf(column.Key);
     if (field == nullptr) {
@@ -299,7 +310,7 @@ void MakeShownTexts(TRegisterRow& row, const TNumberFormat& numbers) {
     const TAssessmentLines assessment =
         AssessmentLines(row.Outcome.Sample, row.Outcome.Results, row.Outcome.Reading);
     for (const TResultColumn& column : ResultColumns) {
-        row.Shown.push_back(ResultText(assessment, rows, column));
+        row.Shown.push_back(ResultText(row.Outcome.Results, assessment, rows, column));
     }
     for (int i = 0; i < static_cast<int>(RegisterCriteriaColumns().size()); ++i) {
         row.Shown.push_back(CriteriaCellText(row.Outcome.Stability, i, numbers));

@@ -7,8 +7,9 @@
 // the results (the main window's decimals: ResultRows), the criteria of internal stability
 // (register_criteria.h: the four verdicts, and their figures hidden at the start), the sand's
 // name, the permeability class, the remarks and "Состояние". Each column says what its cell
-// shows, how it sorts, whether it is edited and whether it starts hidden; nothing is written
-// per column elsewhere.
+// shows, how it sorts, whether it is edited, whether it starts hidden and whether it stays in
+// view while the table scrolls sideways; nothing is written per column elsewhere. A verdict's
+// cell shows its short form (verdict_forms.h), its tooltip the whole sentence.
 #pragma once
 
 #include <QString>
@@ -61,6 +62,8 @@ struct TRegisterColumn {
     const char* Key = nullptr;  // Result: the ResultRows key, or "SandName", ...
     bool ByValue = false;       // sorts by the number it shows
     bool Hidden = false;        // starts hidden: the header's menu shows it
+    bool Frozen = false;        // stays in view while the table scrolls sideways (one of the
+                                // first columns: the row's number and identity)
 };
 
 std::span<const TRegisterColumn> RegisterColumns();
