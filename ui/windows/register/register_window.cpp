@@ -142,10 +142,9 @@ void TRegisterWindow::BuildTable() {
     filter_->setClearButtonEnabled(true);
     filter_->installEventFilter(this);
     proxy_ = new TRegisterProxy(model_, this);
-    view_ = new QTableView(central);
+    view_ = new TFrozenTableView(central);
     view_->setObjectName(QStringLiteral("RegisterTable"));
     view_->setModel(proxy_);
-    view_->setItemDelegate(new TRegisterDelegate(numbers_.DecimalComma(), this, view_));
     view_->setSortingEnabled(true);
     view_->sortByColumn(ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
     view_->verticalHeader()->hide();
@@ -167,8 +166,14 @@ void TRegisterWindow::BuildTable() {
             FitColumns();
         }
     });
-    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
+    for (QTableView* part : {static_cast<QTableView*>(view_), view_->FrozenView()}) {
+        part->setItemDelegate(new TRegisterDelegate(numbers_.DecimalComma(), this, part));
+        part->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
+    }
+    // The row's number and identity stay in view while the table scrolls sideways.
+    view_->SetFrozen(
+        [](int column) { return RegisterColumns()[static_cast<std::size_t>(column)].Frozen; });
     layout->addWidget(filter_);
     layout->addWidget(view_);
     setCentralWidget(central);
@@ -321,16 +326,7 @@ void TRegisterWindow::Run(const std::function<void()>& command) {
 
 // The editor's text goes into its cell as an edit of its own, and the editor closes.
 void TRegisterWindow::FinishEditing() {
-    QWidget* editor = QApplication::focusWidget();
-    if (editor == nullptr || !view_->viewport()->isAncestorOf(editor)) {
-        return;
-    }
-    while (editor->parentWidget() != view_->viewport()) {
-        editor = editor->parentWidget();
-    }
-    QAbstractItemDelegate* delegate = view_->itemDelegate();
-    emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    view_->FinishEditing();
 }
 
 // A menu's key pressed in the filter field or a cell editor: an editing key is the field's

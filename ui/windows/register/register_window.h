@@ -39,13 +39,13 @@
 #include "ui/documents/document_file.h"
 #include "ui/model/report_header.h"
 #include "ui/output/summary_report.h"
+#include "ui/platform/frozen_table_view.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_table.h"
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QTableView;
 class QToolButton;
 
 namespace peskomer {
@@ -91,7 +91,7 @@ public:
 
     void SetAskers(TRegisterAskers askers);
     TRegisterModel& Model() { return model_; }
-    QTableView* View() const { return view_; }
+    TFrozenTableView* View() const { return view_; }
     const QString& CurrentFile() const { return file_.CurrentFile(); }
     bool HasUnsavedChanges() const;
 
@@ -151,7 +151,7 @@ private:
     TRegisterAskers askers_;
     TRegisterModel model_;
     TRegisterProxy* proxy_ = nullptr;
-    QTableView* view_ = nullptr;
+    TFrozenTableView* view_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QLabel* rowsLabel_ = nullptr;
     QProgressBar* progress_ = nullptr;

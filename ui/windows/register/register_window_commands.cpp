@@ -2,7 +2,6 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QTableView>
 
 #include "ui/base/file_reading.h"
 #include "ui/base/file_writing.h"
