@@ -23,6 +23,7 @@
 #include "survey/row_calculation.h"
 #include "tests/model/file_size_limit.h"
 #include "ui/charts/overlaid_curves_plot.h"
+#include "ui/output/report_pdf.h"
 #include "ui/output/summary_report.h"
 
 using namespace peskomer;
@@ -47,6 +48,63 @@ QStringList PageTexts(const QString& path) {
 int PageCount(const QString& path) {
     const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     return pages.match(PopplerOutput(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
+}
+
+// A word of a page as poppler boxes it, in points from the page's top.
+struct TWord {
+    double Top = 0;
+    double Bottom = 0;
+    QString Text;
+};
+
+// Every page's words.
+std::vector<std::vector<TWord>> PageWords(const QString& path) {
+    static const QRegularExpression word(
+        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<"));
+    std::vector<std::vector<TWord>> pages;
+    const QString boxes = PopplerOutput(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    for (const QString& page : boxes.split(QStringLiteral("<page ")).mid(1)) {
+        std::vector<TWord>& words = pages.emplace_back();
+        for (const QRegularExpressionMatch& found : word.globalMatch(page)) {
+            words.push_back(
+                {found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3)});
+        }
+    }
+    return pages;
+}
+
+// The words of a page's footer, sorted: from the line of "Страница" (the page's lowest one)
+// down; and whether every other word of the page ends 4 mm above that line or higher (the
+// body ends 3 mm above the footer's rule, the rule is 1 mm above its first line).
+struct TFooterWords {
+    QStringList Words;
+    bool BodyAbove = false;
+};
+
+TFooterWords FooterWords(const std::vector<TWord>& page) {
+    double top = 0;
+    for (const TWord& word : page) {
+        if (word.Text == QStringLiteral("Страница")) {
+            top = std::max(top, word.Top);
+        }
+    }
+    TFooterWords footer{{}, true};
+    for (const TWord& word : page) {
+        if (word.Top >= top - 0.5) {
+            footer.Words << word.Text;
+        } else {
+            footer.BodyAbove = footer.BodyAbove && word.Bottom <= top - 4 * 72 / 25.4;
+        }
+    }
+    footer.Words.sort();
+    return footer;
+}
+
+QStringList SortedWords(const QString& text) {
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words.sort();
+    return words;
 }
 
 QByteArray Bytes(const QString& path) {
@@ -217,6 +275,8 @@ private slots:
     void longTableOnSeveralPages();
     void noTextUnderSevenPoints();
     void footersCountEveryPage();
+    void longIdentityWholeInEveryFooter_data();
+    void longIdentityWholeInEveryFooter();
     void failedWriteLeavesTheOldFile();
     void dialogGivesPathAndCheckBox();
     void thousandRows();
@@ -224,7 +284,8 @@ private slots:
 
 private:
     QString Write(const std::vector<TSummaryRow>& rows, bool withSampleReports,
-                  const TNumberFormat& numbers);
+                  const TNumberFormat& numbers, const TReportHeader& header = Header());
+    QString Keep(const QString& path);
 
     QTemporaryDir folder_;
     int written_ = 0;
@@ -235,14 +296,18 @@ void SummaryReportTest::initTestCase() {
 }
 
 QString SummaryReportTest::Write(const std::vector<TSummaryRow>& rows, bool withSampleReports,
-                                 const TNumberFormat& numbers) {
+                                 const TNumberFormat& numbers, const TReportHeader& header) {
     const QString path = folder_.filePath(QStringLiteral("summary-%1.pdf").arg(++written_));
-    const QByteArray pdf = SummaryPdf(Header(), rows, withSampleReports, numbers, When);
+    const QByteArray pdf = SummaryPdf(header, rows, withSampleReports, numbers, When);
     const QString fault = WriteSummaryPdf(pdf, path);
     if (!fault.isEmpty()) {
         qWarning("%s", qPrintable(fault));
     }
-    // To look at the pages: the files are copied into the folder this names.
+    return Keep(path);
+}
+
+// To look at the pages: the files are copied into the folder PESKOMER_KEEP_SUMMARY names.
+QString SummaryReportTest::Keep(const QString& path) {
     const QString keep = qEnvironmentVariable("PESKOMER_KEEP_SUMMARY");
     if (!keep.isEmpty()) {
         QFile::copy(path, QDir(keep).filePath(QFileInfo(path).fileName()));
@@ -491,6 +556,73 @@ void SummaryReportTest::footersCountEveryPage() {
             QVERIFY(!pages.join(QLatin1Char(' ')).contains(QStringLiteral("проба П-6")));
         }
     }
+}
+
+void SummaryReportTest::longIdentityWholeInEveryFooter_data() {
+    QTest::addColumn<bool>("summary");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("longIdentities");  // and, in a summary, their reports
+    QTest::newRow("single report") << false << 1 << true;
+    QTest::newRow("summary with the sample reports") << true << 40 << true;
+    // Rows of one line: the table's pages filled down to their body's end.
+    QTest::newRow("summary's own pages filled") << true << 200 << false;
+}
+
+// A sample's identity of 60 characters a part, and an object of 82: each whole in the footer
+// of every page it is the footer's middle on, under the program and the page's number, with
+// nothing of the page's body reaching down to the footer; in the single report and in the
+// summary (its own pages and its sample reports) alike.
+void SummaryReportTest::longIdentityWholeInEveryFooter() {
+    QFETCH(bool, summary);
+    QFETCH(int, rows);
+    QFETCH(bool, longIdentities);
+    const TNumberFormat numbers(QStringLiteral(","));
+    TReportHeader header = Header();
+    header.Object = QStringLiteral(
+        "Насосная станция второго подъёма на р. Оке у д. Луковицы, реконструкция водозабора");
+    const TSampleIdentity identity{
+        QStringLiteral("Скважина К38038 на левом берегу у насосной станции, куст 12а"),
+        QStringLiteral("2,0–2,5 по журналу бурения, интервал уточнён 12.03.2026 года"),
+        QStringLiteral("К38038-П17-повторная, взятая взамен пробы, утерянной в пути.")};
+    std::vector<TSummaryRow> summaryRows = ManyRows(rows, numbers);
+    for (TSummaryRow& row : summaryRows) {
+        row.Texts.Identity = longIdentities ? identity : row.Texts.Identity;
+    }
+    QString path;
+    if (summary) {
+        path = Write(summaryRows, longIdentities, numbers, header);
+    } else {
+        const TSummaryRow& row = summaryRows.front();
+        const TRunSnapshot run{row.Outcome.Sample, row.Outcome.Results, row.Outcome.Reading,
+                               row.Texts, When};
+        path = folder_.filePath(QStringLiteral("long-identity.pdf"));
+        QVERIFY(WritePdf(BuildReport(run, nullptr, header, numbers), path).Written);
+        Keep(path);
+    }
+    const QString creator = QRegularExpression(QStringLiteral("Creator:\\s+([^\\n]+)"))
+                                .match(PopplerOutput(QStringLiteral("pdfinfo"), {path}))
+                                .captured(1);
+    QVERIFY(creator.startsWith(QStringLiteral("Peskomer ")));
+    const QStringList pages = PageTexts(path);
+    const std::vector<std::vector<TWord>> words = PageWords(path);
+    QCOMPARE(words.size(), std::size_t(pages.size()));
+    int reportPages = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const bool report = pages[p].contains(QStringLiteral("расчёт от 24.12.2026 15:30"));
+        reportPages += report;
+        const QString middle = report ? IdentityLine(identity) : header.Object;
+        const QString footer =
+            QStringLiteral("%1, %2 от 24.12.2026 15:30 %3 Страница %4 из %5")
+                .arg(creator, report ? QStringLiteral("расчёт") : QStringLiteral("отчёт"), middle)
+                .arg(p + 1)
+                .arg(pages.size());
+        const TFooterWords found = FooterWords(words[std::size_t(p)]);
+        QVERIFY2(pages[p].contains(middle), qPrintable(pages[p]));
+        QCOMPARE(found.Words, SortedWords(footer));
+        QVERIFY2(found.BodyAbove, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+    }
+    QCOMPARE(reportPages > 0, longIdentities);
+    QCOMPARE(reportPages < pages.size(), summary);
 }
 
 // A write that stops one byte short of the whole file leaves the old file's bytes, no other

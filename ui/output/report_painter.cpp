@@ -53,15 +53,19 @@ private:
     const TReportDocument& report_;
     double dpi_;
     QSizeF page_;  // the printable area
+    TPageFooter footer_;
     QSizeF body_;  // above the footer
     std::vector<TBlock> blocks_;
     int pageCount_ = 1;
 };
 
 TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& device)
-    : report_(report), dpi_(device.logicalDpiY()) {
-    page_ = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
-    body_ = QSizeF(page_.width(), page_.height() - Mm(ReportFooterMm));
+    : report_(report),
+      dpi_(device.logicalDpiY()),
+      page_(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()),
+      footer_(QStringLiteral("%1, расчёт от %2").arg(report.Program, report.RunTime), report.Sample,
+              device, page_),
+      body_(page_.width(), page_.height() - footer_.Height()) {
     blocks_.push_back(TextBlock(
         QStringLiteral("<p style=\"margin:0; font-size:14pt; font-weight:bold\">%1</p>"
                        "<p style=\"margin-top:3px; margin-bottom:0\">Отчёт о расчёте от %2</p>")
@@ -145,9 +149,7 @@ void TReportLayout::Paint(QPainter& painter, QPagedPaintDevice& device, int firs
                 PaintBlock(painter, block, page - block.Page);
             }
         }
-        PaintPageFooter(painter, page_, dpi_,
-                        QStringLiteral("%1, расчёт от %2").arg(report_.Program, report_.RunTime),
-                        report_.Sample, {first + page, count});
+        footer_.Paint(painter, {first + page, count});
     }
 }
 

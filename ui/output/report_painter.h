@@ -10,7 +10,8 @@
 // table taller than a page alone goes on over as many pages as it needs, its rows whole). Text
 // is text in the device's fonts (Liberation Sans), the curve and the charts are painted as
 // vectors by their plots at the device's resolution. Every page ends with a footer: the program and
-// its version with the time of the run, the sample, and "Страница n из N".
+// its version with the time of the run, the sample, and "Страница n из N" (a sample's identity
+// too long for its third of the line whole under them, report_page.h).
 #pragma once
 
 #include <QPagedPaintDevice>

@@ -1,7 +1,6 @@
 #include "ui/output/summary_pages.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <algorithm>
 #include <numeric>
 
@@ -18,12 +17,6 @@ constexpr double PadYMm = 0.6;
 constexpr double GapMm = 3;  // between the table and the legend
 const QColor RuleColour(0x80, 0x80, 0x80);
 const QColor HeadingFill(0xe8, 0xe8, 0xe8);
-
-QTextOption WrapOption(Qt::Alignment align) {
-    QTextOption option(align | Qt::AlignVCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return option;
-}
 
 // A heading's pieces: words, and the parts of a word after each hyphen ("0,005-" "0,01").
 QStringList HeadingTokens(const QString& heading) {
@@ -135,16 +128,7 @@ int TSummaryTablePages::Lines(const QString& text, double width, bool wrap) cons
     if (!wrap || cells_.Width(text) <= width) {
         return 1;
     }
-    QTextLayout layout(text, cells_.Font(), &device_);
-    layout.setTextOption(WrapOption(Qt::AlignLeft));
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return std::max(lines, 1);
+    return WrappedLines(text, cells_.Font(), device_, width);
 }
 
 // A row as tall as its tallest cell in any band, so that each band's page holds the same rows.
@@ -304,7 +288,7 @@ void TSummaryTablePages::PaintCellText(QPainter& painter, TGlyphBatch& batch, co
     const TShapedText& shaped = cells_.Of(text);
     if (shaped.Width > inner.width()) {
         batch.Draw(painter);
-        painter.drawText(inner, text, WrapOption(number ? Qt::AlignRight : Qt::AlignLeft));
+        painter.drawText(inner, text, WrappingOption(number ? Qt::AlignRight : Qt::AlignLeft));
         return;
     }
     const double left = number ? inner.width() - shaped.Width : 0;

@@ -83,14 +83,31 @@ struct TSummaryData {
     QDateTime When;
 };
 
-// The report's data and the writer a section lays out and paints on, one of its own.
+// The report's data, the writer a section lays out and paints on, one of its own, and the
+// footer of the summary's own landscape pages on that writer.
 struct TSummaryContext {
     const TReportHeader& Header;
     const std::vector<TSummaryRow>& Rows;
     const TNumberFormat& Numbers;
     QDateTime When;
     QPdfWriter& Writer;
+    const TPageFooter& Footer;
 };
+
+// The summary's own footer: the program and the report's time, the object, the page's number.
+TPageFooter SummaryFooter(const TSummaryData& shared, QPdfWriter& writer) {
+    const QString program =
+        QStringLiteral("%1, отчёт от %2")
+            .arg(Program(), shared.When.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+    return TPageFooter(program, shared.Header.Object.trimmed(), writer,
+                       LandscapePage().paintRectPixels(writer.logicalDpiX()).size());
+}
+
+// The summary's landscape page above its footer.
+QSizeF LandscapeBody(const TSummaryContext& context) {
+    const QSizeF page = LandscapePage().paintRectPixels(context.Writer.logicalDpiX()).size();
+    return {page.width(), page.height() - context.Footer.Height()};
+}
 
 // A run of pages of the file, laid out on a page of its own kind when made; Paint starts each
 // page on that kind (a new page but for its writer's first) and numbers its pages from `first`
@@ -109,16 +126,6 @@ protected:
             writer.newPage();
         }
     }
-    // The summary's own footer on a landscape page: the program and the report's time, the
-    // object, the page's number.
-    static void PaintFooter(QPainter& painter, const TSummaryContext& context, TPageNumber number) {
-        QPdfWriter& writer = context.Writer;
-        const QString program =
-            QStringLiteral("%1, отчёт от %2")
-                .arg(Program(), context.When.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
-        PaintPageFooter(painter, LandscapePage().paintRectPixels(writer.logicalDpiX()).size(),
-                        writer.logicalDpiY(), program, context.Header.Object.trimmed(), number);
-    }
 };
 
 // The title with the header lines, the table and its legend, on landscape pages.
@@ -128,8 +135,7 @@ public:
         : context_(context), table_(BuildSummaryTable(context.Rows, context.Numbers)) {
         QPdfWriter& writer = context.Writer;
         writer.setPageLayout(Layout());
-        const QSizeF page = writer.pageLayout().paintRectPixels(writer.logicalDpiX()).size();
-        const QSizeF body(page.width(), page.height() - Mm(ReportFooterMm, writer.logicalDpiY()));
+        const QSizeF body = LandscapeBody(context);
         title_ = ReportTextDocument(TitleHtml(context.Header, context.Rows, context.When), writer,
                                     body.width());
         pages_ =
@@ -146,7 +152,7 @@ public:
                 title_->drawContents(&painter);
             }
             pages_->PaintPage(painter, p);
-            PaintFooter(painter, context_, {first + p, count});
+            context_.Footer.Paint(painter, {first + p, count});
         }
     }
 
@@ -221,8 +227,7 @@ public:
     void Paint(QPainter& painter, int first, int count) const override {
         QPdfWriter& writer = context_.Writer;
         const double dpi = writer.logicalDpiY();
-        const QSizeF page = Layout().paintRectPixels(writer.logicalDpiX()).size();
-        const QRectF body(0, 0, page.width(), page.height() - Mm(ReportFooterMm, dpi));
+        const QRectF body(QPointF(0, 0), LandscapeBody(context_));
         std::size_t shown = 0;
         for (std::size_t g = 0; g < groups_.size(); ++g) {
             const int number = first + static_cast<int>(g);
@@ -237,7 +242,7 @@ public:
             painter.setFont(ReportFont(8));
             PaintCurves(painter, body.adjusted(0, titleHeight + Mm(2, dpi), 0, 0), groups_[g],
                         context_.Numbers);
-            PaintFooter(painter, context_, {number, count});
+            context_.Footer.Paint(painter, {number, count});
             shown += groups_[g].size();
         }
     }
@@ -298,7 +303,9 @@ void WritePart(const TSectionMaker& make, const TSummaryData& shared, std::size_
     QPdfWriter writer(&buffer);
     writer.setTitle(Title);
     writer.setCreator(Program());
-    const TSummaryContext context{shared.Header, shared.Rows, shared.Numbers, shared.When, writer};
+    const TPageFooter footer = SummaryFooter(shared, writer);
+    const TSummaryContext context{shared.Header, shared.Rows, shared.Numbers,
+                                  shared.When,   writer,      footer};
     std::unique_ptr<TSection> section;
     try {
         section = make(context);

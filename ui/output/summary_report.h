@@ -9,7 +9,8 @@
 // (the identity columns in both), and under it the legend of the short forms; then, when asked
 // for, the single-sample report of every computed row, as the main window's report shows that
 // row computed. Every page has the footer: the program with the time of the report, the
-// object, "Страница n из N" over the whole file.
+// object, "Страница n из N" over the whole file (a long object, like a sample report's long
+// identity, whole on the lines under them).
 #pragma once
 
 #include <QByteArray>
