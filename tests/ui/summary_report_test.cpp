@@ -626,7 +626,8 @@ void SummaryReportTest::longIdentityWholeInEveryFooter() {
 }
 
 // A write that stops one byte short of the whole file leaves the old file's bytes, no other
-// file and a fault naming the file; a write after it replaces the file whole.
+// file and the fault under its lead sentence, naming the file and the reason; pages that could
+// not be painted are said so; a write after it replaces the file whole.
 void SummaryReportTest::failedWriteLeavesTheOldFile() {
     const TNumberFormat numbers(QStringLiteral(","));
     const std::vector<TSummaryRow> rows = ManyRows(20, numbers);
@@ -645,10 +646,16 @@ void SummaryReportTest::failedWriteLeavesTheOldFile() {
         const testing::TFileSizeLimit limit(static_cast<rlim_t>(pdf.size() - 1));
         fault = WriteSummaryPdf(pdf, path);
     }
-    QVERIFY2(fault.contains(path), qPrintable(fault));
-    QVERIFY2(fault.size() > path.size() + 10, qPrintable(fault));  // and the reason
+    QCOMPARE(fault, QStringLiteral("Не удалось сохранить сводный отчёт: не удаётся записать «%1»: "
+                                   "File too large")
+                        .arg(path));
     QCOMPARE(Bytes(path), old);
     QCOMPARE(FilesIn(folder.path()), QStringList{"сводка.pdf"});
+    QCOMPARE(WriteSummaryPdf({}, path),
+             QStringLiteral("Не удалось сохранить сводный отчёт: страницы отчёта для «%1» не "
+                            "удалось нарисовать")
+                 .arg(path));
+    QCOMPARE(Bytes(path), old);
 
     QCOMPARE(WriteSummaryPdf(pdf, path), QString());
     QCOMPARE(Bytes(path), pdf);

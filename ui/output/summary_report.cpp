@@ -354,10 +354,10 @@ QByteArray SummaryPdf(const TReportHeader& header, const std::vector<TSummaryRow
 }
 
 QString WriteSummaryPdf(const QByteArray& pdf, const QString& path) {
-    if (pdf.isEmpty()) {
-        return QStringLiteral("страницы отчёта для «%1» не удалось нарисовать").arg(path);
-    }
-    return WriteWholeFile(path, pdf);
+    const QString fault =
+        pdf.isEmpty() ? QStringLiteral("страницы отчёта для «%1» не удалось нарисовать").arg(path)
+                      : WriteWholeFile(path, pdf);
+    return fault.isEmpty() ? fault : QStringLiteral("Не удалось сохранить сводный отчёт: ") + fault;
 }
 
 QString SuggestedSummaryName(const TReportHeader& header) {

@@ -44,9 +44,9 @@ struct TSummaryRow {
 QByteArray SummaryPdf(const TReportHeader& header, const std::vector<TSummaryRow>& rows,
                       bool withSampleReports, const TNumberFormat& numbers, const QDateTime& when);
 
-// Writes `pdf` (empty: its pages could not be painted) to `path` through the atomic writer: the
-// fault's text, naming the file and the reason, or empty when written. A failed write leaves
-// no file and an existing one as it was.
+// Writes `pdf` (empty: its pages could not be painted) to `path` through the atomic writer:
+// empty when written, else "Не удалось сохранить сводный отчёт: <the writer's text, naming the
+// file and the reason>". A failed write leaves no file and an existing one as it was.
 QString WriteSummaryPdf(const QByteArray& pdf, const QString& path);
 
 // The name offered for the file: the object's name without the characters a file name cannot
