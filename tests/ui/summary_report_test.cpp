@@ -5,11 +5,13 @@
 // из N" on every page, over the sample reports too; a write that fails leaves the old file whole;
 // the save dialog gives the path and the check box.
 #include <sys/resource.h>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -24,6 +26,7 @@
 #include "tests/model/file_size_limit.h"
 #include "ui/charts/overlaid_curves_plot.h"
 #include "ui/output/report_pdf.h"
+#include "ui/output/summary_pages.h"
 #include "ui/output/summary_report.h"
 
 using namespace peskomer;
@@ -271,6 +274,9 @@ private slots:
     void legendOfTheShortFormsUsed();
     void gradientAndClayWarnings();
     void criteriaVerdictsAsShortForms();
+    void emptyColumnsLeftOutBandsEven_data();
+    void emptyColumnsLeftOutBandsEven();
+    void textOverItsLimitOnOneLine();
     void emptyRegister();
     void longTableOnSeveralPages();
     void noTextUnderSevenPoints();
@@ -429,7 +435,8 @@ void SummaryReportTest::gradientAndClayWarnings() {
 }
 
 // The four verdicts of internal stability (Kézdi, Kenney–Lau, Li–Fannin, Burenkova) after the
-// run's two: the example sample's, worked by hand, unstable by the first three and stable by
+// run's two, at the head of the second band (no row has a state: the bands are even with them
+// there): the example sample's, worked by hand, unstable by the first three and stable by
 // Burenkova's; a negative content has none formed. The legend explains the three short forms
 // in the order of their first use.
 void SummaryReportTest::criteriaVerdictsAsShortForms() {
@@ -443,16 +450,138 @@ void SummaryReportTest::criteriaVerdictsAsShortForms() {
     QVERIFY(rows[1].Outcome.Ok);
     const QStringList pages = PageTexts(Write(rows, false, numbers));
     const TRowTexts found = RowTexts(pages, rows);
-    const QString headings = QStringLiteral(" Кезди Кенни и Лау Ли и Фаннин Буренкова ");
-    QVERIFY2(pages.front().contains(headings), qPrintable(pages.front()));
-    QVERIFY2(found.Texts[0].contains(QStringLiteral(" СО неуст. неуст. неуст. уст. ")),
+    QCOMPARE(pages.size(), 3);  // two bands, then the curves
+    const QString headings = QStringLiteral(" Проба Кезди Кенни и Лау Ли и Фаннин Буренкова ");
+    QVERIFY2(pages[1].contains(headings), qPrintable(pages[1]));
+    QVERIFY2(found.Texts[0].contains(QStringLiteral(" неодн. СО ")), qPrintable(found.Texts[0]));
+    QVERIFY2(found.Texts[0].contains(QStringLiteral(" П-1 неуст. неуст. неуст. уст. ")),
              qPrintable(found.Texts[0]));
-    QVERIFY2(found.Texts[1].contains(QStringLiteral(" н/о н/о н/о н/о ")),
+    QVERIFY2(found.Texts[1].contains(QStringLiteral(" П-9 н/о н/о н/о н/о ")),
              qPrintable(found.Texts[1]));
     const QString all = pages.join(QLatin1Char(' '));
     QVERIFY2(all.contains(QStringLiteral("Внутренняя устойчивость: неуст. — неустойчив; "
                                          "уст. — устойчив; н/о — не определяется.")),
              qPrintable(all));
+}
+
+void SummaryReportTest::emptyColumnsLeftOutBandsEven_data() {
+    QTest::addColumn<QList<int>>("kinds");  // of KindsOfRows
+    QTest::addColumn<bool>("depths");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<int>("bands");
+    const QList<int> computed = {0, 1, 2, 3};
+    QTest::newRow("every row computed") << computed << true << QStringList{"Состояние"} << 2;
+    QTest::newRow("rows with a state")
+        << QList<int>{0, 1, 2, 3, 4, 5} << true << QStringList{} << 2;
+    QTest::newRow("no depth typed")
+        << computed << false << QStringList{"Глубина, м", "Состояние"} << 2;
+    QTest::newRow("no row computed") << QList<int>{4, 5} << true
+                                     << QStringList{"d10, мм",
+                                                    "d60, мм",
+                                                    "h",
+                                                    "Одно-родность",
+                                                    "Суффо-зия",
+                                                    "Кезди",
+                                                    "Кенни и Лау",
+                                                    "Ли и Фаннин",
+                                                    "Буренкова",
+                                                    "Выносимая частица d, мм",
+                                                    "Вынос, %",
+                                                    "Критический градиент",
+                                                    "Критическая скорость, м/сут",
+                                                    "Наименование грунта",
+                                                    "Водопроницаемость",
+                                                    "Замечания"}
+                                     << 1;
+}
+
+// A column empty in every row stands in no band, identity ones too; the others each in one
+// band, in the table's order, after the identity that every band begins with; each band fits
+// the page, and two bands carry widths of their columns beside the identity within a quarter
+// of each other (the groups cut where it makes them most even: with the state left out, the
+// criteria's verdicts go to the second band). The summary's pages show the state's heading
+// only where a row has a state.
+void SummaryReportTest::emptyColumnsLeftOutBandsEven() {
+    QFETCH(QList<int>, kinds);
+    QFETCH(bool, depths);
+    QFETCH(QStringList, leftOut);
+    QFETCH(int, bands);
+    const TNumberFormat numbers(QStringLiteral(","));
+    std::vector<TSummaryRow> rows;
+    for (const int kind : kinds) {
+        rows.push_back(MakeRow(KindsOfRows[kind], numbers));
+        rows.back().Texts.Identity.Depth = depths ? rows.back().Texts.Identity.Depth : QString();
+    }
+    const TSummaryTable table = BuildSummaryTable(rows, numbers);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter));
+    const QSizeF page = writer.pageLayout().paintRectPixels(writer.logicalDpiX()).size();
+    const TSummaryTablePages pages(table, writer, page, 0);
+    QCOMPARE(pages.BandCount(), bands);
+    std::vector<int> identity;
+    std::vector<int> shown;      // the identity, then every band's other columns in turn
+    std::vector<double> widths;  // of each band's columns beside the identity
+    for (int b = 0; b < pages.BandCount(); ++b) {
+        const std::vector<int>& columns = pages.BandColumns(b);
+        const auto first = std::find_if(columns.begin(), columns.end(), [&](int c) {
+            return table.Columns[c].Group != TSummaryGroup::Identity;
+        });
+        const std::vector<int> bandIdentity(columns.begin(), first);
+        QVERIFY(b == 0 || bandIdentity == identity);
+        identity = bandIdentity;
+        shown.insert(shown.end(), b == 0 ? columns.begin() : first, columns.end());
+        double band = 0;
+        double beside = 0;
+        for (auto c = columns.begin(); c != columns.end(); ++c) {
+            band += pages.NaturalWidth(*c);
+            beside += c < first ? 0 : pages.NaturalWidth(*c);
+        }
+        QVERIFY2(band <= page.width(), qPrintable(QString::number(b)));
+        widths.push_back(beside);
+    }
+    std::vector<int> expected;
+    for (int c = 0; c < static_cast<int>(table.Columns.size()); ++c) {
+        if (!leftOut.contains(table.Columns[c].Heading)) {
+            expected.push_back(c);
+        }
+    }
+    QCOMPARE(shown, expected);
+    if (bands == 2) {
+        const double even = std::min(widths[0], widths[1]) / std::max(widths[0], widths[1]);
+        QVERIFY2(even >= 0.75, qPrintable(QString::number(even)));
+    }
+    const QString all = PageTexts(Write(rows, false, numbers)).join(QLatin1Char(' '));
+    QCOMPARE(all.contains(QStringLiteral("Состояние")), !leftOut.contains("Состояние"));
+}
+
+// "песок средней крупности" is a little wider than its column's limit: where its band has room
+// beyond its columns, the column gets it first and the name stands on one line, every row of
+// the table one line high.
+void SummaryReportTest::textOverItsLimitOnOneLine() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    TTypedRow medium = KindsOfRows[0];
+    medium.SampleId = "П-10";
+    medium.Cells = {"0", "1", "2", "5", "20", "45", "20", "5", "2", "0", "0"};
+    std::vector<TSummaryRow> rows;
+    for (const TTypedRow& typed : {KindsOfRows[0], KindsOfRows[1], medium, KindsOfRows[3]}) {
+        rows.push_back(MakeRow(typed, numbers));
+    }
+    int names = 0;
+    for (const std::vector<TWord>& page : PageWords(Write(rows, false, numbers))) {
+        for (const TWord& word : page) {
+            if (word.Text == QStringLiteral("крупности")) {
+                ++names;
+                QVERIFY(std::any_of(page.begin(), page.end(), [&word](const TWord& other) {
+                    return other.Text == QStringLiteral("песок") && other.Top == word.Top;
+                }));
+            }
+        }
+    }
+    QVERIFY(names > 0);
 }
 
 // No rows: one page of each band with the title, the header lines and the heading row, and
