@@ -281,6 +281,8 @@ private slots:
     void longTableOnSeveralPages();
     void noTextUnderSevenPoints();
     void footersCountEveryPage();
+    void publicationsOnceAtTheEnd_data();
+    void publicationsOnceAtTheEnd();
     void longIdentityWholeInEveryFooter_data();
     void longIdentityWholeInEveryFooter();
     void failedWriteLeavesTheOldFile();
@@ -450,7 +452,7 @@ void SummaryReportTest::criteriaVerdictsAsShortForms() {
     QVERIFY(rows[1].Outcome.Ok);
     const QStringList pages = PageTexts(Write(rows, false, numbers));
     const TRowTexts found = RowTexts(pages, rows);
-    QCOMPARE(pages.size(), 3);  // two bands, then the curves
+    QCOMPARE(pages.size(), 4);  // two bands, the curves, the criteria's publications
     const QString headings = QStringLiteral(" Проба Кезди Кенни и Лау Ли и Фаннин Буренкова ");
     QVERIFY2(pages[1].contains(headings), qPrintable(pages[1]));
     QVERIFY2(found.Texts[0].contains(QStringLiteral(" неодн. СО ")), qPrintable(found.Texts[0]));
@@ -685,6 +687,44 @@ void SummaryReportTest::footersCountEveryPage() {
             QVERIFY(!pages.join(QLatin1Char(' ')).contains(QStringLiteral("проба П-6")));
         }
     }
+}
+
+void SummaryReportTest::publicationsOnceAtTheEnd_data() {
+    QTest::addColumn<int>("computed");
+    QTest::addColumn<int>("failed");  // rows not computed
+    QTest::addColumn<bool>("withReports");
+    QTest::newRow("30 samples with their reports") << 30 << 0 << true;
+    QTest::newRow("without the reports") << 4 << 2 << false;
+    QTest::newRow("no row computed") << 0 << 2 << true;
+}
+
+// The criteria's publications stand once in the summary, on its last page, when a row was
+// computed (the table holds its verdicts), with or without the sample reports, which leave
+// them out of their own pages; not at all when no row was computed.
+void SummaryReportTest::publicationsOnceAtTheEnd() {
+    QFETCH(int, computed);
+    QFETCH(int, failed);
+    QFETCH(bool, withReports);
+    const TNumberFormat numbers(QStringLiteral(","));
+    std::vector<TSummaryRow> rows;
+    for (const TSummaryRow& row : ManyRows(6 * (computed + failed), numbers)) {
+        int& wanted = row.Outcome.Ok ? computed : failed;
+        if (wanted > 0) {
+            rows.push_back(row);
+            --wanted;
+        }
+    }
+    QCOMPARE(computed + failed, 0);
+    const QStringList pages = PageTexts(Write(rows, withReports, numbers));
+    const QString title = QStringLiteral("Источники критериев внутренней устойчивости");
+    const QString all = pages.join(QLatin1Char(' '));
+    const bool shown = std::any_of(rows.begin(), rows.end(),
+                                   [](const TSummaryRow& row) { return row.Outcome.Ok; });
+    QCOMPARE(all.count(title), shown ? 1 : 0);
+    QCOMPARE(all.count(QStringLiteral("Wan C. F., Fell R.")), shown ? 1 : 0);
+    QCOMPARE(pages.back().contains(title), shown);
+    const auto reports = all.count(QStringLiteral("Фильтрационная и морозная прочность"));
+    QCOMPARE(reports, withReports && shown ? qsizetype(rows.size()) : 0);
 }
 
 void SummaryReportTest::longIdentityWholeInEveryFooter_data() {

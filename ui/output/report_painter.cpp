@@ -36,7 +36,8 @@ struct TBlock {
 
 class TReportLayout {
 public:
-    TReportLayout(const TReportDocument& report, QPagedPaintDevice& device);
+    TReportLayout(const TReportDocument& report, QPagedPaintDevice& device,
+                  TCriteriaSources sources);
 
     int PageCount() const { return pageCount_; }
     void Paint(QPainter& painter, QPagedPaintDevice& device, int first, int count) const;
@@ -59,7 +60,8 @@ private:
     int pageCount_ = 1;
 };
 
-TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& device)
+TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& device,
+                             TCriteriaSources sources)
     : report_(report),
       dpi_(device.logicalDpiY()),
       page_(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()),
@@ -88,7 +90,9 @@ TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& d
         blocks_.push_back(FigureBlock(
             TBurenkovaChart::Title(), ChartAspect,
             [criteria](QPainter& p, const QRectF& r) { criteria->Burenkova.Paint(p, r); }));
-        blocks_.push_back(TextBlock(TableHtml(criteria->Sources, THtmlFor::Page), device));
+        if (sources == TCriteriaSources::Shown) {
+            blocks_.push_back(TextBlock(TableHtml(criteria->Sources, THtmlFor::Page), device));
+        }
     }
     Place();
 }
@@ -188,11 +192,11 @@ void SetReportPage(QPagedPaintDevice& device) {
 }
 
 int ReportPageCount(const TReportDocument& report, QPagedPaintDevice& device) {
-    return TReportLayout(report, device).PageCount();
+    return TReportLayout(report, device, TCriteriaSources::Shown).PageCount();
 }
 
 bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device) {
-    const TReportLayout layout(report, device);
+    const TReportLayout layout(report, device, TCriteriaSources::Shown);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -201,8 +205,9 @@ bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device) {
     return painter.end();
 }
 
-TReportPages::TReportPages(const TReportDocument& report, QPagedPaintDevice& device)
-    : layout_(std::make_unique<TReportLayout>(report, device)) {}
+TReportPages::TReportPages(const TReportDocument& report, QPagedPaintDevice& device,
+                           TCriteriaSources sources)
+    : layout_(std::make_unique<TReportLayout>(report, device, sources)) {}
 
 TReportPages::~TReportPages() = default;
 

@@ -35,12 +35,17 @@ bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device);
 
 class TReportLayout;
 
+// Whether a report's pages end its criteria section with the table of their publications: the
+// single report does; a document that holds many reports gives that table once, of its own.
+enum class TCriteriaSources { Shown, LeftOut };
+
 // The report laid out once on a device, for a document that holds it among pages of its own:
 // the report's pages are painted with their numbers in the whole document. `report` must
 // outlive it.
 class TReportPages {
 public:
-    TReportPages(const TReportDocument& report, QPagedPaintDevice& device);
+    TReportPages(const TReportDocument& report, QPagedPaintDevice& device,
+                 TCriteriaSources sources = TCriteriaSources::Shown);
     ~TReportPages();
     TReportPages(const TReportPages&) = delete;
     TReportPages& operator=(const TReportPages&) = delete;

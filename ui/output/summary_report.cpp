@@ -13,6 +13,7 @@
 #include "ui/charts/overlaid_curves_plot.h"
 #include "ui/model/run_snapshot.h"
 #include "ui/output/pdf_join.h"
+#include "ui/output/report_criteria.h"
 #include "ui/output/report_page.h"
 #include "ui/output/report_painter.h"
 #include "ui/output/report_pdf.h"
@@ -163,9 +164,9 @@ private:
     std::unique_ptr<TSummaryTablePages> pages_;
 };
 
-// Every computed row's single-sample report, on the report's own portrait pages. The reports
-// are laid out once to count their pages and again, one at a time, to paint them, so that
-// a thousand of them are never held at once.
+// Every computed row's single-sample report, on the report's own portrait pages, without the
+// criteria's publications (TSourcesSection). The reports are laid out once to count their pages
+// and again, one at a time, to paint them, so that a thousand of them are never held at once.
 class TSampleReportsSection : public TSection {
 public:
     explicit TSampleReportsSection(const TSummaryContext& context) : context_(context) {
@@ -173,7 +174,8 @@ public:
         for (const TSummaryRow& row : context.Rows) {
             if (row.Outcome.Ok) {
                 const auto report = Report(row);
-                pages_ += TReportPages(report->Document, context.Writer).PageCount();
+                pages_ += TReportPages(report->Document, context.Writer, TCriteriaSources::LeftOut)
+                              .PageCount();
             }
         }
     }
@@ -189,7 +191,7 @@ public:
             }
             StartPage(context_.Writer, Layout(), first == start);
             const auto report = Report(row);
-            const TReportPages pages(report->Document, context_.Writer);
+            const TReportPages pages(report->Document, context_.Writer, TCriteriaSources::LeftOut);
             pages.Paint(painter, context_.Writer, first, count);
             first += pages.PageCount();
         }
@@ -252,10 +254,50 @@ private:
     std::vector<std::vector<TCurveSample>> groups_;
 };
 
+// The criteria's publications, once at the end of the file on landscape pages, when a row was
+// computed: the table holds its verdicts by the criteria (and its report, when asked for,
+// their figures); none without.
+class TSourcesSection : public TSection {
+public:
+    explicit TSourcesSection(const TSummaryContext& context)
+        : context_(context), body_(LandscapeBody(context)) {
+        if (std::none_of(context.Rows.begin(), context.Rows.end(),
+                         [](const TSummaryRow& row) { return row.Outcome.Ok; })) {
+            return;
+        }
+        context.Writer.setPageLayout(Layout());
+        text_ = ReportTextDocument(TableHtml(CriteriaSourcesTable(), THtmlFor::Page),
+                                   context.Writer, body_.width());
+        text_->setPageSize(body_);
+        pages_ = text_->pageCount();
+    }
+
+    QPageLayout Layout() const override { return LandscapePage(); }
+    int PageCount() const override { return pages_; }
+
+    void Paint(QPainter& painter, int first, int count) const override {
+        for (int p = 0; p < pages_; ++p) {
+            StartPage(context_.Writer, Layout(), p == 0);
+            const QRectF slice(0, p * body_.height(), body_.width(), body_.height());
+            painter.save();
+            painter.translate(0, -slice.top());
+            text_->drawContents(&painter, slice);
+            painter.restore();
+            context_.Footer.Paint(painter, {first + p, count});
+        }
+    }
+
+private:
+    const TSummaryContext& context_;
+    QSizeF body_;
+    std::unique_ptr<QTextDocument> text_;
+    int pages_ = 0;
+};
+
 using TSectionMaker = std::function<std::unique_ptr<TSection>(const TSummaryContext&)>;
 
 // The sections in the file's order: the table, the curves of the computed rows, the sample
-// reports when asked for.
+// reports when asked for, the criteria's publications.
 std::vector<TSectionMaker> SectionMakers(bool withSampleReports) {
     std::vector<TSectionMaker> makers = {
         [](const TSummaryContext& c) { return std::make_unique<TTableSection>(c); },
@@ -265,6 +307,7 @@ std::vector<TSectionMaker> SectionMakers(bool withSampleReports) {
         makers.push_back(
             [](const TSummaryContext& c) { return std::make_unique<TSampleReportsSection>(c); });
     }
+    makers.push_back([](const TSummaryContext& c) { return std::make_unique<TSourcesSection>(c); });
     return makers;
 }
 

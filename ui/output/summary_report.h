@@ -8,7 +8,8 @@
 // (summary_table.h), in two bands side by side where its columns do not fit one page's width
 // (the identity columns in both), and under it the legend of the short forms; then, when asked
 // for, the single-sample report of every computed row, as the main window's report shows that
-// row computed. Every page has the footer: the program with the time of the report, the
+// row computed but for the criteria's publications; and these, when a row was computed, once
+// at the end. Every page has the footer: the program with the time of the report, the
 // object, "Страница n из N" over the whole file (a long object, like a sample report's long
 // identity, whole on the lines under them).
 #pragma once
