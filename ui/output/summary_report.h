@@ -5,9 +5,10 @@
 //
 // Its pages: the title and the report's header lines (object, performed by, checked by, date),
 // then the table of every row in the register's order with its heading row on every page
-// (summary_table.h), in two bands side by side where its columns do not fit one page's width
-// (the identity columns in both), and under it the legend of the short forms; then, when asked
-// for, the single-sample report of every computed row, as the main window's report shows that
+// (summary_table.h), in bands of even width where its columns do not fit one page's width (the
+// identity columns in each, a column empty in every row left out: summary_pages.h), and under it
+// the legend of the short forms; then the computed rows' curves, eight to a plot; then, when
+// asked for, the single-sample report of every computed row, as the main window's report shows that
 // row computed but for the criteria's publications; and these, when a row was computed, once
 // at the end. Every page has the footer: the program with the time of the report, the
 // object, "Страница n из N" over the whole file (a long object, like a sample report's long
