@@ -14,7 +14,10 @@
 // first (so do closing and the closing question).
 //
 // Above the table a filter field ("FilterEdit") keeps the rows whose identity contains its
-// text; the table ("RegisterTable") has the focus when the window is shown and after an import.
+// text; the table ("RegisterTable") has the focus when the window is shown and after an import,
+// and keeps the columns that the column table marks Frozen ("№" and the identity) in view while
+// it scrolls sideways (TFrozenTableView). A cell's tooltip is the model's, or the cell's whole
+// text where the cell cuts it short (register_delegate.h).
 // The status line shows the row count and, while rows are computed, a progress bar
 // ("ComputeProgress") and "Отмена" ("CancelButton"). The header's context menu hides and shows
 // columns for the session; the criteria's figures start hidden.
