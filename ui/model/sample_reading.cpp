@@ -22,7 +22,17 @@ survey::TSampleReadResult ReadSampleTexts(const TSampleTexts& texts,
         views.Parameters[i] =
             std::string_view(fields[i].constData(), static_cast<std::size_t>(fields[i].size()));
     }
-    return survey::ReadSample(views, numbers, sample, reading);
+    const survey::TSampleReadResult read = survey::ReadSample(views, numbers, sample, reading);
+    reading.Coarse = CoarseGradingOf(texts, numbers);
+    return read;
+}
+
+TCoarseGrading CoarseGradingOf(const TSampleTexts& texts, const survey::TNumberReading& numbers) {
+    if (!texts.Sieve) {
+        return {};
+    }
+    const TSieveResult sheet = EvaluateSieve(*texts.Sieve, numbers);
+    return sheet.Accepted() ? sheet.Outcome.Coarse : TCoarseGrading{};
 }
 
 }  // namespace peskomer

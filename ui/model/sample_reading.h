@@ -18,9 +18,15 @@
 namespace peskomer {
 
 // Reads the mode, the eleven cells and the seven fields of `texts` with the number grammar
-// `numbers` (the window's: its locale's separator, no digit groups).
+// `numbers` (the window's: its locale's separator, no digit groups); the reading's coarse
+// grading is CoarseGradingOf the texts, whatever the outcome.
 survey::TSampleReadResult ReadSampleTexts(const TSampleTexts& texts,
                                           const survey::TNumberReading& numbers,
                                           TSoilSample& sample, TRunReading& reading);
+
+// What names a coarse soil beyond the eleven classes: the attached sieve sheet's fragments and
+// share coarser than 200 mm when it has one and is accepted; else rounded fragments and no
+// share.
+TCoarseGrading CoarseGradingOf(const TSampleTexts& texts, const survey::TNumberReading& numbers);
 
 }  // namespace peskomer
