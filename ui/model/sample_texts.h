@@ -69,5 +69,7 @@ struct TSampleTexts {
 // `texts` as a table row holds them: a viscosity worked out from the temperature is left
 // empty, so that the row works it out again and says so.
 TSampleTexts AsTableRow(TSampleTexts texts);
+// `texts` without a sieve sheet, as a table of samples keeps them.
+TSampleTexts WithoutSieve(TSampleTexts texts);
 
 }  // namespace peskomer

@@ -28,7 +28,7 @@ TSieveRow LineRow(TSieveRowKind kind, int index, double diameter, const TSieveRe
     TSieveRow row;
     row.Kind = kind;
     row.Index = index;
-    row.Caption = numbers.General(diameter);
+    row.Caption = SieveCaption(diameter);
     if (const TSheetLine* line = LineAt(result, diameter)) {
         row.Partial = Percent(line->PartialPercent, numbers);
         row.Finer = Percent(line->FinerPercent, numbers);

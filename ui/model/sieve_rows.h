@@ -24,7 +24,7 @@ enum class TSieveRowKind { Sieve, Pan, FineBound };
 struct TSieveRow {
     TSieveRowKind Kind = TSieveRowKind::Sieve;
     int Index = 0;    // the sieve 0..11 (200 ... 0,1 mm) or the fine bound 0..2; 0 for the pan
-    QString Caption;  // "200", "0,25", "Поддон", "0,05" (the locale's separator)
+    QString Caption;  // "200", "0,25", "Поддон", "0,05": SieveCaption
     QString Mass;     // g, as typed; empty for a fine bound
     QString Partial;  // %, "12,30"; empty while refused
     QString Finer;    // %; empty while refused and for the pan

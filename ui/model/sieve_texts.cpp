@@ -10,19 +10,12 @@ namespace peskomer {
 
 namespace {
 
-// A diameter as the engine's messages write it, with the decimal comma: "0,25".
-QString DiameterText(double diameter) {
-    std::string text;
-    AppendNumber(text, diameter, ',');
-    return QString::fromStdString(text);
-}
-
 QString OnSieve(int i) {
-    return QStringLiteral("Масса на сите %1 мм").arg(DiameterText(SieveDiameter(i)));
+    return QStringLiteral("Масса на сите %1 мм").arg(SieveCaption(SieveDiameter(i)));
 }
 
 QString FinerThanPlace(int bound) {
-    return QStringLiteral("Содержание частиц мельче %1 мм").arg(DiameterText(FineBounds[bound]));
+    return QStringLiteral("Содержание частиц мельче %1 мм").arg(SieveCaption(FineBounds[bound]));
 }
 
 // Reads the sheet's texts one after another; the first that is no number stops it.
@@ -77,6 +70,12 @@ QString ReadSheet(const TSieveTexts& texts, const survey::TNumberReading& number
 }
 
 }  // namespace
+
+QString SieveCaption(double diameter) {
+    std::string text;
+    AppendNumber(text, diameter, ',');
+    return QString::fromStdString(text);
+}
 
 double SieveDiameter(int i) {
     return i < CoarseSieveCount ? CoarseSieves[static_cast<std::size_t>(i)]

@@ -32,6 +32,9 @@ namespace peskomer {
 inline constexpr int SieveCount = CoarseSieveCount + MainSieveCount;
 // Sieve i's opening, mm.
 double SieveDiameter(int i);
+// A sieve's or a fine bound's diameter as the sheet and its messages name it, with the decimal
+// comma as the grid's captions have it: "0,25".
+QString SieveCaption(double diameter);
 
 struct TSieveTexts {
     SievingMethod Method = SievingMethod::Dry;

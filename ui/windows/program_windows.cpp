@@ -27,11 +27,12 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       report_(lastRun_, reportHeader_, numbers, form1_,
               {[this] { return form1_.Identity(); },
                [this](const TSampleIdentity& identity) { form1_.SetIdentity(identity); }}),
-      register_({[this] { return AsTableRow(samples_.CurrentTexts()); },
+      register_({[this] { return WithoutSieve(AsTableRow(samples_.CurrentTexts())); },
                  [this](const TSampleTexts& texts) { samples_.LoadTexts(texts); },
                  [this] { ShowMainWindow(); },
                  [this](const std::vector<TCurveSample>& curves) { overlaid_.ShowCurves(curves); }},
-                reportHeader_, numbers) {
+                reportHeader_, numbers),
+      sieve_(numbers, [this](const TSieveTexts& sheet) { form1_.TransferSieve(sheet); }) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 
     TMenuCommands commands;
@@ -43,6 +44,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.Example = [this] { form1_.SpeedButton6Click(); };
     commands.Compute = [this] { form1_.SpeedButton3Click(); };
     commands.Clear = [this] { form1_.SpeedButton7Click(); };
+    commands.Sieve = [this] { sieve_.ShowBeside(form1_); };
     commands.Inverse = [this] { form1_.SpeedButton4Click(); };
     commands.Curve = [this] { curve_.ShowBeside(form1_); };
     commands.Criteria = [this] { criteria_.ShowBeside(form1_); };
@@ -69,6 +71,9 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     };
     connect(&form1_, &TForm1::InputChanged, status, followClasses);
     followClasses();
+    connect(&form1_, &TForm1::NoticeChanged, status,
+            [this, status] { status->ShowNotice(form1_.Notice()); });
+    connect(&form1_, &TForm1::SievePut, &sieve_, &TSieveWindow::ShowSheet);
     connect(status, &TStatusLine::Clicked, this,
             [this] { RunCommand([this] { remarks_.ShowRemarks(); }); });
 }
@@ -103,6 +108,7 @@ bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
         curve_.close();
         overlaid_.close();
         criteria_.close();
+        sieve_.close();
         register_.close();  // nothing left unsaved: it asks nothing
     }
     if (watched == &form1_ && event->type() == QEvent::WindowActivate && !startPath_.isEmpty()) {

@@ -21,14 +21,18 @@
 // OverlaidCurves() is the window of several samples' curves: the register's "Кривые выбранных
 // проб" opens it.
 //
+// The sieve analysis sheet's window puts its contents into the main window's grid; a sample
+// opened with a sheet shows it there. The
+// register keeps no sheet: a sample goes into it without one.
+//
 // The windows are made in the order main, About, inverse problem, grading curve, overlaid
-// curves, criteria, remarks, the register (the main window's creation holds start-up while the
-// splash is on view) and destroyed in the reverse order. Closing the main window closes both
-// curve windows, the criteria window and the register too; while the register holds unsaved
-// changes it asks first, and "Отмена" keeps the program open. The register reads and puts the
-// main window's sample through the sample commands (CurrentTexts, LoadTexts). The "Файл"
-// menu's sample commands (Samples()) read and write only the files the user names, and list
-// the recent ones in the menu after every open or save.
+// curves, criteria, remarks, the register, the sieve sheet (the main window's creation holds
+// start-up while the splash is on view) and destroyed in the reverse order. Closing the main
+// window closes both curve windows, the criteria window, the sieve sheet and the register too;
+// while the register holds unsaved changes it asks first, and "Отмена" keeps the program open. The
+// register reads and puts the main window's sample through the sample commands (CurrentTexts,
+// LoadTexts). The "Файл" menu's sample commands (Samples()) read and write only the files the user
+// names, and list the recent ones in the menu after every open or save.
 //
 // A file handed to the program at start (a file manager's double click) is opened by OpenPath
 // once the main window's first activation has put its zeros into the grid:
@@ -53,6 +57,7 @@
 #include "ui/windows/register/register_window.h"
 #include "ui/windows/remarks/remarks_window.h"
 #include "ui/windows/report/report_output.h"
+#include "ui/windows/sieve/sieve_window.h"
 
 namespace peskomer {
 
@@ -78,6 +83,8 @@ public:
     TReportOutput& Report() { return report_; }
     // "Журнал проб" (Файл → "Журнал проб…", Ctrl+J).
     TRegisterWindow& Register() { return register_; }
+    // "Ситовый анализ" (Расчёт → "Ситовый анализ…", Ctrl+L).
+    TSieveWindow& Sieve() { return sieve_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
@@ -108,6 +115,7 @@ private:
     TSampleCommands samples_;
     TReportOutput report_;
     TRegisterWindow register_;
+    TSieveWindow sieve_;
     TMainMenu* menu_ = nullptr;  // owned by the main window
     QString startPath_;          // opened after the first activation, then cleared
 };

@@ -48,6 +48,8 @@ const TMenuEntry Entries[] = {
     {"&Расчёт", "ActionCompute", "&Вычислить", QKeySequence(Qt::Key_F9), &TMenuCommands::Compute, TNeeds::Nothing},
     {"&Расчёт", "ActionClear", "&Очистить", {}, &TMenuCommands::Clear, TNeeds::Nothing},
     {"&Расчёт", nullptr, nullptr, {}, nullptr, TNeeds::Nothing},
+    {"&Расчёт", "ActionSieve", "Си&товый анализ…", QKeySequence(Qt::CTRL | Qt::Key_L), &TMenuCommands::Sieve, TNeeds::Nothing},
+    {"&Расчёт", nullptr, nullptr, {}, nullptr, TNeeds::Nothing},
     {"&Расчёт", "ActionInverse", "О&братная задача…", {}, &TMenuCommands::Inverse, TNeeds::Run},
     {"&Расчёт", "ActionCurve", "&Кривая гранулометрического состава…", QKeySequence(Qt::CTRL | Qt::Key_G), &TMenuCommands::Curve, TNeeds::Nothing},
     {"&Расчёт", "ActionCriteria", "Критерии внутренней у&стойчивости…", QKeySequence(Qt::CTRL | Qt::Key_K), &TMenuCommands::Criteria, TNeeds::Nothing},

@@ -9,9 +9,9 @@
 // (Ctrl+Shift+S), the recent files (SetRecentFiles), "Журнал проб…" (Ctrl+J), "Данные для
 // отчёта…", "Сохранить отчёт в PDF…" (Ctrl+E), "Предварительный просмотр…", "Печать…" (Ctrl+P),
 // "Выход" (Ctrl+Q). "Правка": "Копировать результаты" (Ctrl+Shift+C), "Вставить строку таблицы"
-// (Ctrl+Shift+V). "Расчёт": "Пример", "Вычислить" (F9), "Очистить", "Обратная задача…", "Кривая
-// гранулометрического состава…" (Ctrl+G), "Критерии внутренней устойчивости…" (Ctrl+K),
-// "Замечания…". "Справка": "О программе" (F1). Menus and
+// (Ctrl+Shift+V). "Расчёт": "Пример", "Вычислить" (F9), "Очистить", "Ситовый анализ…"
+// (Ctrl+L), "Обратная задача…", "Кривая гранулометрического состава…" (Ctrl+G), "Критерии
+// внутренней устойчивости…" (Ctrl+K), "Замечания…". "Справка": "О программе" (F1). Menus and
 // entries have Cyrillic Alt mnemonics.
 //
 // A field of the window claims some keys for its editing under some keyboard schemes (X11's
@@ -47,6 +47,7 @@ struct TMenuCommands {
     std::function<void()> Example;
     std::function<void()> Compute;
     std::function<void()> Clear;
+    std::function<void()> Sieve;
     std::function<void()> Inverse;
     std::function<void()> Curve;
     std::function<void()> Criteria;
@@ -74,8 +75,8 @@ private:
     void FollowRun();
 
     const TLastRun& lastRun_;
-    std::vector<QAction*> needRun_;  // enabled only while a completed run is on view
-    std::vector<QAction*> recent_;   // the recent files' entries and their separator
+    std::vector<QAction*> needRun_;      // enabled only while a completed run is on view
+    std::vector<QAction*> recent_;       // the recent files' entries and their separator
 };
 
 }  // namespace peskomer

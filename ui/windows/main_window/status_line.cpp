@@ -70,6 +70,19 @@ TStatusText OutOfDateText() {
     return text;
 }
 
+TStatusText SieveDetachedText() {
+    TStatusText text;
+    text.Name = QStringLiteral(
+        "Ситовый анализ откреплён от пробы: в таблице не процентный состав, перенесённый из него");
+    text.Warning = true;
+    return text;
+}
+
+void TStatusLine::ShowNotice(std::optional<TStatusText> notice) {
+    notice_ = std::move(notice);
+    Follow();
+}
+
 QString TStatusLine::FullText() const {
     if (!text_) {
         return {};
@@ -88,6 +101,7 @@ void TStatusLine::Follow() {
     const TRunSnapshot* run = lastRun_.Snapshot();
     // Every message the line can show, the most urgent first; the first that holds is shown.
     const std::optional<TStatusText> candidates[] = {
+        notice_,
         run && lastRun_.OutOfDate() ? std::optional(OutOfDateText()) : std::nullopt,
         classTotal_ ? std::optional(ClassTotalText(*classTotal_, numbers_)) : std::nullopt,
         run ? std::optional(StatusTextOf(*run)) : std::nullopt,

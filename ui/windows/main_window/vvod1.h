@@ -41,7 +41,9 @@
 #include "ui/model/run_snapshot.h"
 #include "ui/model/sample_identity.h"
 #include "ui/model/sample_texts.h"
+#include "ui/model/sieve_attachment.h"
 #include "ui/platform/startup_hold.h"
+#include "ui/windows/main_window/status_line.h"
 
 class QLabel;
 class QLineEdit;
@@ -106,6 +108,21 @@ public:
     const TSampleIdentity& Identity() const { return identity_; }
     void SetIdentity(const TSampleIdentity& identity);
 
+    // The grid's mode as the radio buttons stand.
+    CompositionMode Mode() const;
+
+    // "Перенести в таблицу" of the sieve sheet window (vvod1_sieve.cpp): the sheet's contents
+    // into the grid's row 1 in percent mode, the sheet attached to the sample (Texts carries
+    // it) while the grid holds them (ui/model/sieve_attachment.h). A refused sheet gets the
+    // error box and changes nothing.
+    void TransferSieve(const TSieveTexts& sheet);
+    // The sheet that belongs to the sample on screen, or null.
+    const TSieveTexts* AttachedSieve() const { return sieve_.Sheet(); }
+
+    // What the status line shows before anything else, or none: the sheet detached (until the
+    // next run, transfer, "Пример", "Очистить" or sample put in).
+    std::optional<TStatusText> Notice() const;
+
     // The command handlers; each click runs its handler through RunCommand.
     void SpeedButton1Click();  // "Закрыть"
     void SpeedButton2Click();  // "О программе"
@@ -115,8 +132,12 @@ public:
     void SpeedButton7Click();  // "Очистить"
 
 signals:
-    // A cell of the grid, a field or the mode has changed, by the user or from code.
+    // A cell of the grid, a field or the mode has changed, by the user or from code; also the
+    // sheet attached by a transfer.
     void InputChanged();
+    void NoticeChanged();
+    // A sample put in (PutTexts) brought `sheet`, attached or not: the sheet window shows it.
+    void SievePut(const TSieveTexts& sheet);
 
 protected:
     bool event(QEvent* event) override;
@@ -135,7 +156,8 @@ private:
     // last run follows too.
     void ConnectInputChanges();
     void FollowInput();
-    CompositionMode Mode() const;
+    // Replaces the notice; `untilRun`: it holds through changes of the input.
+    void SetNotice(std::optional<TStatusText> notice, bool untilRun = false);
     // Puts texts into the grid, the fields and the mode, past the key filter.
     void PutInputTexts(const TSampleTexts& texts);
     // Empties the results as "Очистить" does, hides "Обратная задача", drops the last run.
@@ -165,6 +187,12 @@ private:
         QString Temperature;
     };
     std::optional<TDerivedViscosity> derivedViscosity_;
+    TSieveAttachment sieve_;
+    struct TNotice {
+        TStatusText Text;
+        bool UntilRun = false;
+    };
+    std::optional<TNotice> notice_;
     bool ViscosityIsDerived() const;
     const TNumberFormat numbers_;
     bool decimalComma_ = false;

@@ -24,6 +24,7 @@ void TForm1::ShowResults() {
     }
     inverseButton_->show();
     lastRun_.Take(Snapshot());
+    SetNotice(std::nullopt);
 }
 
 namespace {
@@ -40,7 +41,10 @@ const std::pair<int, const char*> RestoredCaptions[] = {
 
 }  // namespace
 
+// Another sample: a sieve sheet attached goes without a word.
 void TForm1::SpeedButton6Click() {
+    sieve_.Drop();
+    SetNotice(std::nullopt);
     for (const TExampleParameter& parameter : ExampleParameters) {
         sample_.*parameter.Field = parameter.Value;
         FieldOf(parameter.Field)->setText(numbers_.General(parameter.Value));
@@ -53,6 +57,8 @@ void TForm1::SpeedButton6Click() {
 
 void TForm1::SpeedButton7Click() {
     DropRun();
+    sieve_.Drop();
+    SetNotice(std::nullopt);
     for (int col = 1; col <= ClassCount; ++col) {
         grid_->SetCell(col, 1, numbers_.General(0));
     }
