@@ -45,6 +45,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.Compute = [this] { form1_.SpeedButton3Click(); };
     commands.Clear = [this] { form1_.SpeedButton7Click(); };
     commands.Sieve = [this] { sieve_.ShowBeside(form1_); };
+    commands.BringSum = [this] { form1_.BringSumTo100(); };
     commands.Inverse = [this] { form1_.SpeedButton4Click(); };
     commands.Curve = [this] { curve_.ShowBeside(form1_); };
     commands.Criteria = [this] { criteria_.ShowBeside(form1_); };
@@ -73,6 +74,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     followClasses();
     connect(&form1_, &TForm1::NoticeChanged, status,
             [this, status] { status->ShowNotice(form1_.Notice()); });
+    connect(&form1_, &TForm1::InputChanged, menu_, [this] { menu_->FollowMode(form1_.Mode()); });
     connect(&form1_, &TForm1::SievePut, &sieve_, &TSieveWindow::ShowSheet);
     connect(status, &TStatusLine::Clicked, this,
             [this] { RunCommand([this] { remarks_.ShowRemarks(); }); });

@@ -22,8 +22,8 @@
 // проб" opens it.
 //
 // The sieve analysis sheet's window puts its contents into the main window's grid; a sample
-// opened with a sheet shows it there. The
-// register keeps no sheet: a sample goes into it without one.
+// opened with a sheet shows it there. The register keeps no sheet: a sample goes into it
+// without one. "Привести сумму к 100 %" follows the grid's mode.
 //
 // The windows are made in the order main, About, inverse problem, grading curve, overlaid
 // curves, criteria, remarks, the register, the sieve sheet (the main window's creation holds

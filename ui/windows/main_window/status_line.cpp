@@ -78,6 +78,12 @@ TStatusText SieveDetachedText() {
     return text;
 }
 
+TStatusText SumNoticeText(const QString& message, bool changed) {
+    TStatusText text;
+    text.Name = changed ? message + Dash + QStringLiteral("отменить нельзя") : message;
+    return text;
+}
+
 void TStatusLine::ShowNotice(std::optional<TStatusText> notice) {
     notice_ = std::move(notice);
     Follow();

@@ -1,8 +1,9 @@
 // The main window's status line, under its client area. It shows one message at a time, the
 // most urgent that holds:
 //   1. the main window's notice on what a command or a change did to the input (ShowNotice):
-//      that the sieve sheet no longer belongs to the sample (SieveDetachedText, in red); the
-//      main window says how long it holds;
+//      that the sieve sheet no longer belongs to the sample (SieveDetachedText, in red), or
+//      that "Привести сумму к 100 %" changed the grid (SumNoticeText); the main window says how
+//      long each holds;
 //   2. while the last run no longer matches the input on screen, "Исходные данные изменены
 //      после расчёта", in red;
 //   3. while the classes of the grid do not add up to 100 % as the run's test counts them,
@@ -45,6 +46,9 @@ TStatusText OutOfDateText();
 // The sieve sheet was detached from the sample (or a sample's file brought one that its grid
 // does not match): the message alone, as a warning.
 TStatusText SieveDetachedText();
+// What "Привести сумму к 100 %" says, `message` from the engine, and that the grid's texts
+// before it are gone: "Сумма приведена к 100 % (было 99,9 %) — отменить нельзя".
+TStatusText SumNoticeText(const QString& message, bool changed);
 
 class TStatusLine : public QLabel {
     Q_OBJECT

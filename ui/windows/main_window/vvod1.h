@@ -118,9 +118,16 @@ public:
     void TransferSieve(const TSieveTexts& sheet);
     // The sheet that belongs to the sample on screen, or null.
     const TSieveTexts* AttachedSieve() const { return sieve_.Sheet(); }
+    // "Привести сумму к 100 %", in percent mode only: the eleven cells' texts scaled by
+    // BringTotalTo100 (engine/composition_total.h) with the window's separator. Adjusted, the
+    // cells take the new texts and the notice says so and that it cannot be undone; a total
+    // of 100 % already is only said; a refusal (a total outside 99 to 101 %, a cell that is no
+    // number) gets the error box with the engine's text and changes nothing.
+    void BringSumTo100();
 
     // What the status line shows before anything else, or none: the sheet detached (until the
-    // next run, transfer, "Пример", "Очистить" or sample put in).
+    // next run, transfer, "Пример", "Очистить" or sample put in), the sum brought to 100 %
+    // (until the next change of the input or run).
     std::optional<TStatusText> Notice() const;
 
     // The command handlers; each click runs its handler through RunCommand.
