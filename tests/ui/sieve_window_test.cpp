@@ -154,6 +154,7 @@ private slots:
     void fileWhoseGridTheSheetDoesNotWrite();
     void refusedSheetIsNotTransferred();
     void besideTheMainWindowAndClosedWithIt();
+    void typedByTheKeyboardAlone();
 };
 
 void SieveWindowTest::transferredSheetGivesTheTypedFigures_data() {
@@ -358,6 +359,31 @@ void SieveWindowTest::besideTheMainWindowAndClosedWithIt() {
     QCOMPARE(sieve.window.font(), ProgramFont(false));
     f.form->close();
     QVERIFY(!sieve.window.isVisible());
+}
+
+// The mass of the average sample first, Tab into the table's first mass, Down from sieve to
+// sieve and to the pan, Tab on to the fine part and to the transfer.
+void SieveWindowTest::typedByTheKeyboardAlone() {
+    TProgramFixture f;
+    const TSheetDriver sieve(f);
+    const auto type = [](const QString& keys, Qt::Key then) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        TypeCharacters(focus, keys);
+        QTest::keyClick(QApplication::focusWidget(), then);
+    };
+    TSieveTexts sheet = GravellySheet();
+    sheet.FinerThan = {QStringLiteral("3,2"), QStringLiteral("1,5"), QStringLiteral("0,7")};
+    type(sheet.SampleMass, Qt::Key_Tab);
+    for (int i = 0; i < SieveCount; ++i) {
+        type(sheet.Retained[static_cast<std::size_t>(i)], Qt::Key_Down);
+    }
+    type(sheet.Pan, Qt::Key_Tab);
+    for (const QString& percent : sheet.FinerThan) {
+        type(percent, Qt::Key_Tab);
+    }
+    QCOMPARE(sieve.window.Sheet(), sheet);
+    QCOMPARE(QApplication::focusWidget(), sieve.Find("TransferSieve"));
 }
 
 QTEST_MAIN(SieveWindowTest)

@@ -74,8 +74,27 @@ TSieveWindow::TSieveWindow(const TNumberFormat& numbers,
     loss_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(loss_);
     BuildCommands();
+    SetTabOrder();
     new TKeyFilter(this, numbers_.DecimalComma());
     PutTexts();
+}
+
+// Down the window as it is filled in: the choices, the masses, the table, the fine part, the
+// commands; the mass of the average sample has the focus when the window first opens.
+void TSieveWindow::SetTabOrder() {
+    std::vector<QWidget*> chain{dry_, washed_, fragments_, fields_[0], fields_[WashedField]};
+    chain.push_back(table_);
+    for (std::size_t i = 0; i < std::size(SheetFields); ++i) {
+        if (SheetFields[i].Fine) {
+            chain.push_back(fields_[i]);
+        }
+    }
+    chain.push_back(transferButton_);
+    chain.push_back(closeButton_);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+    fields_[0]->setFocus();
 }
 
 void TSieveWindow::BuildChoices() {
@@ -171,15 +190,15 @@ void TSieveWindow::BuildCommands() {
     auto* row = new QHBoxLayout;
     transferButton_ = new QPushButton(QStringLiteral("Перенести в таблицу"), this);
     transferButton_->setObjectName(QStringLiteral("TransferSieve"));
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
-    close->setObjectName(QStringLiteral("CloseSieve"));
+    closeButton_ = new QPushButton(QStringLiteral("Закрыть"), this);
+    closeButton_->setObjectName(QStringLiteral("CloseSieve"));
     row->addStretch(1);
     row->addWidget(transferButton_);
-    row->addWidget(close);
+    row->addWidget(closeButton_);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
     connect(transferButton_, &QPushButton::clicked, this,
             [this] { RunCommand([this] { transfer_(texts_); }); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TSieveWindow::ShowBeside(const QWidget& mainWindow) {

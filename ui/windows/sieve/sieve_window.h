@@ -61,6 +61,7 @@ private:
     void BuildFields();
     void BuildTable();
     void BuildCommands();
+    void SetTabOrder();
     void PutTexts();  // texts_ into the controls
     void TakeCell(int row, int col);
     void Recompute();
@@ -80,6 +81,7 @@ private:
     TStringGrid* table_ = nullptr;
     QLabel* loss_ = nullptr;
     QPushButton* transferButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace peskomer
