@@ -17,6 +17,7 @@
 #include "form1_fixture.h"
 #include "ui/documents/sample_file.h"
 #include "ui/windows/main_window/status_line.h"
+#include "ui/windows/remarks/remarks_window.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -155,6 +156,8 @@ private slots:
     void refusedSheetIsNotTransferred();
     void besideTheMainWindowAndClosedWithIt();
     void typedByTheKeyboardAlone();
+    void coarseSoilNamedByItsSheet_data();
+    void coarseSoilNamedByItsSheet();
 };
 
 void SieveWindowTest::transferredSheetGivesTheTypedFigures_data() {
@@ -384,6 +387,65 @@ void SieveWindowTest::typedByTheKeyboardAlone() {
     }
     QCOMPARE(sieve.window.Sheet(), sheet);
     QCOMPARE(QApplication::focusWidget(), sieve.Find("TransferSieve"));
+}
+
+void SieveWindowTest::coarseSoilNamedByItsSheet_data() {
+    QTest::addColumn<QString>("coarsest");  // g on the 200 mm sieve of the gravelly sheet
+    QTest::addColumn<QString>("sampleMass");
+    QTest::addColumn<bool>("angular");
+    QTest::addColumn<QString>("named");       // with the sheet
+    QTest::addColumn<QString>("typed");       // the same contents typed
+    QTest::addColumn<bool>("sievesMissing");  // typed, the soil may be coarser than it is named
+    // 2600 g of 5100 on 200 mm: 51,01 % coarser than 200 mm; 1300 g of 3800: 34,24 %.
+    // clang-format off
+    QTest::newRow("boulders") << "2600" << "5100" << false << "валунный грунт" << "галечниковый грунт" << true;
+    QTest::newRow("blocks") << "2600" << "5100" << true << "глыбовый грунт" << "галечниковый грунт" << true;
+    QTest::newRow("grus") << "1300" << "3800" << true << "дресвяный грунт" << "гравийный грунт" << false;
+    // clang-format on
+}
+
+// The status line and the remarks name the soil by the attached sheet's share coarser than
+// 200 mm and its fragments; the same contents with no sheet are named by the classes alone.
+void SieveWindowTest::coarseSoilNamedByItsSheet() {
+    QFETCH(QString, coarsest);
+    QFETCH(QString, sampleMass);
+    QFETCH(bool, angular);
+    QFETCH(QString, named);
+    QFETCH(QString, typed);
+    QFETCH(bool, sievesMissing);
+    TProgramFixture f;
+    f.Example();
+    TSieveTexts sheet = GravellySheet();
+    sheet.Retained[0] = coarsest;
+    sheet.SampleMass = sampleMass;
+    sheet.Fragments = angular ? Roundness::Angular : Roundness::Rounded;
+    const TSheetDriver sieve(f);
+    sieve.Type(sheet);
+    sieve.Transfer();
+    f.Reactivate();
+    f.Compute();
+    const auto name = [&f] { return RemarkLines(*f.windows.LastRun().Snapshot()).front(); };
+    const auto missing = [&f] {
+        return RemarkLines(*f.windows.LastRun().Snapshot())
+            .join(u'\n')
+            .contains(QStringLiteral("сита 20–200 мм не заданы"));
+    };
+    const auto soil = [](const QString& text) {
+        return QStringLiteral("Грунт по ГОСТ 25100: %1.").arg(text);
+    };
+    const QString capitalised = named.front().toUpper() + named.mid(1);
+    QVERIFY2(StatusText(f).startsWith(capitalised + QStringLiteral(" — ")),
+             qPrintable(StatusText(f)));
+    QCOMPARE(name(), soil(named));
+    QVERIFY(!missing());
+    const TSoilResults withSheet = f.results;
+
+    f.TypeIntoCell(11, f.Cell(11));  // typed again: the sheet goes, the contents stay
+    QCOMPARE(f.form->AttachedSieve(), nullptr);
+    f.Compute();
+    QCOMPARE(name(), soil(typed));
+    QCOMPARE(missing(), sievesMissing);
+    QVERIFY(SameBits(f.results, withSheet));
 }
 
 QTEST_MAIN(SieveWindowTest)

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 
-#include "engine/assessment.h"
+#include "ui/model/assessment_lines.h"
 #include "ui/platform/window_frame.h"
 
 namespace peskomer {
@@ -22,17 +22,17 @@ QString Capitalised(QString text) {
 }  // namespace
 
 TStatusText StatusTextOf(const TRunSnapshot& run) {
-    const std::vector<TRemark> remarks = AssessSample(run.Sample, run.Results, run.Reading);
+    const TAssessmentLines lines = AssessmentLines(run.Sample, run.Results, run.Reading);
     TStatusText text;
-    text.Name = Capitalised(QString::fromUtf8(SandNameText(ClassifySand(run.Sample.Fraction))));
-    if (remarks.empty()) {
+    text.Name = Capitalised(lines.SoilName);
+    if (lines.Texts.isEmpty()) {
         text.Remark = QStringLiteral("замечаний нет");
         return text;
     }
-    text.Remark = QString::fromStdString(remarks.front().Text);
-    text.Warning = remarks.front().Severity == TRemarkSeverity::Warning;
-    if (remarks.size() > 1) {
-        text.Others = QStringLiteral("ещё %1").arg(remarks.size() - 1);
+    text.Remark = lines.Texts.front();
+    text.Warning = lines.Severities.front() == TRemarkSeverity::Warning;
+    if (lines.Texts.size() > 1) {
+        text.Others = QStringLiteral("ещё %1").arg(lines.Texts.size() - 1);
     }
     return text;
 }
