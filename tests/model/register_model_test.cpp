@@ -6,7 +6,6 @@
 #include <QtTest>
 #include <string>
 
-#include "survey/progress.h"
 #include "survey/table_run.h"
 #include "ui/model/criteria_rows.h"
 #include "ui/register/register_model.h"
@@ -64,8 +63,7 @@ public:
 
 std::string BatchOutput(const std::string& table) {
     TStringSink sink;
-    survey::TProgress progress(stderr, false, 0);
-    survey::RunTable(table, {}, sink, progress);
+    survey::RunTable(table, {}, sink);
     return sink.Text;
 }
 

@@ -1,4 +1,4 @@
-#include "survey/files.h"
+#include "batch/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace peskomer::survey {
+namespace peskomer::batch {
+
+using survey::FileErrorText;
+using survey::TFileError;
 
 namespace {
 
@@ -145,4 +148,4 @@ void TOutputFile::Commit() {
     }
 }
 
-}  // namespace peskomer::survey
+}  // namespace peskomer::batch

@@ -1,4 +1,4 @@
-// The tool's files: the input read whole, and the output: standard output, a device or a pipe
+// The batch tool's files: the input read whole, and the output: standard output, a device or a pipe
 // written as it comes, or a file written whole or not at all through TAtomicFile. Errors name
 // the file and the system's reason.
 #pragma once
@@ -10,7 +10,7 @@
 #include "survey/atomic_file.h"
 #include "survey/table_run.h"
 
-namespace peskomer::survey {
+namespace peskomer::batch {
 
 // Where the input came from: its bytes, and the device and inode when it is a file, to
 // recognise the same file given as output.
@@ -27,7 +27,7 @@ TInput ReadInput(const std::string& path);
 // Standard output, or a TAtomicFile for `path` that Commit puts in place; without Commit
 // nothing is left of it. A `path` that names a device or a pipe is written directly. Refuses
 // (TFileError) an output that is the input.
-class TOutputFile final : public TOutputSink {
+class TOutputFile final : public survey::TOutputSink {
 public:
     TOutputFile(const std::string& path, const std::string& inputName, const TInput& input);
     ~TOutputFile();
@@ -39,9 +39,9 @@ public:
 
 private:
     std::string path_;  // empty for standard output
-    std::optional<TAtomicFile> file_;
+    std::optional<survey::TAtomicFile> file_;
     bool direct_ = false;  // a device or a pipe, opened by name
     int fd_ = 1;           // standard output or the device, when there is no file_
 };
 
-}  // namespace peskomer::survey
+}  // namespace peskomer::batch

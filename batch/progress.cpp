@@ -1,8 +1,8 @@
-#include "survey/progress.h"
+#include "batch/progress.h"
 
 #include <string>
 
-namespace peskomer::survey {
+namespace peskomer::batch {
 
 namespace {
 
@@ -44,4 +44,4 @@ void TProgress::Finish() {
     }
 }
 
-}  // namespace peskomer::survey
+}  // namespace peskomer::batch
