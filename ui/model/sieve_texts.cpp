@@ -117,18 +117,23 @@ std::array<QString, ClassCount> SieveCellTexts(const TSheetOutcome& outcome,
     return cells;
 }
 
+TSieveLossTexts SieveLossTexts(const TSheetOutcome& outcome, const TNumberFormat& numbers) {
+    const bool gain = outcome.LossGrams < 0;
+    return {numbers.Fixed(outcome.FractionSum, 0, 2),
+            numbers.Fixed(gain ? -outcome.LossGrams : outcome.LossGrams, 0, 2),
+            numbers.Fixed(gain ? -outcome.LossPercent : outcome.LossPercent, 0, 2), gain};
+}
+
 TSieveLossLine SieveLossLine(const TSieveResult& result, const TNumberFormat& numbers) {
     TSieveLossLine line{result.Refusal, !result.Accepted()};
     if (!result.MassesRead) {
         return line;
     }
-    const TSheetOutcome& o = result.Outcome;
-    const bool gain = o.LossGrams < 0;
-    QString text = QStringLiteral("Сумма масс фракций %1 г, %2 %3 г (%4 %)")
-                       .arg(numbers.Fixed(o.FractionSum, 0, 2),
-                            gain ? QStringLiteral("прибавка") : QStringLiteral("потеря"),
-                            numbers.Fixed(gain ? -o.LossGrams : o.LossGrams, 0, 2),
-                            numbers.Fixed(gain ? -o.LossPercent : o.LossPercent, 0, 2));
+    const TSieveLossTexts loss = SieveLossTexts(result.Outcome, numbers);
+    QString text =
+        QStringLiteral("Сумма масс фракций %1 г, %2 %3 г (%4 %)")
+            .arg(loss.Sum, loss.Gain ? QStringLiteral("прибавка") : QStringLiteral("потеря"),
+                 loss.Loss, loss.Percent);
     if (line.Refused) {
         text += QStringLiteral(". ") + result.Refusal;
     }

@@ -73,9 +73,19 @@ TSieveResult EvaluateSieve(const TSieveTexts& sheet, const survey::TNumberReadin
 std::array<QString, ClassCount> SieveCellTexts(const TSheetOutcome& outcome,
                                                const TNumberFormat& numbers);
 
+// The figures of the sum and the loss with their two decimals (masses to 0,01 g): "2498,60",
+// "1,40", "0,06", a gain as its size with Gain set.
+struct TSieveLossTexts {
+    QString Sum;      // g
+    QString Loss;     // g
+    QString Percent;  // %, the engine's 100 L / m
+    bool Gain = false;
+};
+TSieveLossTexts SieveLossTexts(const TSheetOutcome& outcome, const TNumberFormat& numbers);
+
 // The line under the sheet: "Сумма масс фракций 2498,60 г, потеря 1,40 г (0,06 %)" (a gain:
-// "прибавка"), masses to 0,01 g; after it, when the sheet is refused, the refusal; only the
-// refusal when the masses were not read.
+// "прибавка"); after it, when the sheet is refused, the refusal; only the refusal when the
+// masses were not read.
 struct TSieveLossLine {
     QString Text;
     bool Refused = false;
