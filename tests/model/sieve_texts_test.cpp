@@ -287,6 +287,30 @@ TEST_P(SieveTextsCoarse, SampleReadingTakesTheSheetsGrading) {
 INSTANTIATE_TEST_SUITE_P(Sheets, SieveTextsCoarse, ::testing::ValuesIn(CoarseCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The curve's measured points beyond 10 mm: the sheet's shares finer at its coarse sieves,
+// finest first, or none.
+TEST(SieveTexts, CoarseSievesForTheCurve) {
+    TSampleTexts texts;
+    EXPECT_TRUE(CoarseSievesOf(texts, Commas.Reading()).empty());
+    texts.Sieve = GravellySand();
+    std::vector<std::pair<double, double>> points;
+    for (const TCurvePoint& point : CoarseSievesOf(texts, Commas.Reading())) {
+        EXPECT_FALSE(point.Extrapolated);
+        points.emplace_back(point.Diameter, point.Percent);
+    }
+    const std::vector<std::pair<double, double>> sheet{
+        {20, 95.43}, {40, 97.9}, {60, 99.5}, {100, 100}, {200, 100}};
+    EXPECT_EQ(points, sheet);
+    for (int i = 0; i < CoarseSieveCount; ++i) {
+        texts.Sieve->Retained[static_cast<std::size_t>(i)].clear();
+    }
+    texts.Sieve->Retained[5] = QStringLiteral("150");
+    EXPECT_TRUE(CoarseSievesOf(texts, Commas.Reading()).empty());  // not sieved
+    texts.Sieve = GravellySand();
+    texts.Sieve->Pan = QStringLiteral("x");
+    EXPECT_TRUE(CoarseSievesOf(texts, Commas.Reading()).empty());  // refused
+}
+
 // ---- Attached while the grid holds, in percent mode, what the transfer wrote.
 
 TSampleTexts Transferred(const TSieveTexts& sheet) {

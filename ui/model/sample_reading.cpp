@@ -27,6 +27,21 @@ survey::TSampleReadResult ReadSampleTexts(const TSampleTexts& texts,
     return read;
 }
 
+std::vector<TCurvePoint> CoarseSievesOf(const TSampleTexts& texts,
+                                        const survey::TNumberReading& numbers) {
+    std::vector<TCurvePoint> points;
+    if (!texts.Sieve) {
+        return points;
+    }
+    const TSieveResult sheet = EvaluateSieve(*texts.Sieve, numbers);
+    for (const TSheetLine& line : sheet.Outcome.Lines) {  // coarsest first
+        if (line.Diameter > MainSieves.front()) {
+            points.insert(points.begin(), {line.Diameter, line.FinerPercent, false});
+        }
+    }
+    return points;
+}
+
 TCoarseGrading CoarseGradingOf(const TSampleTexts& texts, const survey::TNumberReading& numbers) {
     if (!texts.Sieve) {
         return {};

@@ -7,6 +7,7 @@
 #include "engine/example_sample.h"
 #include "ui/base/utf8.h"
 #include "ui/model/captions.h"
+#include "ui/model/sample_reading.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
 #include "ui/windows/main_window/result_texts.h"
@@ -15,7 +16,10 @@
 namespace peskomer {
 
 TRunSnapshot TForm1::Snapshot() const {
-    return {sample_, results_, reading_, Texts(), QDateTime::currentDateTime()};
+    const TSampleTexts texts = Texts();
+    std::vector<TCurvePoint> coarseSieves = CoarseSievesOf(texts, numbers_.Reading());
+    return {
+        sample_, results_, reading_, texts, QDateTime::currentDateTime(), std::move(coarseSieves)};
 }
 
 void TForm1::ShowResults() {
