@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <string>
 
+#include "made_table.h"
 #include "ui/documents/survey_file.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_proxy.h"
@@ -26,19 +26,8 @@ namespace {
 constexpr int Rows = 10000;
 const QString Comma = QStringLiteral(",");
 
-// peskomer_make_table's table, its sample column read as the samples' numbers.
 const QByteArray& Table() {
-    static const QByteArray table = [] {
-        const std::string command = std::string(PESKOMER_MAKE_TABLE) + " " + std::to_string(Rows);
-        FILE* pipe = popen(command.c_str(), "r");
-        QByteArray bytes;
-        char buffer[65536];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            bytes.append(buffer, static_cast<qsizetype>(got));
-        }
-        pclose(pipe);
-        return bytes.replace(0, 6, "SampleId");
-    }();
+    static const QByteArray table = bench::MadeTable(Rows);
     return table;
 }
 
