@@ -158,6 +158,7 @@ private slots:
     void typedByTheKeyboardAlone();
     void coarseSoilNamedByItsSheet_data();
     void coarseSoilNamedByItsSheet();
+    void curveThroughTheMeasuredSieves();
 };
 
 void SieveWindowTest::transferredSheetGivesTheTypedFigures_data() {
@@ -446,6 +447,46 @@ void SieveWindowTest::coarseSoilNamedByItsSheet() {
     QCOMPARE(name(), soil(typed));
     QCOMPARE(missing(), sievesMissing);
     QVERIFY(SameBits(f.results, withSheet));
+}
+
+// With its coarse sieves the curve beyond 10 mm is the measured one, solid through them; the
+// run's d60 beyond 10 mm stays where the run put it, extrapolated, and says so.
+void SieveWindowTest::curveThroughTheMeasuredSieves() {
+    TProgramFixture f;
+    f.Example();
+    TSieveTexts sheet = GravellySheet();
+    sheet.Retained[0] = QStringLiteral("2600");
+    sheet.SampleMass = QStringLiteral("5100");
+    const TSheetDriver sieve(f);
+    sieve.Type(sheet);
+    sieve.Transfer();
+    f.Reactivate();
+    f.Compute();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    const TGradingCurve& curve = f.windows.Curve().Plot()->Curve();
+    QStringList sieves;
+    for (const TCurvePoint& point : curve.CoarseSieves) {
+        sieves << f.numbers.General(point.Diameter) + QLatin1Char(':') +
+                      f.numbers.General(point.Percent);
+    }
+    QCOMPARE(sieves, (QStringList{"20:46,75", "40:47,96", "60:48,74", "100:48,98", "200:48,98"}));
+    QCOMPARE(curve.Curve.back().Diameter, 200.0);
+    for (const TCurvePoint& point : curve.Curve) {
+        QVERIFY2(!point.Extrapolated, qPrintable(QString::number(point.Diameter)));
+    }
+    const TCurveMarker& d60 = curve.Markers[2];
+    QCOMPARE(d60.Diameter, f.results.D60);
+    QVERIFY(d60.Extrapolated);
+    QVERIFY(RemarkLines(*f.windows.LastRun().Snapshot())
+                .join(u'\n')
+                .contains(QStringLiteral("Диаметр d60 больше 10 мм")));
+
+    // Detached and computed again: the rule's extension, dashed, as before.
+    f.TypeIntoCell(11, f.Cell(11));
+    f.Compute();
+    const TGradingCurve& ruled = f.windows.Curve().Plot()->Curve();
+    QVERIFY(ruled.CoarseSieves.empty());
+    QVERIFY(ruled.Curve.back().Extrapolated);
 }
 
 QTEST_MAIN(SieveWindowTest)
