@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/number_text.h"
+#include "survey/row_reader.h"
 
 namespace peskomer {
 
@@ -29,10 +30,10 @@ public:
             return;
         }
         const QByteArray bytes = text.toUtf8();
-        field = numbers_.Number(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        field = numbers_.Number(view);
         if (!field) {
-            refusal_ = QStringLiteral("%1: '%2' не является числом").arg(place, text);
+            refusal_ = QString::fromStdString(survey::NotANumberMessage(place.toStdString(), view));
         }
     }
 
