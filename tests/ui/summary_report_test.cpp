@@ -5,11 +5,13 @@
 // из N" on every page, over the sample reports too; a write that fails leaves the old file whole;
 // the save dialog gives the path and the check box.
 #include <sys/resource.h>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +25,8 @@
 #include "survey/row_calculation.h"
 #include "tests/model/file_size_limit.h"
 #include "ui/charts/overlaid_curves_plot.h"
+#include "ui/output/report_pdf.h"
+#include "ui/output/summary_pages.h"
 #include "ui/output/summary_report.h"
 
 using namespace peskomer;
@@ -47,6 +51,63 @@ QStringList PageTexts(const QString& path) {
 int PageCount(const QString& path) {
     const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     return pages.match(PopplerOutput(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
+}
+
+// A word of a page as poppler boxes it, in points from the page's top.
+struct TWord {
+    double Top = 0;
+    double Bottom = 0;
+    QString Text;
+};
+
+// Every page's words.
+std::vector<std::vector<TWord>> PageWords(const QString& path) {
+    static const QRegularExpression word(
+        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<"));
+    std::vector<std::vector<TWord>> pages;
+    const QString boxes = PopplerOutput(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    for (const QString& page : boxes.split(QStringLiteral("<page ")).mid(1)) {
+        std::vector<TWord>& words = pages.emplace_back();
+        for (const QRegularExpressionMatch& found : word.globalMatch(page)) {
+            words.push_back(
+                {found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3)});
+        }
+    }
+    return pages;
+}
+
+// The words of a page's footer, sorted: from the line of "Страница" (the page's lowest one)
+// down; and whether every other word of the page ends 4 mm above that line or higher (the
+// body ends 3 mm above the footer's rule, the rule is 1 mm above its first line).
+struct TFooterWords {
+    QStringList Words;
+    bool BodyAbove = false;
+};
+
+TFooterWords FooterWords(const std::vector<TWord>& page) {
+    double top = 0;
+    for (const TWord& word : page) {
+        if (word.Text == QStringLiteral("Страница")) {
+            top = std::max(top, word.Top);
+        }
+    }
+    TFooterWords footer{{}, true};
+    for (const TWord& word : page) {
+        if (word.Top >= top - 0.5) {
+            footer.Words << word.Text;
+        } else {
+            footer.BodyAbove = footer.BodyAbove && word.Bottom <= top - 4 * 72 / 25.4;
+        }
+    }
+    footer.Words.sort();
+    return footer;
+}
+
+QStringList SortedWords(const QString& text) {
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words.sort();
+    return words;
 }
 
 QByteArray Bytes(const QString& path) {
@@ -213,10 +274,17 @@ private slots:
     void legendOfTheShortFormsUsed();
     void gradientAndClayWarnings();
     void criteriaVerdictsAsShortForms();
+    void emptyColumnsLeftOutBandsEven_data();
+    void emptyColumnsLeftOutBandsEven();
+    void textOverItsLimitOnOneLine();
     void emptyRegister();
     void longTableOnSeveralPages();
     void noTextUnderSevenPoints();
     void footersCountEveryPage();
+    void publicationsOnceAtTheEnd_data();
+    void publicationsOnceAtTheEnd();
+    void longIdentityWholeInEveryFooter_data();
+    void longIdentityWholeInEveryFooter();
     void failedWriteLeavesTheOldFile();
     void dialogGivesPathAndCheckBox();
     void thousandRows();
@@ -224,7 +292,8 @@ private slots:
 
 private:
     QString Write(const std::vector<TSummaryRow>& rows, bool withSampleReports,
-                  const TNumberFormat& numbers);
+                  const TNumberFormat& numbers, const TReportHeader& header = Header());
+    QString Keep(const QString& path);
 
     QTemporaryDir folder_;
     int written_ = 0;
@@ -235,14 +304,18 @@ void SummaryReportTest::initTestCase() {
 }
 
 QString SummaryReportTest::Write(const std::vector<TSummaryRow>& rows, bool withSampleReports,
-                                 const TNumberFormat& numbers) {
+                                 const TNumberFormat& numbers, const TReportHeader& header) {
     const QString path = folder_.filePath(QStringLiteral("summary-%1.pdf").arg(++written_));
-    const QByteArray pdf = SummaryPdf(Header(), rows, withSampleReports, numbers, When);
+    const QByteArray pdf = SummaryPdf(header, rows, withSampleReports, numbers, When);
     const QString fault = WriteSummaryPdf(pdf, path);
     if (!fault.isEmpty()) {
         qWarning("%s", qPrintable(fault));
     }
-    // To look at the pages: the files are copied into the folder this names.
+    return Keep(path);
+}
+
+// To look at the pages: the files are copied into the folder PESKOMER_KEEP_SUMMARY names.
+QString SummaryReportTest::Keep(const QString& path) {
     const QString keep = qEnvironmentVariable("PESKOMER_KEEP_SUMMARY");
     if (!keep.isEmpty()) {
         QFile::copy(path, QDir(keep).filePath(QFileInfo(path).fileName()));
@@ -364,7 +437,8 @@ void SummaryReportTest::gradientAndClayWarnings() {
 }
 
 // The four verdicts of internal stability (Kézdi, Kenney–Lau, Li–Fannin, Burenkova) after the
-// run's two: the example sample's, worked by hand, unstable by the first three and stable by
+// run's two, at the head of the second band (no row has a state: the bands are even with them
+// there): the example sample's, worked by hand, unstable by the first three and stable by
 // Burenkova's; a negative content has none formed. The legend explains the three short forms
 // in the order of their first use.
 void SummaryReportTest::criteriaVerdictsAsShortForms() {
@@ -378,16 +452,138 @@ void SummaryReportTest::criteriaVerdictsAsShortForms() {
     QVERIFY(rows[1].Outcome.Ok);
     const QStringList pages = PageTexts(Write(rows, false, numbers));
     const TRowTexts found = RowTexts(pages, rows);
-    const QString headings = QStringLiteral(" Кезди Кенни и Лау Ли и Фаннин Буренкова ");
-    QVERIFY2(pages.front().contains(headings), qPrintable(pages.front()));
-    QVERIFY2(found.Texts[0].contains(QStringLiteral(" СО неуст. неуст. неуст. уст. ")),
+    QCOMPARE(pages.size(), 4);  // two bands, the curves, the criteria's publications
+    const QString headings = QStringLiteral(" Проба Кезди Кенни и Лау Ли и Фаннин Буренкова ");
+    QVERIFY2(pages[1].contains(headings), qPrintable(pages[1]));
+    QVERIFY2(found.Texts[0].contains(QStringLiteral(" неодн. СО ")), qPrintable(found.Texts[0]));
+    QVERIFY2(found.Texts[0].contains(QStringLiteral(" П-1 неуст. неуст. неуст. уст. ")),
              qPrintable(found.Texts[0]));
-    QVERIFY2(found.Texts[1].contains(QStringLiteral(" н/о н/о н/о н/о ")),
+    QVERIFY2(found.Texts[1].contains(QStringLiteral(" П-9 н/о н/о н/о н/о ")),
              qPrintable(found.Texts[1]));
     const QString all = pages.join(QLatin1Char(' '));
     QVERIFY2(all.contains(QStringLiteral("Внутренняя устойчивость: неуст. — неустойчив; "
                                          "уст. — устойчив; н/о — не определяется.")),
              qPrintable(all));
+}
+
+void SummaryReportTest::emptyColumnsLeftOutBandsEven_data() {
+    QTest::addColumn<QList<int>>("kinds");  // of KindsOfRows
+    QTest::addColumn<bool>("depths");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<int>("bands");
+    const QList<int> computed = {0, 1, 2, 3};
+    QTest::newRow("every row computed") << computed << true << QStringList{"Состояние"} << 2;
+    QTest::newRow("rows with a state")
+        << QList<int>{0, 1, 2, 3, 4, 5} << true << QStringList{} << 2;
+    QTest::newRow("no depth typed")
+        << computed << false << QStringList{"Глубина, м", "Состояние"} << 2;
+    QTest::newRow("no row computed") << QList<int>{4, 5} << true
+                                     << QStringList{"d10, мм",
+                                                    "d60, мм",
+                                                    "h",
+                                                    "Одно-родность",
+                                                    "Суффо-зия",
+                                                    "Кезди",
+                                                    "Кенни и Лау",
+                                                    "Ли и Фаннин",
+                                                    "Буренкова",
+                                                    "Выносимая частица d, мм",
+                                                    "Вынос, %",
+                                                    "Критический градиент",
+                                                    "Критическая скорость, м/сут",
+                                                    "Наименование грунта",
+                                                    "Водопроницаемость",
+                                                    "Замечания"}
+                                     << 1;
+}
+
+// A column empty in every row stands in no band, identity ones too; the others each in one
+// band, in the table's order, after the identity that every band begins with; each band fits
+// the page, and two bands carry widths of their columns beside the identity within a quarter
+// of each other (the groups cut where it makes them most even: with the state left out, the
+// criteria's verdicts go to the second band). The summary's pages show the state's heading
+// only where a row has a state.
+void SummaryReportTest::emptyColumnsLeftOutBandsEven() {
+    QFETCH(QList<int>, kinds);
+    QFETCH(bool, depths);
+    QFETCH(QStringList, leftOut);
+    QFETCH(int, bands);
+    const TNumberFormat numbers(QStringLiteral(","));
+    std::vector<TSummaryRow> rows;
+    for (const int kind : kinds) {
+        rows.push_back(MakeRow(KindsOfRows[kind], numbers));
+        rows.back().Texts.Identity.Depth = depths ? rows.back().Texts.Identity.Depth : QString();
+    }
+    const TSummaryTable table = BuildSummaryTable(rows, numbers);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter));
+    const QSizeF page = writer.pageLayout().paintRectPixels(writer.logicalDpiX()).size();
+    const TSummaryTablePages pages(table, writer, page, 0);
+    QCOMPARE(pages.BandCount(), bands);
+    std::vector<int> identity;
+    std::vector<int> shown;      // the identity, then every band's other columns in turn
+    std::vector<double> widths;  // of each band's columns beside the identity
+    for (int b = 0; b < pages.BandCount(); ++b) {
+        const std::vector<int>& columns = pages.BandColumns(b);
+        const auto first = std::find_if(columns.begin(), columns.end(), [&](int c) {
+            return table.Columns[c].Group != TSummaryGroup::Identity;
+        });
+        const std::vector<int> bandIdentity(columns.begin(), first);
+        QVERIFY(b == 0 || bandIdentity == identity);
+        identity = bandIdentity;
+        shown.insert(shown.end(), b == 0 ? columns.begin() : first, columns.end());
+        double band = 0;
+        double beside = 0;
+        for (auto c = columns.begin(); c != columns.end(); ++c) {
+            band += pages.NaturalWidth(*c);
+            beside += c < first ? 0 : pages.NaturalWidth(*c);
+        }
+        QVERIFY2(band <= page.width(), qPrintable(QString::number(b)));
+        widths.push_back(beside);
+    }
+    std::vector<int> expected;
+    for (int c = 0; c < static_cast<int>(table.Columns.size()); ++c) {
+        if (!leftOut.contains(table.Columns[c].Heading)) {
+            expected.push_back(c);
+        }
+    }
+    QCOMPARE(shown, expected);
+    if (bands == 2) {
+        const double even = std::min(widths[0], widths[1]) / std::max(widths[0], widths[1]);
+        QVERIFY2(even >= 0.75, qPrintable(QString::number(even)));
+    }
+    const QString all = PageTexts(Write(rows, false, numbers)).join(QLatin1Char(' '));
+    QCOMPARE(all.contains(QStringLiteral("Состояние")), !leftOut.contains("Состояние"));
+}
+
+// "песок средней крупности" is a little wider than its column's limit: where its band has room
+// beyond its columns, the column gets it first and the name stands on one line, every row of
+// the table one line high.
+void SummaryReportTest::textOverItsLimitOnOneLine() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    TTypedRow medium = KindsOfRows[0];
+    medium.SampleId = "П-10";
+    medium.Cells = {"0", "1", "2", "5", "20", "45", "20", "5", "2", "0", "0"};
+    std::vector<TSummaryRow> rows;
+    for (const TTypedRow& typed : {KindsOfRows[0], KindsOfRows[1], medium, KindsOfRows[3]}) {
+        rows.push_back(MakeRow(typed, numbers));
+    }
+    int names = 0;
+    for (const std::vector<TWord>& page : PageWords(Write(rows, false, numbers))) {
+        for (const TWord& word : page) {
+            if (word.Text == QStringLiteral("крупности")) {
+                ++names;
+                QVERIFY(std::any_of(page.begin(), page.end(), [&word](const TWord& other) {
+                    return other.Text == QStringLiteral("песок") && other.Top == word.Top;
+                }));
+            }
+        }
+    }
+    QVERIFY(names > 0);
 }
 
 // No rows: one page of each band with the title, the header lines and the heading row, and
@@ -493,8 +689,114 @@ void SummaryReportTest::footersCountEveryPage() {
     }
 }
 
+void SummaryReportTest::publicationsOnceAtTheEnd_data() {
+    QTest::addColumn<int>("computed");
+    QTest::addColumn<int>("failed");  // rows not computed
+    QTest::addColumn<bool>("withReports");
+    QTest::newRow("30 samples with their reports") << 30 << 0 << true;
+    QTest::newRow("without the reports") << 4 << 2 << false;
+    QTest::newRow("no row computed") << 0 << 2 << true;
+}
+
+// The criteria's publications stand once in the summary, on its last page, when a row was
+// computed (the table holds its verdicts), with or without the sample reports, which leave
+// them out of their own pages; not at all when no row was computed.
+void SummaryReportTest::publicationsOnceAtTheEnd() {
+    QFETCH(int, computed);
+    QFETCH(int, failed);
+    QFETCH(bool, withReports);
+    const TNumberFormat numbers(QStringLiteral(","));
+    std::vector<TSummaryRow> rows;
+    for (const TSummaryRow& row : ManyRows(6 * (computed + failed), numbers)) {
+        int& wanted = row.Outcome.Ok ? computed : failed;
+        if (wanted > 0) {
+            rows.push_back(row);
+            --wanted;
+        }
+    }
+    QCOMPARE(computed + failed, 0);
+    const QStringList pages = PageTexts(Write(rows, withReports, numbers));
+    const QString title = QStringLiteral("Источники критериев внутренней устойчивости");
+    const QString all = pages.join(QLatin1Char(' '));
+    const bool shown = std::any_of(rows.begin(), rows.end(),
+                                   [](const TSummaryRow& row) { return row.Outcome.Ok; });
+    QCOMPARE(all.count(title), shown ? 1 : 0);
+    QCOMPARE(all.count(QStringLiteral("Wan C. F., Fell R.")), shown ? 1 : 0);
+    QCOMPARE(pages.back().contains(title), shown);
+    const auto reports = all.count(QStringLiteral("Фильтрационная и морозная прочность"));
+    QCOMPARE(reports, withReports && shown ? qsizetype(rows.size()) : 0);
+}
+
+void SummaryReportTest::longIdentityWholeInEveryFooter_data() {
+    QTest::addColumn<bool>("summary");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("longIdentities");  // and, in a summary, their reports
+    QTest::newRow("single report") << false << 1 << true;
+    QTest::newRow("summary with the sample reports") << true << 40 << true;
+    // Rows of one line: the table's pages filled down to their body's end.
+    QTest::newRow("summary's own pages filled") << true << 200 << false;
+}
+
+// A sample's identity of 60 characters a part, and an object of 82: each whole in the footer
+// of every page it is the footer's middle on, under the program and the page's number, with
+// nothing of the page's body reaching down to the footer; in the single report and in the
+// summary (its own pages and its sample reports) alike.
+void SummaryReportTest::longIdentityWholeInEveryFooter() {
+    QFETCH(bool, summary);
+    QFETCH(int, rows);
+    QFETCH(bool, longIdentities);
+    const TNumberFormat numbers(QStringLiteral(","));
+    TReportHeader header = Header();
+    header.Object = QStringLiteral(
+        "Насосная станция второго подъёма на р. Оке у д. Луковицы, реконструкция водозабора");
+    const TSampleIdentity identity{
+        QStringLiteral("Скважина К38038 на левом берегу у насосной станции, куст 12а"),
+        QStringLiteral("2,0–2,5 по журналу бурения, интервал уточнён 12.03.2026 года"),
+        QStringLiteral("К38038-П17-повторная, взятая взамен пробы, утерянной в пути.")};
+    std::vector<TSummaryRow> summaryRows = ManyRows(rows, numbers);
+    for (TSummaryRow& row : summaryRows) {
+        row.Texts.Identity = longIdentities ? identity : row.Texts.Identity;
+    }
+    QString path;
+    if (summary) {
+        path = Write(summaryRows, longIdentities, numbers, header);
+    } else {
+        const TSummaryRow& row = summaryRows.front();
+        const TRunSnapshot run{row.Outcome.Sample, row.Outcome.Results, row.Outcome.Reading,
+                               row.Texts, When};
+        path = folder_.filePath(QStringLiteral("long-identity.pdf"));
+        QVERIFY(WritePdf(BuildReport(run, nullptr, header, numbers), path).Written);
+        Keep(path);
+    }
+    const QString creator = QRegularExpression(QStringLiteral("Creator:\\s+([^\\n]+)"))
+                                .match(PopplerOutput(QStringLiteral("pdfinfo"), {path}))
+                                .captured(1);
+    QVERIFY(creator.startsWith(QStringLiteral("Peskomer ")));
+    const QStringList pages = PageTexts(path);
+    const std::vector<std::vector<TWord>> words = PageWords(path);
+    QCOMPARE(words.size(), std::size_t(pages.size()));
+    int reportPages = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const bool report = pages[p].contains(QStringLiteral("расчёт от 24.12.2026 15:30"));
+        reportPages += report;
+        const QString middle = report ? IdentityLine(identity) : header.Object;
+        const QString footer =
+            QStringLiteral("%1, %2 от 24.12.2026 15:30 %3 Страница %4 из %5")
+                .arg(creator, report ? QStringLiteral("расчёт") : QStringLiteral("отчёт"), middle)
+                .arg(p + 1)
+                .arg(pages.size());
+        const TFooterWords found = FooterWords(words[std::size_t(p)]);
+        QVERIFY2(pages[p].contains(middle), qPrintable(pages[p]));
+        QCOMPARE(found.Words, SortedWords(footer));
+        QVERIFY2(found.BodyAbove, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+    }
+    QCOMPARE(reportPages > 0, longIdentities);
+    QCOMPARE(reportPages < pages.size(), summary);
+}
+
 // A write that stops one byte short of the whole file leaves the old file's bytes, no other
-// file and a fault naming the file; a write after it replaces the file whole.
+// file and the fault under its lead sentence, naming the file and the reason; pages that could
+// not be painted are said so; a write after it replaces the file whole.
 void SummaryReportTest::failedWriteLeavesTheOldFile() {
     const TNumberFormat numbers(QStringLiteral(","));
     const std::vector<TSummaryRow> rows = ManyRows(20, numbers);
@@ -513,10 +815,16 @@ void SummaryReportTest::failedWriteLeavesTheOldFile() {
         const testing::TFileSizeLimit limit(static_cast<rlim_t>(pdf.size() - 1));
         fault = WriteSummaryPdf(pdf, path);
     }
-    QVERIFY2(fault.contains(path), qPrintable(fault));
-    QVERIFY2(fault.size() > path.size() + 10, qPrintable(fault));  // and the reason
+    QCOMPARE(fault, QStringLiteral("Не удалось сохранить сводный отчёт: не удаётся записать «%1»: "
+                                   "File too large")
+                        .arg(path));
     QCOMPARE(Bytes(path), old);
     QCOMPARE(FilesIn(folder.path()), QStringList{"сводка.pdf"});
+    QCOMPARE(WriteSummaryPdf({}, path),
+             QStringLiteral("Не удалось сохранить сводный отчёт: страницы отчёта для «%1» не "
+                            "удалось нарисовать")
+                 .arg(path));
+    QCOMPARE(Bytes(path), old);
 
     QCOMPARE(WriteSummaryPdf(pdf, path), QString());
     QCOMPARE(Bytes(path), pdf);

@@ -21,7 +21,17 @@ TReportTable CriteriaTable(const TInternalStability& stability, double nonUnifor
     return table;
 }
 
-TReportTable SourcesTable() {
+}  // namespace
+
+TCriteriaSection CriteriaSection(const TRunSnapshot& run, const TNumberFormat& numbers) {
+    const TInternalStability stability = AssessInternalStability(run.Sample, run.Results);
+    return {CriteriaTable(stability, run.Results.NonUniformity, numbers),
+            TShapeCurveChart(stability.KenneyLau, numbers),
+            TBurenkovaChart(stability.Burenkova, stability.WanFell, numbers),
+            CriteriaSourcesTable()};
+}
+
+TReportTable CriteriaSourcesTable() {
     TReportTable table{QStringLiteral("Источники критериев внутренней устойчивости"),
                        {QStringLiteral("Критерий"), QStringLiteral("Публикация")},
                        {}};
@@ -32,15 +42,6 @@ TReportTable SourcesTable() {
                                QString::fromUtf8(CriterionSource(criterion))}});
     }
     return table;
-}
-
-}  // namespace
-
-TCriteriaSection CriteriaSection(const TRunSnapshot& run, const TNumberFormat& numbers) {
-    const TInternalStability stability = AssessInternalStability(run.Sample, run.Results);
-    return {CriteriaTable(stability, run.Results.NonUniformity, numbers),
-            TShapeCurveChart(stability.KenneyLau, numbers),
-            TBurenkovaChart(stability.Burenkova, stability.WanFell, numbers), SourcesTable()};
 }
 
 std::vector<const TReportTable*> ReportTablesOf(const TReportDocument& report) {

@@ -23,6 +23,10 @@ struct TCriteriaSection {
 
 TCriteriaSection CriteriaSection(const TRunSnapshot& run, const TNumberFormat& numbers);
 
+// "Источники критериев внутренней устойчивости": each criterion and its publication, the same
+// for every run.
+TReportTable CriteriaSourcesTable();
+
 // The report's tables for the clipboard: its own, then the criteria section's.
 std::vector<const TReportTable*> ReportTablesOf(const TReportDocument& report);
 

@@ -1,7 +1,7 @@
 // What every page of the program's reports shares: the font (Liberation Sans, embedded in a
-// PDF), text blocks laid out from HTML on the device, and the footer band at the bottom of
-// each page with a rule, the program, a note and "Страница n из N". Lengths are in the
-// device's units; Mm converts millimetres at the device's resolution.
+// PDF), text blocks laid out from HTML on the device, texts wrapped at a width, and the footer
+// band at the bottom of each page with a rule, the program, a note and "Страница n из N".
+// Lengths are in the device's units; Mm converts millimetres at the device's resolution.
 #pragma once
 
 #include <QFont>
@@ -10,13 +10,13 @@
 #include <QSizeF>
 #include <QString>
 #include <QTextDocument>
+#include <QTextOption>
 #include <memory>
 
 namespace peskomer {
 
 inline constexpr double ReportTextPoints = 9;  // tables
 inline constexpr double ReportFooterPoints = 7.5;
-inline constexpr double ReportFooterMm = 8;  // the footer's band at the bottom of the page
 
 QFont ReportFont(double points, bool bold = false);
 
@@ -29,15 +29,38 @@ inline double Mm(double mm, double dpi) {
 std::unique_ptr<QTextDocument> ReportTextDocument(const QString& html, QPaintDevice& device,
                                                   double width, double points = ReportTextPoints);
 
+// Wrapping at a blank, or inside a word that is longer than the line; upright in the middle.
+QTextOption WrappingOption(Qt::Alignment align);
+
+// The lines `text` takes in `font` on `device` when wrapped `width` wide by WrappingOption.
+int WrappedLines(const QString& text, const QFont& font, QPaintDevice& device, double width);
+
 // Which page of how many, counted from 1.
 struct TPageNumber {
     int Number = 1;
     int Count = 1;
 };
 
-// The footer of a page whose printable area is `page` large: a rule above the band, `left` at
-// the left, `middle` in the middle third (shortened to fit), "Страница n из N" at the right.
-void PaintPageFooter(QPainter& painter, const QSizeF& page, double dpi, const QString& left,
-                     const QString& middle, TPageNumber number);
+// The footer of the pages of one document whose printable area is `page` large: a rule above
+// its band, `left` at the left, `middle` in the middle third, "Страница n из N" at the right.
+// A middle wider than the third is never shortened: it goes under them, centred and wrapped
+// at the page's width, and the band grows by its lines. The pages' body ends where the band
+// begins.
+class TPageFooter {
+public:
+    TPageFooter(QString left, QString middle, QPaintDevice& device, QSizeF page);
+
+    double Height() const { return height_; }
+    void Paint(QPainter& painter, TPageNumber number) const;
+
+private:
+    QString left_;
+    QString middle_;
+    QSizeF page_;
+    double dpi_;
+    double line_;          // the height of a line of the footer's font
+    int middleLines_ = 0;  // the middle's lines under the first; 0: on the first line
+    double height_;
+};
 
 }  // namespace peskomer

@@ -36,7 +36,8 @@ struct TBlock {
 
 class TReportLayout {
 public:
-    TReportLayout(const TReportDocument& report, QPagedPaintDevice& device);
+    TReportLayout(const TReportDocument& report, QPagedPaintDevice& device,
+                  TCriteriaSources sources);
 
     int PageCount() const { return pageCount_; }
     void Paint(QPainter& painter, QPagedPaintDevice& device, int first, int count) const;
@@ -53,15 +54,20 @@ private:
     const TReportDocument& report_;
     double dpi_;
     QSizeF page_;  // the printable area
+    TPageFooter footer_;
     QSizeF body_;  // above the footer
     std::vector<TBlock> blocks_;
     int pageCount_ = 1;
 };
 
-TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& device)
-    : report_(report), dpi_(device.logicalDpiY()) {
-    page_ = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
-    body_ = QSizeF(page_.width(), page_.height() - Mm(ReportFooterMm));
+TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& device,
+                             TCriteriaSources sources)
+    : report_(report),
+      dpi_(device.logicalDpiY()),
+      page_(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()),
+      footer_(QStringLiteral("%1, расчёт от %2").arg(report.Program, report.RunTime), report.Sample,
+              device, page_),
+      body_(page_.width(), page_.height() - footer_.Height()) {
     blocks_.push_back(TextBlock(
         QStringLiteral("<p style=\"margin:0; font-size:14pt; font-weight:bold\">%1</p>"
                        "<p style=\"margin-top:3px; margin-bottom:0\">Отчёт о расчёте от %2</p>")
@@ -84,7 +90,9 @@ TReportLayout::TReportLayout(const TReportDocument& report, QPagedPaintDevice& d
         blocks_.push_back(FigureBlock(
             TBurenkovaChart::Title(), ChartAspect,
             [criteria](QPainter& p, const QRectF& r) { criteria->Burenkova.Paint(p, r); }));
-        blocks_.push_back(TextBlock(TableHtml(criteria->Sources, THtmlFor::Page), device));
+        if (sources == TCriteriaSources::Shown) {
+            blocks_.push_back(TextBlock(TableHtml(criteria->Sources, THtmlFor::Page), device));
+        }
     }
     Place();
 }
@@ -145,9 +153,7 @@ void TReportLayout::Paint(QPainter& painter, QPagedPaintDevice& device, int firs
                 PaintBlock(painter, block, page - block.Page);
             }
         }
-        PaintPageFooter(painter, page_, dpi_,
-                        QStringLiteral("%1, расчёт от %2").arg(report_.Program, report_.RunTime),
-                        report_.Sample, {first + page, count});
+        footer_.Paint(painter, {first + page, count});
     }
 }
 
@@ -186,11 +192,11 @@ void SetReportPage(QPagedPaintDevice& device) {
 }
 
 int ReportPageCount(const TReportDocument& report, QPagedPaintDevice& device) {
-    return TReportLayout(report, device).PageCount();
+    return TReportLayout(report, device, TCriteriaSources::Shown).PageCount();
 }
 
 bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device) {
-    const TReportLayout layout(report, device);
+    const TReportLayout layout(report, device, TCriteriaSources::Shown);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -199,8 +205,9 @@ bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device) {
     return painter.end();
 }
 
-TReportPages::TReportPages(const TReportDocument& report, QPagedPaintDevice& device)
-    : layout_(std::make_unique<TReportLayout>(report, device)) {}
+TReportPages::TReportPages(const TReportDocument& report, QPagedPaintDevice& device,
+                           TCriteriaSources sources)
+    : layout_(std::make_unique<TReportLayout>(report, device, sources)) {}
 
 TReportPages::~TReportPages() = default;
 

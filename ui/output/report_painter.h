@@ -10,7 +10,8 @@
 // table taller than a page alone goes on over as many pages as it needs, its rows whole). Text
 // is text in the device's fonts (Liberation Sans), the curve and the charts are painted as
 // vectors by their plots at the device's resolution. Every page ends with a footer: the program and
-// its version with the time of the run, the sample, and "Страница n из N".
+// its version with the time of the run, the sample, and "Страница n из N" (a sample's identity
+// too long for its third of the line whole under them, report_page.h).
 #pragma once
 
 #include <QPagedPaintDevice>
@@ -34,12 +35,17 @@ bool PaintReport(const TReportDocument& report, QPagedPaintDevice& device);
 
 class TReportLayout;
 
+// Whether a report's pages end its criteria section with the table of their publications: the
+// single report does; a document that holds many reports gives that table once, of its own.
+enum class TCriteriaSources { Shown, LeftOut };
+
 // The report laid out once on a device, for a document that holds it among pages of its own:
 // the report's pages are painted with their numbers in the whole document. `report` must
 // outlive it.
 class TReportPages {
 public:
-    TReportPages(const TReportDocument& report, QPagedPaintDevice& device);
+    TReportPages(const TReportDocument& report, QPagedPaintDevice& device,
+                 TCriteriaSources sources = TCriteriaSources::Shown);
     ~TReportPages();
     TReportPages(const TReportPages&) = delete;
     TReportPages& operator=(const TReportPages&) = delete;

@@ -1,9 +1,9 @@
 #include "ui/output/summary_pages.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "ui/output/report_page.h"
 
@@ -19,12 +19,6 @@ constexpr double GapMm = 3;  // between the table and the legend
 const QColor RuleColour(0x80, 0x80, 0x80);
 const QColor HeadingFill(0xe8, 0xe8, 0xe8);
 
-QTextOption WrapOption(Qt::Alignment align) {
-    QTextOption option(align | Qt::AlignVCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return option;
-}
-
 // A heading's pieces: words, and the parts of a word after each hyphen ("0,005-" "0,01").
 QStringList HeadingTokens(const QString& heading) {
     QStringList tokens;
@@ -38,6 +32,42 @@ QStringList HeadingTokens(const QString& heading) {
         tokens << word.mid(from);
     }
     return tokens;
+}
+
+// Pieces of `widths` cut, in their order, into runs each at most `room` wide (a piece wider
+// than that a run of its own): the fewest runs, and of the cuts into that many the one whose
+// runs' widths have the least sum of squares, the most even. The first piece of each run; one
+// run, empty, when there are no pieces.
+std::vector<std::size_t> EvenRuns(const std::vector<double>& widths, double room) {
+    const std::size_t n = widths.size();
+    struct TBest {
+        std::size_t Runs = 0;
+        double Squares = 0;
+        std::size_t Start = 0;  // of the last run
+    };
+    // best[j]: the best cut of the first j pieces.
+    std::vector<TBest> best(n + 1);
+    for (std::size_t j = 1; j <= n; ++j) {
+        double run = 0;
+        std::optional<TBest> found;
+        for (std::size_t i = j; i-- > 0;) {
+            run += widths[i];
+            if (run > room && i + 1 < j) {
+                break;
+            }
+            const TBest cut{best[i].Runs + 1, best[i].Squares + run * run, i};
+            if (!found || cut.Runs < found->Runs ||
+                (cut.Runs == found->Runs && cut.Squares < found->Squares)) {
+                found = cut;
+            }
+        }
+        best[j] = *found;
+    }
+    std::vector<std::size_t> starts;
+    for (std::size_t j = n; j > 0; j = best[j].Start) {
+        starts.insert(starts.begin(), best[j].Start);
+    }
+    return starts.empty() ? std::vector<std::size_t>{0} : starts;
 }
 
 }  // namespace
@@ -62,22 +92,46 @@ double TSummaryTablePages::Mm(double mm) const {
 }
 
 // Each column as wide as its widest cell (up to its wrap limit) or its widest heading piece,
-// with the padding on both sides.
+// with the padding on both sides; and as wide as its widest cell on one line.
 void TSummaryTablePages::MeasureColumns() {
     natural_.assign(table_.Columns.size(), 0);
+    unwrapped_.assign(table_.Columns.size(), 0);
     for (std::size_t c = 0; c < table_.Columns.size(); ++c) {
         double widest = 0;
         for (const QStringList& row : table_.Rows) {
             widest = std::max(widest, cells_.Width(row[static_cast<qsizetype>(c)]));
         }
-        if (table_.Columns[c].WrapMm > 0) {
-            widest = std::min(widest, Mm(table_.Columns[c].WrapMm));
-        }
+        double heading = 0;
         for (const QString& token : HeadingTokens(table_.Columns[c].Heading)) {
-            widest = std::max(widest, headings_.Width(token));
+            heading = std::max(heading, headings_.Width(token));
         }
-        natural_[c] = widest + 2 * Mm(PadXMm);
+        const double wrap = table_.Columns[c].WrapMm;
+        const double wrapped = wrap > 0 ? std::min(widest, Mm(wrap)) : widest;
+        natural_[c] = std::max(wrapped, heading) + 2 * Mm(PadXMm);
+        unwrapped_[c] = std::max(widest, heading) + 2 * Mm(PadXMm);
     }
+}
+
+// A band's columns on the page's width: the room beyond their natural widths goes first to
+// the columns that wrap a text, up to their widest text on one line, shared in proportion to
+// what each lacks (so that a text a little over its limit takes one line where the page has
+// room for it); what is left stretches every column in proportion to its width.
+std::vector<double> TSummaryTablePages::StretchedWidths(const std::vector<int>& columns) const {
+    double lacking = 0;
+    for (int c : columns) {
+        lacking += unwrapped_[c] - natural_[c];
+    }
+    const double room = body_.width() - BandWidth(columns);
+    const double given = lacking > 0 ? std::clamp(room / lacking, 0.0, 1.0) : 0;
+    std::vector<double> widths;
+    for (int c : columns) {
+        widths.push_back(natural_[c] + (unwrapped_[c] - natural_[c]) * given);
+    }
+    const double scale = body_.width() / std::accumulate(widths.begin(), widths.end(), 0.0);
+    for (double& width : widths) {
+        width *= scale;
+    }
+    return widths;
 }
 
 double TSummaryTablePages::BandWidth(const std::vector<int>& columns) const {
@@ -85,48 +139,65 @@ double TSummaryTablePages::BandWidth(const std::vector<int>& columns) const {
                            [this](double sum, int c) { return sum + natural_[c]; });
 }
 
-// The identity, then the other groups in order while they fit; a group that does not fit
-// starts the next band, and a group wider than a band of its own is split column by column.
-void TSummaryTablePages::MakeBands() {
-    std::vector<int> identity;
+// Whether column `c` has a text in some row; with no rows every column is shown, the heading
+// row alone saying what the table holds.
+bool TSummaryTablePages::Shown(int c) const {
+    return table_.Rows.empty() ||
+           std::any_of(table_.Rows.begin(), table_.Rows.end(),
+                       [c](const QStringList& row) { return !row[c].isEmpty(); });
+}
+
+// The shown columns as the bands' pieces: the identity's columns, which every band begins
+// with, and the other groups in order, each whole but for one wider than a band beside the
+// identity, which comes column by column.
+TSummaryTablePages::TBandPieces TSummaryTablePages::BandPieces() const {
+    TBandPieces pieces;
     std::vector<std::vector<int>> groups;
     for (int c = 0; c < static_cast<int>(table_.Columns.size()); ++c) {
         const TSummaryGroup group = table_.Columns[c].Group;
+        if (!Shown(c)) {
+            continue;
+        }
         if (group == TSummaryGroup::Identity) {
-            identity.push_back(c);
+            pieces.Identity.push_back(c);
         } else if (groups.empty() || table_.Columns[groups.back().front()].Group != group) {
             groups.push_back({c});
         } else {
             groups.back().push_back(c);
         }
     }
-    const double width = body_.width();
-    std::vector<std::vector<int>> bands = {identity};
-    const auto fits = [&](const std::vector<int>& band, const std::vector<int>& more) {
-        return BandWidth(band) + BandWidth(more) <= width;
-    };
+    const double room = body_.width() - BandWidth(pieces.Identity);
     for (const std::vector<int>& group : groups) {
-        if (!fits(bands.back(), group) && bands.back().size() > identity.size()) {
-            bands.push_back(identity);
-        }
-        if (fits(bands.back(), group)) {
-            bands.back().insert(bands.back().end(), group.begin(), group.end());
-            continue;
-        }
-        for (int c : group) {
-            if (!fits(bands.back(), {c}) && bands.back().size() > identity.size()) {
-                bands.push_back(identity);
+        if (BandWidth(group) <= room) {
+            pieces.Pieces.push_back(group);
+        } else {
+            for (int c : group) {
+                pieces.Pieces.push_back({c});
             }
-            bands.back().push_back(c);
         }
     }
-    for (std::vector<int>& columns : bands) {
+    return pieces;
+}
+
+// The pieces in as few bands as fit the page's width, the identity in each; of the ways to
+// cut them into that many, the one whose bands are the most even.
+void TSummaryTablePages::MakeBands() {
+    const TBandPieces pieces = BandPieces();
+    std::vector<double> widths;
+    for (const std::vector<int>& piece : pieces.Pieces) {
+        widths.push_back(BandWidth(piece));
+    }
+    const double width = body_.width();
+    const std::vector<std::size_t> starts = EvenRuns(widths, width - BandWidth(pieces.Identity));
+    for (std::size_t run = 0; run < starts.size(); ++run) {
         TBand band;
-        const double scale = width / BandWidth(columns);
-        for (int c : columns) {
-            band.Widths.push_back(natural_[c] * scale);
+        band.Columns = pieces.Identity;
+        const std::size_t end = run + 1 < starts.size() ? starts[run + 1] : widths.size();
+        for (std::size_t p = starts[run]; p < end; ++p) {
+            band.Columns.insert(band.Columns.end(), pieces.Pieces[p].begin(),
+                                pieces.Pieces[p].end());
         }
-        band.Columns = std::move(columns);
+        band.Widths = StretchedWidths(band.Columns);
         bands_.push_back(std::move(band));
     }
 }
@@ -135,16 +206,7 @@ int TSummaryTablePages::Lines(const QString& text, double width, bool wrap) cons
     if (!wrap || cells_.Width(text) <= width) {
         return 1;
     }
-    QTextLayout layout(text, cells_.Font(), &device_);
-    layout.setTextOption(WrapOption(Qt::AlignLeft));
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return std::max(lines, 1);
+    return WrappedLines(text, cells_.Font(), device_, width);
 }
 
 // A row as tall as its tallest cell in any band, so that each band's page holds the same rows.
@@ -304,7 +366,7 @@ void TSummaryTablePages::PaintCellText(QPainter& painter, TGlyphBatch& batch, co
     const TShapedText& shaped = cells_.Of(text);
     if (shaped.Width > inner.width()) {
         batch.Draw(painter);
-        painter.drawText(inner, text, WrapOption(number ? Qt::AlignRight : Qt::AlignLeft));
+        painter.drawText(inner, text, WrappingOption(number ? Qt::AlignRight : Qt::AlignLeft));
         return;
     }
     const double left = number ? inner.width() - shaped.Width : 0;

@@ -1,9 +1,12 @@
 // The summary table laid out on the pages of a device: the columns as wide as their widest
-// text (a text column wraps at its limit), the heading row above the rows of every page, the
-// columns in bands where they do not fit the page's width (the identity in each band, the
-// pages of one stretch of rows band after band), and the legend of the short forms under the
-// last rows, or on a page of its own when it does not fit there. Body text 7.5 pt, headings
-// bold; nothing smaller than 7 pt.
+// text (a text column wraps at its limit), a column empty in every row left out, the heading
+// row above the rows of every page, the columns in bands where they do not fit the page's
+// width (the identity in each band, a group of columns whole in one band where it fits one,
+// the fewest bands and those as even in width as the groups allow, the pages of one stretch of
+// rows band after band; a band's room beyond its columns first to the wrapping ones, up to
+// their texts on one line), and the legend of the short forms under the last rows, or on a page
+// of its own when it does not fit there. Body text 7.5 pt, headings bold; nothing smaller than
+// 7 pt.
 #pragma once
 
 #include <QPaintDevice>
@@ -25,6 +28,10 @@ public:
 
     int PageCount() const { return pageCount_; }
     int BandCount() const { return static_cast<int>(bands_.size()); }
+    // Band `band`'s columns, the table's indices in its order; a column's width before its
+    // band is stretched to the page's width.
+    const std::vector<int>& BandColumns(int band) const { return bands_[band].Columns; }
+    double NaturalWidth(int column) const { return natural_[column]; }
     // Paints page `page` (from 0) of the table, its origin at the top left of the body.
     void PaintPage(QPainter& painter, int page) const;
 
@@ -38,12 +45,20 @@ private:
         int To = 0;
     };
 
+    struct TBandPieces {
+        std::vector<int> Identity;
+        std::vector<std::vector<int>> Pieces;  // the groups, or a too wide one's columns
+    };
+
     double Mm(double mm) const;
     void MeasureColumns();
+    bool Shown(int column) const;
+    TBandPieces BandPieces() const;
     void MakeBands();
     void MeasureRows();
     void Paginate(double firstTop);
     double BandWidth(const std::vector<int>& columns) const;
+    std::vector<double> StretchedWidths(const std::vector<int>& columns) const;
     int Lines(const QString& text, double width, bool wrap) const;
     QStringList HeadingLines(const QString& heading, double width) const;
     void LayOutHeadings();
@@ -62,9 +77,10 @@ private:
     QPaintDevice& device_;
     double dpi_;
     QSizeF body_;
-    TShapedTexts cells_;           // the body's font
-    TShapedTexts headings_;        // the headings' bold
-    std::vector<double> natural_;  // each column's width before stretching
+    TShapedTexts cells_;             // the body's font
+    TShapedTexts headings_;          // the headings' bold
+    std::vector<double> natural_;    // each column's width before stretching
+    std::vector<double> unwrapped_;  // and with its widest text on one line
     std::vector<TBand> bands_;
     std::vector<std::vector<QString>> headingTexts_;  // a band's headings, their lines joined
     double headingHeight_ = 0;

@@ -13,6 +13,7 @@
 #include "ui/charts/overlaid_curves_plot.h"
 #include "ui/model/run_snapshot.h"
 #include "ui/output/pdf_join.h"
+#include "ui/output/report_criteria.h"
 #include "ui/output/report_page.h"
 #include "ui/output/report_painter.h"
 #include "ui/output/report_pdf.h"
@@ -83,14 +84,31 @@ struct TSummaryData {
     QDateTime When;
 };
 
-// The report's data and the writer a section lays out and paints on, one of its own.
+// The report's data, the writer a section lays out and paints on, one of its own, and the
+// footer of the summary's own landscape pages on that writer.
 struct TSummaryContext {
     const TReportHeader& Header;
     const std::vector<TSummaryRow>& Rows;
     const TNumberFormat& Numbers;
     QDateTime When;
     QPdfWriter& Writer;
+    const TPageFooter& Footer;
 };
+
+// The summary's own footer: the program and the report's time, the object, the page's number.
+TPageFooter SummaryFooter(const TSummaryData& shared, QPdfWriter& writer) {
+    const QString program =
+        QStringLiteral("%1, отчёт от %2")
+            .arg(Program(), shared.When.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+    return TPageFooter(program, shared.Header.Object.trimmed(), writer,
+                       LandscapePage().paintRectPixels(writer.logicalDpiX()).size());
+}
+
+// The summary's landscape page above its footer.
+QSizeF LandscapeBody(const TSummaryContext& context) {
+    const QSizeF page = LandscapePage().paintRectPixels(context.Writer.logicalDpiX()).size();
+    return {page.width(), page.height() - context.Footer.Height()};
+}
 
 // A run of pages of the file, laid out on a page of its own kind when made; Paint starts each
 // page on that kind (a new page but for its writer's first) and numbers its pages from `first`
@@ -109,16 +127,6 @@ protected:
             writer.newPage();
         }
     }
-    // The summary's own footer on a landscape page: the program and the report's time, the
-    // object, the page's number.
-    static void PaintFooter(QPainter& painter, const TSummaryContext& context, TPageNumber number) {
-        QPdfWriter& writer = context.Writer;
-        const QString program =
-            QStringLiteral("%1, отчёт от %2")
-                .arg(Program(), context.When.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
-        PaintPageFooter(painter, LandscapePage().paintRectPixels(writer.logicalDpiX()).size(),
-                        writer.logicalDpiY(), program, context.Header.Object.trimmed(), number);
-    }
 };
 
 // The title with the header lines, the table and its legend, on landscape pages.
@@ -128,8 +136,7 @@ public:
         : context_(context), table_(BuildSummaryTable(context.Rows, context.Numbers)) {
         QPdfWriter& writer = context.Writer;
         writer.setPageLayout(Layout());
-        const QSizeF page = writer.pageLayout().paintRectPixels(writer.logicalDpiX()).size();
-        const QSizeF body(page.width(), page.height() - Mm(ReportFooterMm, writer.logicalDpiY()));
+        const QSizeF body = LandscapeBody(context);
         title_ = ReportTextDocument(TitleHtml(context.Header, context.Rows, context.When), writer,
                                     body.width());
         pages_ =
@@ -146,7 +153,7 @@ public:
                 title_->drawContents(&painter);
             }
             pages_->PaintPage(painter, p);
-            PaintFooter(painter, context_, {first + p, count});
+            context_.Footer.Paint(painter, {first + p, count});
         }
     }
 
@@ -157,9 +164,9 @@ private:
     std::unique_ptr<TSummaryTablePages> pages_;
 };
 
-// Every computed row's single-sample report, on the report's own portrait pages. The reports
-// are laid out once to count their pages and again, one at a time, to paint them, so that
-// a thousand of them are never held at once.
+// Every computed row's single-sample report, on the report's own portrait pages, without the
+// criteria's publications (TSourcesSection). The reports are laid out once to count their pages
+// and again, one at a time, to paint them, so that a thousand of them are never held at once.
 class TSampleReportsSection : public TSection {
 public:
     explicit TSampleReportsSection(const TSummaryContext& context) : context_(context) {
@@ -167,7 +174,8 @@ public:
         for (const TSummaryRow& row : context.Rows) {
             if (row.Outcome.Ok) {
                 const auto report = Report(row);
-                pages_ += TReportPages(report->Document, context.Writer).PageCount();
+                pages_ += TReportPages(report->Document, context.Writer, TCriteriaSources::LeftOut)
+                              .PageCount();
             }
         }
     }
@@ -183,7 +191,7 @@ public:
             }
             StartPage(context_.Writer, Layout(), first == start);
             const auto report = Report(row);
-            const TReportPages pages(report->Document, context_.Writer);
+            const TReportPages pages(report->Document, context_.Writer, TCriteriaSources::LeftOut);
             pages.Paint(painter, context_.Writer, first, count);
             first += pages.PageCount();
         }
@@ -221,8 +229,7 @@ public:
     void Paint(QPainter& painter, int first, int count) const override {
         QPdfWriter& writer = context_.Writer;
         const double dpi = writer.logicalDpiY();
-        const QSizeF page = Layout().paintRectPixels(writer.logicalDpiX()).size();
-        const QRectF body(0, 0, page.width(), page.height() - Mm(ReportFooterMm, dpi));
+        const QRectF body(QPointF(0, 0), LandscapeBody(context_));
         std::size_t shown = 0;
         for (std::size_t g = 0; g < groups_.size(); ++g) {
             const int number = first + static_cast<int>(g);
@@ -237,7 +244,7 @@ public:
             painter.setFont(ReportFont(8));
             PaintCurves(painter, body.adjusted(0, titleHeight + Mm(2, dpi), 0, 0), groups_[g],
                         context_.Numbers);
-            PaintFooter(painter, context_, {number, count});
+            context_.Footer.Paint(painter, {number, count});
             shown += groups_[g].size();
         }
     }
@@ -247,10 +254,50 @@ private:
     std::vector<std::vector<TCurveSample>> groups_;
 };
 
+// The criteria's publications, once at the end of the file on landscape pages, when a row was
+// computed: the table holds its verdicts by the criteria (and its report, when asked for,
+// their figures); none without.
+class TSourcesSection : public TSection {
+public:
+    explicit TSourcesSection(const TSummaryContext& context)
+        : context_(context), body_(LandscapeBody(context)) {
+        if (std::none_of(context.Rows.begin(), context.Rows.end(),
+                         [](const TSummaryRow& row) { return row.Outcome.Ok; })) {
+            return;
+        }
+        context.Writer.setPageLayout(Layout());
+        text_ = ReportTextDocument(TableHtml(CriteriaSourcesTable(), THtmlFor::Page),
+                                   context.Writer, body_.width());
+        text_->setPageSize(body_);
+        pages_ = text_->pageCount();
+    }
+
+    QPageLayout Layout() const override { return LandscapePage(); }
+    int PageCount() const override { return pages_; }
+
+    void Paint(QPainter& painter, int first, int count) const override {
+        for (int p = 0; p < pages_; ++p) {
+            StartPage(context_.Writer, Layout(), p == 0);
+            const QRectF slice(0, p * body_.height(), body_.width(), body_.height());
+            painter.save();
+            painter.translate(0, -slice.top());
+            text_->drawContents(&painter, slice);
+            painter.restore();
+            context_.Footer.Paint(painter, {first + p, count});
+        }
+    }
+
+private:
+    const TSummaryContext& context_;
+    QSizeF body_;
+    std::unique_ptr<QTextDocument> text_;
+    int pages_ = 0;
+};
+
 using TSectionMaker = std::function<std::unique_ptr<TSection>(const TSummaryContext&)>;
 
 // The sections in the file's order: the table, the curves of the computed rows, the sample
-// reports when asked for.
+// reports when asked for, the criteria's publications.
 std::vector<TSectionMaker> SectionMakers(bool withSampleReports) {
     std::vector<TSectionMaker> makers = {
         [](const TSummaryContext& c) { return std::make_unique<TTableSection>(c); },
@@ -260,6 +307,7 @@ std::vector<TSectionMaker> SectionMakers(bool withSampleReports) {
         makers.push_back(
             [](const TSummaryContext& c) { return std::make_unique<TSampleReportsSection>(c); });
     }
+    makers.push_back([](const TSummaryContext& c) { return std::make_unique<TSourcesSection>(c); });
     return makers;
 }
 
@@ -298,7 +346,9 @@ void WritePart(const TSectionMaker& make, const TSummaryData& shared, std::size_
     QPdfWriter writer(&buffer);
     writer.setTitle(Title);
     writer.setCreator(Program());
-    const TSummaryContext context{shared.Header, shared.Rows, shared.Numbers, shared.When, writer};
+    const TPageFooter footer = SummaryFooter(shared, writer);
+    const TSummaryContext context{shared.Header, shared.Rows, shared.Numbers,
+                                  shared.When,   writer,      footer};
     std::unique_ptr<TSection> section;
     try {
         section = make(context);
@@ -347,10 +397,10 @@ QByteArray SummaryPdf(const TReportHeader& header, const std::vector<TSummaryRow
 }
 
 QString WriteSummaryPdf(const QByteArray& pdf, const QString& path) {
-    if (pdf.isEmpty()) {
-        return QStringLiteral("страницы отчёта для «%1» не удалось нарисовать").arg(path);
-    }
-    return WriteWholeFile(path, pdf);
+    const QString fault =
+        pdf.isEmpty() ? QStringLiteral("страницы отчёта для «%1» не удалось нарисовать").arg(path)
+                      : WriteWholeFile(path, pdf);
+    return fault.isEmpty() ? fault : QStringLiteral("Не удалось сохранить сводный отчёт: ") + fault;
 }
 
 QString SuggestedSummaryName(const TReportHeader& header) {

@@ -5,11 +5,14 @@
 //
 // Its pages: the title and the report's header lines (object, performed by, checked by, date),
 // then the table of every row in the register's order with its heading row on every page
-// (summary_table.h), in two bands side by side where its columns do not fit one page's width
-// (the identity columns in both), and under it the legend of the short forms; then, when asked
-// for, the single-sample report of every computed row, as the main window's report shows that
-// row computed. Every page has the footer: the program with the time of the report, the
-// object, "Страница n из N" over the whole file.
+// (summary_table.h), in bands of even width where its columns do not fit one page's width (the
+// identity columns in each, a column empty in every row left out: summary_pages.h), and under it
+// the legend of the short forms; then the computed rows' curves, eight to a plot; then, when
+// asked for, the single-sample report of every computed row, as the main window's report shows that
+// row computed but for the criteria's publications; and these, when a row was computed, once
+// at the end. Every page has the footer: the program with the time of the report, the
+// object, "Страница n из N" over the whole file (a long object, like a sample report's long
+// identity, whole on the lines under them).
 #pragma once
 
 #include <QByteArray>
@@ -43,9 +46,9 @@ struct TSummaryRow {
 QByteArray SummaryPdf(const TReportHeader& header, const std::vector<TSummaryRow>& rows,
                       bool withSampleReports, const TNumberFormat& numbers, const QDateTime& when);
 
-// Writes `pdf` (empty: its pages could not be painted) to `path` through the atomic writer: the
-// fault's text, naming the file and the reason, or empty when written. A failed write leaves
-// no file and an existing one as it was.
+// Writes `pdf` (empty: its pages could not be painted) to `path` through the atomic writer:
+// empty when written, else "Не удалось сохранить сводный отчёт: <the writer's text, naming the
+// file and the reason>". A failed write leaves no file and an existing one as it was.
 QString WriteSummaryPdf(const QByteArray& pdf, const QString& path);
 
 // The name offered for the file: the object's name without the characters a file name cannot
