@@ -24,6 +24,24 @@ TSampleTextViews RowTexts(const TInputLayout& layout, std::span<const std::strin
     return texts;
 }
 
+bool Typed(const TTypedCells& typed, int column) {
+    return column != NoColumn && static_cast<std::size_t>(column) < typed.Columns.size() &&
+           typed.Columns[static_cast<std::size_t>(column)];
+}
+
+TTypedTexts TypedTexts(const TInputLayout& layout, const TTypedCells& typed) {
+    TTypedTexts texts{typed.Numbers};
+    for (int k = 1; k <= ClassCount; ++k) {
+        texts.Cells[k] = Typed(typed, layout.Fraction[k]);
+    }
+    for (int i = 0; i < SampleParameterCount; ++i) {
+        texts.Parameters[static_cast<std::size_t>(i)] =
+            Typed(typed, layout.SampleParameterColumn(i));
+    }
+    texts.TargetVelocity = Typed(typed, layout.TargetVelocity);
+    return texts;
+}
+
 // The column's name as the header writes it, without the blanks around it.
 std::string Name(const TInputLayout& layout, int column) {
     return std::string(TrimBlanks(layout.Names[static_cast<std::size_t>(column)]));
@@ -70,10 +88,13 @@ std::string Message(const TInputLayout& layout, const TReadFailure& failure) {
 }  // namespace
 
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                     const TNumberReading& numbers) {
+                     const TNumberReading& numbers, const TTypedCells* typed) {
     TReadOutcome outcome;
+    TSampleTextViews texts = RowTexts(layout, fields);
+    const TTypedTexts typedTexts = typed != nullptr ? TypedTexts(layout, *typed) : TTypedTexts{};
+    texts.Typed = typed != nullptr ? &typedTexts : nullptr;
     const TSampleReadResult read =
-        ReadSample(RowTexts(layout, fields), numbers, outcome.Input.Sample, outcome.Input.Reading);
+        ReadSample(texts, numbers, outcome.Input.Sample, outcome.Input.Reading);
     outcome.Ok = read.Ok();
     outcome.Input.TargetVelocity = read.TargetVelocity;
     if (!outcome.Ok) {

@@ -26,6 +26,13 @@ struct TReadOutcome {
     TRowInput Input;
 };
 
+// The cells of a row that were typed in another grammar than the table's (TTypedTexts), by
+// the layout's columns; a column past the end of Columns is the table's.
+struct TTypedCells {
+    TNumberReading Numbers;
+    std::span<const bool> Columns;
+};
+
 // ReadSample over the row's cells of Mode, Fraction1..Fraction11, the seven parameters and
 // TargetVelocity (an absent column is an empty cell), read as `numbers` says. The message
 // names a column as the header names it and carries no key of the tool's own: an empty field
@@ -33,8 +40,9 @@ struct TReadOutcome {
 // "Пористость: '0,4a' не является числом", an unknown mode the words it may be, a cumulative
 // step beyond the largest double the overflow's text with the first and the last class
 // columns ("Floating point overflow (Меньше 0,005 … Более 10)"), a temperature whose
-// viscosity overflows its column and the fault's text. `fields` has the header's count.
+// viscosity overflows its column and the fault's text. `fields` has the header's count. The
+// cells that `typed` marks are read with its grammar instead.
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                     const TNumberReading& numbers);
+                     const TNumberReading& numbers, const TTypedCells* typed = nullptr);
 
 }  // namespace peskomer::survey
