@@ -63,7 +63,7 @@ double ResidentMegabytes() {
 // The register of the table, every row computed.
 std::unique_ptr<TRegisterModel> Filled() {
     auto model = std::make_unique<TRegisterModel>(TNumberFormat(Comma));
-    model->Append(ImportTable(Table(), Comma).Rows, QStringLiteral("Импорт"));
+    model->Import(ImportTable(Table()), TImportMode::Replace, QStringLiteral("Импорт"));
     WaitUntilComputed(*model);
     return model;
 }
@@ -75,7 +75,7 @@ void BM_RegisterImportAndCompute(benchmark::State& state) {
     for (auto _ : state) {
         std::unique_ptr<TRegisterModel> model = Filled();
         resident = ResidentMegabytes();
-        benchmark::DoNotOptimize(model->Row(Rows - 1).Outcome.Results.D10);
+        benchmark::DoNotOptimize(model->Row(Rows - 1).Figures.get());
     }
     state.counters["rows"] = Rows;
     state.counters["MB"] = resident;                // the whole process, the register full
@@ -87,8 +87,9 @@ BENCHMARK(BM_RegisterImportAndCompute)->Unit(benchmark::kMillisecond)->Iteration
 void BM_RegisterSort(benchmark::State& state) {
     const std::unique_ptr<TRegisterModel> model = Filled();
     TRegisterProxy proxy(*model);
-    const int columns[] = {ColumnOf(TColumnKind::Result, 0), ColumnOf(TColumnKind::Identity, 2),
-                           ColumnOf(TColumnKind::Field, 0), ColumnOf(TColumnKind::Number)};
+    const int columns[] = {
+        model->ColumnOf(TColumnKind::Result, 0), model->ColumnOf(TColumnKind::Identity, 2),
+        model->ColumnOf(TColumnKind::Field, 0), model->ColumnOf(TColumnKind::Number)};
     const int column = columns[state.range(0)];
     Qt::SortOrder order = Qt::AscendingOrder;
     for (auto _ : state) {
@@ -105,7 +106,7 @@ BENCHMARK(BM_RegisterSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 void BM_RegisterScreenful(benchmark::State& state) {
     const std::unique_ptr<TRegisterModel> model = Filled();
     TRegisterProxy proxy(*model);
-    proxy.sort(ColumnOf(TColumnKind::Result, 0), Qt::DescendingOrder);
+    proxy.sort(model->ColumnOf(TColumnKind::Result, 0), Qt::DescendingOrder);
     int top = 0;
     for (auto _ : state) {
         for (int row = top; row < top + 40; ++row) {
@@ -124,8 +125,8 @@ void BM_SurveyFileSaveAndOpen(benchmark::State& state) {
     const std::unique_ptr<TRegisterModel> model = Filled();
     TSurveyTexts survey;
     survey.DecimalSeparator = Comma;
-    for (const TRegisterRow& row : model->Rows()) {
-        survey.Samples.push_back(row.Texts);
+    for (int place = 0; place < model->rowCount(); ++place) {
+        survey.Samples.push_back(model->SampleTexts(place));
     }
     QTemporaryDir folder;
     const QString path = folder.filePath("survey.peskomer-survey");

@@ -104,29 +104,29 @@ void RegisterWindowTest::openRowInMainComputeAndWriteBack() {
     QVERIFY(program.watchdog.Boxes().isEmpty());
     const TRegisterRow& row = program.Journal().Model().Row(0);
     for (const survey::TResultField& field : survey::ResultFields) {
-        QCOMPARE(field.Get(program.results), field.Get(row.Outcome.Results));
+        QCOMPARE(field.Get(program.results), field.Get(row.Figures->Results));
     }
     // Sorted so that the row moved, then written back from the main window.
-    program.Journal().View()->sortByColumn(ColumnOf(TColumnKind::Identity, 2), Qt::DescendingOrder);
+    program.Journal().View()->sortByColumn(
+        program.Journal().Model().ColumnOf(TColumnKind::Identity, 2), Qt::DescendingOrder);
     program.Choose(0);
     program.TypeIntoField(1, QStringLiteral("0.38"));
     program.Trigger(program.Journal(), "ActionUpdateFromMain");
-    const TRegisterRow& updated = program.Journal().Model().Row(0);
-    QCOMPARE(updated.Texts.Fields[0], QStringLiteral("0,38"));
-    QCOMPARE(program.Journal().Model().Row(6).Texts.Fields[0], QStringLiteral("0,4"));
+    QCOMPARE(program.Journal().Model().SampleTexts(0).Fields[0], QStringLiteral("0,38"));
+    QCOMPARE(program.Journal().Model().SampleTexts(6).Fields[0], QStringLiteral("0,4"));
     QTRY_VERIFY(!program.Journal().Model().Computing());
     program.Compute();
-    QCOMPARE(program.Journal().Model().Row(0).Outcome.Results.CriticalVelocity,
+    QCOMPARE(program.Journal().Model().Row(0).Figures->Results.CriticalVelocity,
              program.results.CriticalVelocity);
     // Added from the main window: one more row, the same texts and identity.
     program.Trigger(program.Journal(), "ActionAddFromMain");
     QCOMPARE(program.Journal().Model().rowCount(), 8);
-    QCOMPARE(program.Journal().Model().Row(7).Texts.Identity.SampleId, QStringLiteral("П-101"));
+    QCOMPARE(program.Journal().Model().SampleTexts(7).Identity.SampleId, QStringLiteral("П-101"));
     // Undone, the edit and the added row go.
     program.Journal().Model().UndoStack()->undo();
     program.Journal().Model().UndoStack()->undo();
     QCOMPARE(program.Journal().Model().rowCount(), 7);
-    QCOMPARE(program.Journal().Model().Row(0).Texts.Fields[0], QStringLiteral("0,42"));
+    QCOMPARE(program.Journal().Model().SampleTexts(0).Fields[0], QStringLiteral("0,42"));
 }
 
 void RegisterWindowTest::writingBackToAGoneRowIsRefused() {
@@ -194,7 +194,7 @@ void RegisterWindowTest::registerShortcutsActInTheRegister() {
     QTableView* view = program.Journal().View();
     view->setFocus();
     program.Choose(0);
-    view->edit(view->model()->index(0, ColumnOf(TColumnKind::Field, 0)));
+    view->edit(view->model()->index(0, program.Journal().Model().ColumnOf(TColumnKind::Field, 0)));
     QWidget* editor = QApplication::focusWidget();
     QVERIFY(editor != nullptr && view->viewport()->isAncestorOf(editor));
     QTest::keyClick(editor, Qt::Key_Delete);
@@ -206,7 +206,7 @@ void RegisterWindowTest::registerShortcutsActInTheRegister() {
     TypeCharacters(line, QStringLiteral("0.3a8"));
     QCOMPARE(line->text(), QStringLiteral("0,38"));
     QTest::keyClick(line, Qt::Key_Return);  // commits once the editor has had the key
-    QTRY_COMPARE(program.Journal().Model().Row(0).Texts.Fields[0], QStringLiteral("0,38"));
+    QTRY_COMPARE(program.Journal().Model().SampleTexts(0).Fields[0], QStringLiteral("0,38"));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(program.Journal().Model().rowCount(), 6);
@@ -253,7 +253,7 @@ void RegisterWindowTest::filesOfTheRegister() {
     QCOMPARE(program.Journal().Model().rowCount(), 0);
     program.Trigger(program.Journal(), "ActionOpen");
     QCOMPARE(program.Journal().Model().rowCount(), 7);
-    QCOMPARE(program.Journal().Model().Row(3).Texts.Identity.SampleId, QStringLiteral("П-104"));
+    QCOMPARE(program.Journal().Model().SampleTexts(3).Identity.SampleId, QStringLiteral("П-104"));
     QCOMPARE(program.questions, 0);  // nothing was unsaved
     QTRY_VERIFY(!program.Journal().Model().Computing());
     for (const TExportEncoding encoding : {TExportEncoding::Utf8, TExportEncoding::Windows1251}) {
@@ -262,8 +262,11 @@ void RegisterWindowTest::filesOfTheRegister() {
         program.Trigger(program.Journal(), "ActionExportResults");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(),
-                 ExportTable(program.Journal().Model().Rows(), QStringLiteral(","), encoding));
+        const survey::TextEncoding written = encoding == TExportEncoding::Windows1251
+                                                 ? survey::TextEncoding::Windows1251
+                                                 : survey::TextEncoding::Utf8;
+        QCOMPARE(file.readAll(), ExportTable(program.Journal().Model().Rows(),
+                                             program.Journal().Model().Layout(), written));
     }
     program.Journal().ImportPath(program.folder.filePath("нет.csv"));
     program.exportTarget = TExportTarget{program.folder.filePath("нет/out.csv"), {}};
@@ -287,19 +290,20 @@ void RegisterWindowTest::rowsPastedFromASpreadsheet() {
     program.Trigger(program.Journal(), "ActionPasteRows");
     const TRegisterModel& model = program.Journal().Model();
     QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.Row(0).Texts.Identity, (TSampleIdentity{"Скв. 9", "3,5", "П-9"}));
-    QCOMPARE(model.Row(0).Texts.Mode, CompositionMode::Cumulative);
-    QCOMPARE(model.Row(0).Texts.Cells[1], QStringLiteral("12,2"));
-    QCOMPARE(model.Row(1).Texts.Identity.Depth, QStringLiteral("1"));
+    QCOMPARE(model.SampleTexts(0).Identity, (TSampleIdentity{"Скв. 9", "3,5", "П-9"}));
+    QCOMPARE(model.SampleTexts(0).Mode, CompositionMode::Cumulative);
+    QCOMPARE(model.SampleTexts(0).Cells[1], QStringLiteral("12,2"));
+    QCOMPARE(model.SampleTexts(1).Identity.Depth, QStringLiteral("1"));
     // From the porosity's column on, the line's values are the seven parameters.
     QTableView* view = program.Journal().View();
-    view->selectionModel()->select(view->model()->index(1, ColumnOf(TColumnKind::Field, 0)),
-                                   QItemSelectionModel::ClearAndSelect);
+    view->selectionModel()->select(
+        view->model()->index(1, program.Journal().Model().ColumnOf(TColumnKind::Field, 0)),
+        QItemSelectionModel::ClearAndSelect);
     QApplication::clipboard()->setText(QStringLiteral("0,4\t90\t2,65\t1\t3\t0,0131"));
     program.Trigger(program.Journal(), "ActionPasteRows");
     QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.Row(2).Texts.Fields[5], QStringLiteral("0,0131"));
-    QCOMPARE(model.Row(2).Texts.Identity, TSampleIdentity{});
+    QCOMPARE(model.SampleTexts(2).Fields[5], QStringLiteral("0,0131"));
+    QCOMPARE(model.SampleTexts(2).Identity, TSampleIdentity{});
     program.Journal().Model().UndoStack()->undo();
     QCOMPARE(model.rowCount(), 2);
 }
@@ -328,7 +332,7 @@ void RegisterWindowTest::criteriaFiguresHiddenUntilShownFromTheMenu() {
     TRegisterProgram program;
     program.ImportExample();
     QHeaderView* header = program.Journal().View()->horizontalHeader();
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    const std::span<const TRegisterColumn> columns = program.Journal().Model().Columns();
     int figures = 0;
     int verdicts = 0;
     int d85 = -1;

@@ -27,11 +27,12 @@ void TRegisterProxy::sort(int column, Qt::SortOrder order) {
     QSortFilterProxyModel::sort(column, order);
 }
 
-const QVariant& TRegisterProxy::Key(int sourceRow, int column) const {
+const TSortValue& TRegisterProxy::Key(int sourceRow, int column) const {
     if (keyColumn_ != column || keys_.size() != model_.Rows().size()) {
         keys_.resize(model_.Rows().size());
         for (int row = 0; row < static_cast<int>(keys_.size()); ++row) {
-            keys_[static_cast<std::size_t>(row)] = model_.index(row, column).data(SortRole);
+            keys_[static_cast<std::size_t>(row)] = SortValue(
+                model_.Row(row), model_.Column(column), row, model_.Layout(), model_.Numbers());
         }
         keyColumn_ = column;
     }
@@ -42,35 +43,32 @@ const QVariant& TRegisterProxy::Key(int sourceRow, int column) const {
 // as the greatest in ascending order and as the least in descending. Ties are not less: the
 // proxy's stable sort keeps them in input order.
 bool TRegisterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const QVariant& a = Key(left.row(), left.column());
-    const QVariant& b = Key(right.row(), right.column());
+    const TSortValue& a = Key(left.row(), left.column());
+    const TSortValue& b = Key(right.row(), right.column());
     const bool descending = sortOrder() == Qt::DescendingOrder;
-    if (!a.isValid() || !b.isValid()) {
-        if (a.isValid() != b.isValid()) {
-            return a.isValid() != descending;
-        }
-        return false;
+    const bool aEmpty = !a.Number && a.Text.isEmpty();
+    const bool bEmpty = !b.Number && b.Text.isEmpty();
+    if (aEmpty || bEmpty) {
+        return aEmpty != bEmpty && !aEmpty != descending;
     }
-    const bool aNumber = a.typeId() != QMetaType::QString;
-    const bool bNumber = b.typeId() != QMetaType::QString;
-    if (aNumber != bNumber) {
-        return aNumber != descending;
+    if (a.Number.has_value() != b.Number.has_value()) {
+        return a.Number.has_value() != descending;
     }
-    if (aNumber) {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
-        return x < y;
+    if (a.Number) {
+        return *a.Number < *b.Number;
     }
-    return collator_.compare(a.toString(), b.toString()) < 0;
+    return collator_.compare(a.Text, b.Text) < 0;
 }
 
 bool TRegisterProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     if (filter_.isEmpty()) {
         return true;
     }
-    const TSampleIdentity& identity = model_.Row(sourceRow).Texts.Identity;
-    for (const QString* text : {&identity.Borehole, &identity.Depth, &identity.SampleId}) {
-        if (text->contains(filter_, Qt::CaseInsensitive)) {
+    const TRegisterRow& row = model_.Row(sourceRow);
+    for (int i = 0; i < IdentitySlotCount; ++i) {
+        if (model_.Layout()
+                .Shown(row.Texts, IdentitySlot(i))
+                .contains(filter_, Qt::CaseInsensitive)) {
             return true;
         }
     }

@@ -9,8 +9,9 @@
 
 #include <QCollator>
 #include <QSortFilterProxyModel>
-#include <QVariant>
 #include <vector>
+
+#include "ui/register/register_rows.h"
 
 namespace peskomer {
 
@@ -28,12 +29,12 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
-    const QVariant& Key(int sourceRow, int column) const;
+    const TSortValue& Key(int sourceRow, int column) const;
 
     TRegisterModel& model_;
     QCollator collator_;
     QString filter_;
-    mutable std::vector<QVariant> keys_;  // of keyColumn_, by source row
+    mutable std::vector<TSortValue> keys_;  // of keyColumn_, by source row
     mutable int keyColumn_ = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/register/register_rows.h"
 
-#include <QHash>
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/number_text.h"
@@ -9,7 +10,6 @@
 #include "ui/model/assessment_lines.h"
 #include "ui/model/captions.h"
 #include "ui/model/result_rows.h"
-#include "ui/register/register_criteria.h"
 
 namespace peskomer {
 
@@ -21,7 +21,7 @@ struct TResultColumn {
     bool Figure;
 };
 
-// The result columns in their order; Shown holds their texts in the same order.
+// The result columns in their order; ShownTexts holds their texts in the same order.
 constexpr TResultColumn ResultColumns[] = {
     {"D10", nullptr, true},
     {"D17", nullptr, true},
@@ -48,12 +48,10 @@ constexpr std::size_t ResultColumnCount = std::size(ResultColumns);
 // The criteria's columns stand after the figures of the run, before this one.
 constexpr std::string_view CriteriaBefore = "SandName";
 
-std::vector<TRegisterColumn> MakeColumns() {
-    std::vector<TRegisterColumn> columns;
-    columns.push_back({Utf8("№"), TColumnKind::Number, 0, nullptr, true});
-    columns.push_back({Utf8("Выработка"), TColumnKind::Identity, 0, nullptr, false});
-    columns.push_back({Utf8("Глубина, м"), TColumnKind::Identity, 1, nullptr, true});
-    columns.push_back({Utf8("Проба"), TColumnKind::Identity, 2, nullptr, false});
+// The extra columns of the register's table stand after the last of these (the identity).
+constexpr TColumnKind ExtraColumnsAfter = TColumnKind::Identity;
+
+void AddInputColumns(std::vector<TRegisterColumn>& columns) {
     columns.push_back({Utf8("Режим"), TColumnKind::Mode, 0, nullptr, false});
     for (int k = 1; k <= ClassCount; ++k) {
         columns.push_back(
@@ -63,6 +61,9 @@ std::vector<TRegisterColumn> MakeColumns() {
         columns.push_back({Utf8(field.Short), TColumnKind::Field, static_cast<int>(field.Parameter),
                            nullptr, true});
     }
+}
+
+void AddResultColumns(std::vector<TRegisterColumn>& columns) {
     int index = 0;
     for (const TResultColumn& result : ResultColumns) {
         if (result.Key == CriteriaBefore) {
@@ -75,8 +76,6 @@ std::vector<TRegisterColumn> MakeColumns() {
         const QString caption = result.Caption ? Utf8(result.Caption) : ShortCaptionOf(result.Key);
         columns.push_back({caption, TColumnKind::Result, index++, result.Key, result.Figure});
     }
-    columns.push_back({Utf8("Состояние"), TColumnKind::Status, 0, nullptr, false});
-    return columns;
 }
 
 const survey::TResultField* FieldOf(const char* key) {
@@ -86,18 +85,6 @@ const survey::TResultField* FieldOf(const char* key) {
         }
     }
     return nullptr;
-}
-
-const QString& IdentityText(const TSampleIdentity& identity, int index) {
-    return index == 0 ? identity.Borehole : index == 1 ? identity.Depth : identity.SampleId;
-}
-
-QString& IdentityText(TSampleIdentity& identity, int index) {
-    return index == 0 ? identity.Borehole : index == 1 ? identity.Depth : identity.SampleId;
-}
-
-bool Ok(const TRegisterRow& row) {
-    return row.State == TRowState::Computed && row.Outcome.Ok;
 }
 
 QString ResultText(const TAssessmentLines& assessment, const std::vector<TResultRow>& rows,
@@ -115,15 +102,91 @@ QString ResultText(const TAssessmentLines& assessment, const std::vector<TResult
     return ResultRowOf(rows, key).Value;
 }
 
+std::size_t ShownIndex(const TRegisterColumn& column) {
+    return static_cast<std::size_t>(column.Index) +
+           (column.Kind == TColumnKind::Criterion ? ResultColumnCount : 0);
+}
+
+// A number in either of the separators, for a depth typed as text ("2.5" among "2,5").
+std::optional<double> AnyNumber(const QString& text) {
+    const std::string bytes = text.toStdString();
+    for (const std::string_view separator : {",", "."}) {
+        if (const std::optional<double> number = ParseNumber(bytes, separator)) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> FigureValue(const TRowFigures& figures, const TRegisterColumn& column) {
+    if (column.Kind == TColumnKind::Criterion) {
+        return CriteriaCellValue(RestoredCriteria(figures.Criteria), column.Index);
+    }
+    const survey::TResultField* field = FieldOf(column.Key);
+    return field != nullptr ? std::optional<double>(field->Get(figures.Results)) : std::nullopt;
+}
+
 }  // namespace
 
-std::span<const TRegisterColumn> RegisterColumns() {
-    static const std::vector<TRegisterColumn> columns = MakeColumns();
+TRowResult KeptResult(const survey::TRowOutcome& outcome) {
+    if (!outcome.Ok) {
+        return {outcome.Status, nullptr};
+    }
+    auto figures = std::make_shared<TRowFigures>();
+    figures->Sample = outcome.Sample;
+    figures->Reading = outcome.Reading;
+    figures->Results = outcome.Results;
+    figures->HasTarget = outcome.HasTarget;
+    figures->Inverse = outcome.Inverse;
+    figures->Criteria = KeptCriteria(outcome.Stability);
+    return {{}, std::move(figures)};
+}
+
+void TakeResult(TRegisterRow& row, TRowResult result) {
+    row.State = TRowState::Computed;
+    row.Message = std::move(result.Message);
+    row.Figures = std::move(result.Figures);
+}
+
+survey::TRowOutcome RowOutcome(const TRegisterRow& row) {
+    survey::TRowOutcome outcome;
+    if (row.State != TRowState::Computed) {
+        outcome.Status = StatusText(row).toStdString();
+        return outcome;
+    }
+    if (!row.Figures) {
+        outcome.Status = row.Message;
+        return outcome;
+    }
+    const TRowFigures& figures = *row.Figures;
+    outcome.Ok = true;
+    outcome.Status = survey::OkStatus;
+    outcome.Sample = figures.Sample;
+    outcome.Reading = figures.Reading;
+    outcome.Results = figures.Results;
+    outcome.HasTarget = figures.HasTarget;
+    outcome.Inverse = figures.Inverse;
+    outcome.Stability = RestoredCriteria(figures.Criteria);
+    return outcome;
+}
+
+std::vector<TRegisterColumn> RegisterColumns(std::span<const QString> extras) {
+    std::vector<TRegisterColumn> columns;
+    columns.push_back({Utf8("№"), TColumnKind::Number, 0, nullptr, true});
+    columns.push_back({Utf8("Выработка"), TColumnKind::Identity, 0, nullptr, false});
+    columns.push_back({Utf8("Глубина, м"), TColumnKind::Identity, 1, nullptr, true});
+    columns.push_back({Utf8("Проба"), TColumnKind::Identity, 2, nullptr, false});
+    static_assert(ExtraColumnsAfter == TColumnKind::Identity);
+    for (std::size_t i = 0; i < extras.size(); ++i) {
+        columns.push_back({extras[i], TColumnKind::Extra, static_cast<int>(i), nullptr, false});
+    }
+    AddInputColumns(columns);
+    AddResultColumns(columns);
+    columns.push_back({Utf8("Состояние"), TColumnKind::Status, 0, nullptr, false});
     return columns;
 }
 
-int ColumnOf(TColumnKind kind, int index) {
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
+int ColumnOf(std::span<const TRegisterColumn> columns, TColumnKind kind, int index) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].Kind == kind && columns[i].Index == index) {
             return static_cast<int>(i);
@@ -135,6 +198,7 @@ int ColumnOf(TColumnKind kind, int index) {
 bool IsEditable(const TRegisterColumn& column) {
     switch (column.Kind) {
         case TColumnKind::Identity:
+        case TColumnKind::Extra:
         case TColumnKind::Mode:
         case TColumnKind::Cell:
         case TColumnKind::Field:
@@ -148,121 +212,117 @@ bool IsNumberInput(const TRegisterColumn& column) {
     return column.Kind == TColumnKind::Cell || column.Kind == TColumnKind::Field;
 }
 
-QString ModeText(CompositionMode mode) {
-    return mode == CompositionMode::Percent ? QStringLiteral("процентный")
-                                            : QStringLiteral("интегральный");
-}
-
-QString EditText(const TSampleTexts& texts, const TRegisterColumn& column) {
-    const auto i = static_cast<std::size_t>(column.Index);
+bool IsTextColumn(const TRegisterColumn& column) {
     switch (column.Kind) {
         case TColumnKind::Identity:
-            return IdentityText(texts.Identity, column.Index);
+        case TColumnKind::Extra:
         case TColumnKind::Mode:
-            return ModeText(texts.Mode);
-        case TColumnKind::Cell:
-            return texts.Cells[i];
-        case TColumnKind::Field:
-            return texts.Fields[i];
+        case TColumnKind::Status:
+            return true;
+        case TColumnKind::Result:
+        case TColumnKind::Criterion:
+            return !column.ByValue;
         default:
-            return {};
+            return false;
     }
 }
 
-void SetCellText(TSampleTexts& texts, const TRegisterColumn& column, const QString& text) {
-    const auto i = static_cast<std::size_t>(column.Index);
+int SlotOf(const TRegisterColumn& column) {
     switch (column.Kind) {
         case TColumnKind::Identity:
-            IdentityText(texts.Identity, column.Index) = text;
-            break;
+            return IdentitySlot(column.Index);
+        case TColumnKind::Extra:
+            return ExtraSlot(column.Index);
         case TColumnKind::Mode:
-            texts.Mode = text == ModeText(CompositionMode::Cumulative) ? CompositionMode::Cumulative
-                                                                       : CompositionMode::Percent;
-            break;
+            return ModeSlot;
         case TColumnKind::Cell:
-            texts.Cells[i] = text;
-            break;
+            return CellSlot(column.Index + 1);
         case TColumnKind::Field:
-            texts.Fields[i] = text;
-            break;
+            return FieldSlot(static_cast<TParameter>(column.Index));
         default:
-            break;
+            return NoSlot;
     }
 }
 
-QString CellText(const TRegisterRow& row, const TRegisterColumn& column, int place) {
+std::vector<QString> ShownTexts(const TRowFigures& figures, const TNumberFormat& numbers) {
+    std::vector<QString> shown;
+    const std::vector<TResultRow> rows = ResultRows(figures.Results, numbers);
+    const TAssessmentLines assessment =
+        AssessmentLines(figures.Sample, figures.Results, figures.Reading);
+    for (const TResultColumn& column : ResultColumns) {
+        shown.push_back(ResultText(assessment, rows, column));
+    }
+    const TInternalStability stability = RestoredCriteria(figures.Criteria);
+    for (int i = 0; i < static_cast<int>(RegisterCriteriaColumns().size()); ++i) {
+        shown.push_back(CriteriaCellText(stability, i, numbers));
+    }
+    return shown;
+}
+
+QString CellText(const TRegisterRow& row, const TRegisterColumn& column, int place,
+                 const TRegisterLayout& layout, std::span<const QString> shown) {
     switch (column.Kind) {
         case TColumnKind::Number:
             return QString::number(place + 1);
         case TColumnKind::Result:
-            return Ok(row) ? row.Shown[static_cast<std::size_t>(column.Index)] : QString();
         case TColumnKind::Criterion:
-            return Ok(row) ? row.Shown[ResultColumnCount + static_cast<std::size_t>(column.Index)]
-                           : QString();
+            return ShownIndex(column) < shown.size() ? shown[ShownIndex(column)] : QString();
         case TColumnKind::Status:
             return StatusText(row);
         default:
-            return EditText(row.Texts, column);
+            return layout.Shown(row.Texts, SlotOf(column));
     }
 }
 
-QString CellTooltip(const TRegisterRow& row, const TRegisterColumn& column) {
+QString CellTooltip(const TRegisterRow& row, const TRegisterColumn& column, int place,
+                    const TRegisterLayout& layout, std::span<const QString> shown) {
     if (column.Kind == TColumnKind::Status) {
         return StatusText(row);
     }
-    if ((column.Kind != TColumnKind::Result && column.Kind != TColumnKind::Criterion) || !Ok(row)) {
+    if ((column.Kind != TColumnKind::Result && column.Kind != TColumnKind::Criterion) ||
+        !row.Figures) {
         return {};
     }
-    const QString separatorText = row.Texts.DecimalSeparator;
+    const QString& separatorText = layout.LocaleSeparator();
     const char separator = separatorText.size() == 1 ? separatorText[0].toLatin1() : '.';
     if (column.Kind == TColumnKind::Criterion) {
-        const QString tip = CriteriaFigureTooltip(row.Outcome.Stability, column.Index, separator);
-        return tip.isEmpty() ? CellText(row, column, 0) : tip;
+        const QString tip =
+            CriteriaFigureTooltip(RestoredCriteria(row.Figures->Criteria), column.Index, separator);
+        return tip.isEmpty() ? CellText(row, column, place, layout, shown) : tip;
     }
     const survey::TResultField* field = FieldOf(column.Key);
     if (field == nullptr) {
-        return row.Shown[static_cast<std::size_t>(column.Index)];
+        return CellText(row, column, place, layout, shown);
     }
     std::string text;
-    AppendNumber(text, field->Get(row.Outcome.Results), separator);
+    AppendNumber(text, field->Get(row.Figures->Results), separator);
     return QString::fromStdString(text);
 }
 
-QVariant SortKey(const TRegisterRow& row, const TRegisterColumn& column, int place,
-                 const TNumberFormat& numbers) {
+TSortValue SortValue(const TRegisterRow& row, const TRegisterColumn& column, int place,
+                     const TRegisterLayout& layout, const TNumberFormat& numbers) {
     if (column.Kind == TColumnKind::Number) {
-        return place;
+        return {place, {}};
     }
-    if (column.Kind == TColumnKind::Result && column.ByValue) {
-        const survey::TResultField* field = FieldOf(column.Key);
-        return Ok(row) && field != nullptr ? QVariant(field->Get(row.Outcome.Results)) : QVariant();
-    }
-    if (column.Kind == TColumnKind::Criterion && column.ByValue) {
-        const std::optional<double> value =
-            Ok(row) ? CriteriaCellValue(row.Outcome.Stability, column.Index) : std::nullopt;
-        return value ? QVariant(*value) : QVariant();
-    }
-    const QString text = CellText(row, column, place);
-    if (text.isEmpty()) {
-        return {};
-    }
-    if (column.ByValue) {
-        try {
-            return numbers.ToDouble(text);
-        } catch (const TConversionError&) {
-            // not a number in the locale's form; a depth is a text and may have the other
-            // separator ("2.5" under a comma locale)
+    if (column.Kind == TColumnKind::Result || column.Kind == TColumnKind::Criterion) {
+        if (!row.Figures) {
+            return {};
         }
-        if (column.Kind == TColumnKind::Identity) {
-            const std::string bytes = text.toStdString();
-            for (const std::string_view separator : {",", "."}) {
-                if (const std::optional<double> number = ParseNumber(bytes, separator)) {
-                    return *number;
-                }
-            }
+        if (column.ByValue) {
+            return {FigureValue(*row.Figures, column), {}};
         }
+        return {std::nullopt,
+                CellText(row, column, place, layout, ShownTexts(*row.Figures, numbers))};
     }
-    return text;  // not a number: sorts as a text, after the numbers
+    const QString text = CellText(row, column, place, layout, {});
+    if (text.isEmpty() || !column.ByValue) {
+        return {std::nullopt, text};
+    }
+    const int slot = SlotOf(column);
+    const std::optional<double> number =
+        IsNumberSlot(slot) ? layout.Number(row.Texts, slot) : AnyNumber(text);
+    // Not a number: sorts as a text, after the numbers.
+    return number ? TSortValue{number, {}} : TSortValue{std::nullopt, text};
 }
 
 QString StatusText(const TRegisterRow& row) {
@@ -275,12 +335,8 @@ QString StatusText(const TRegisterRow& row) {
             status = Utf8(CancelledStatus);
             break;
         case TRowState::Unread:
-            status = row.ReadFault;
-            break;
         case TRowState::Computed:
-            if (!row.Outcome.Ok) {
-                status = QString::fromStdString(row.Outcome.Status);
-            }
+            status = QString::fromStdString(row.Message);
             break;
     }
     if (row.Duplicate) {
@@ -290,34 +346,50 @@ QString StatusText(const TRegisterRow& row) {
     return status;
 }
 
-void MakeShownTexts(TRegisterRow& row, const TNumberFormat& numbers) {
-    row.Shown.clear();
-    if (!row.Outcome.Ok) {
-        return;
+namespace {
+
+// The identity's texts, in one string that two rows share only when all three are equal.
+std::string IdentityKey(const TRegisterTexts& texts) {
+    std::string key;
+    for (int i = 0; i < IdentitySlotCount; ++i) {
+        key += texts.Text(IdentitySlot(i));
+        key += '\x1F';
     }
-    const std::vector<TResultRow> rows = ResultRows(row.Outcome.Results, numbers);
-    const TAssessmentLines assessment =
-        AssessmentLines(row.Outcome.Sample, row.Outcome.Results, row.Outcome.Reading);
-    for (const TResultColumn& column : ResultColumns) {
-        row.Shown.push_back(ResultText(assessment, rows, column));
-    }
-    for (int i = 0; i < static_cast<int>(RegisterCriteriaColumns().size()); ++i) {
-        row.Shown.push_back(CriteriaCellText(row.Outcome.Stability, i, numbers));
-    }
+    return key;
 }
 
+}  // namespace
+
+// By sorting the rows' places by a hash of their identities, then each run of one hash by the
+// identities themselves: every run of equal ones is a duplicate.
 void MarkDuplicates(std::vector<TRegisterRow>& rows) {
-    QHash<QString, int> seen;
-    auto key = [](const TSampleIdentity& identity) {
-        return identity.Borehole + QChar(0x1F) + identity.Depth + QChar(0x1F) + identity.SampleId;
-    };
-    for (const TRegisterRow& row : rows) {
-        if (!row.Texts.Identity.IsEmpty()) {
-            ++seen[key(row.Texts.Identity)];
+    std::vector<std::pair<std::size_t, int>> hashes;  // hash, place
+    hashes.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].Duplicate = false;
+        const std::string key = IdentityKey(rows[i].Texts);
+        if (key.size() > IdentitySlotCount) {  // not all three empty
+            hashes.emplace_back(std::hash<std::string>{}(key), static_cast<int>(i));
         }
     }
-    for (TRegisterRow& row : rows) {
-        row.Duplicate = !row.Texts.Identity.IsEmpty() && seen.value(key(row.Texts.Identity)) > 1;
+    std::sort(hashes.begin(), hashes.end());
+    for (std::size_t begin = 0; begin < hashes.size();) {
+        std::size_t end = begin + 1;
+        while (end < hashes.size() && hashes[end].first == hashes[begin].first) {
+            ++end;
+        }
+        std::vector<std::pair<std::string, int>> keys;
+        for (std::size_t i = begin; i < end && end - begin > 1; ++i) {
+            const int place = hashes[i].second;
+            keys.emplace_back(IdentityKey(rows[static_cast<std::size_t>(place)].Texts), place);
+        }
+        std::sort(keys.begin(), keys.end());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const bool same = (i > 0 && keys[i - 1].first == keys[i].first) ||
+                              (i + 1 < keys.size() && keys[i + 1].first == keys[i].first);
+            rows[static_cast<std::size_t>(keys[i].second)].Duplicate = same;
+        }
+        begin = end;
     }
 }
 

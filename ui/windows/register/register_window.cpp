@@ -95,22 +95,30 @@ void TRegisterWindow::BuildTable() {
     view_ = new QTableView(central);
     view_->setObjectName(QStringLiteral("RegisterTable"));
     view_->setModel(proxy_);
-    view_->setItemDelegate(new TRegisterDelegate(numbers_.DecimalComma(), view_));
+    view_->setItemDelegate(new TRegisterDelegate(model_, numbers_.DecimalComma(), view_));
     view_->setSortingEnabled(true);
-    view_->sortByColumn(ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
+    view_->sortByColumn(model_.ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     QHeaderView* header = view_->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     header->setDefaultSectionSize(64);
     header->setResizeContentsPrecision(200);  // the widths from the first rows, not from all
-    header->resizeSection(ColumnOf(TColumnKind::Number), 40);
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        header->setSectionHidden(static_cast<int>(i), columns[i].Hidden);
-    }
-    // After an import or an open the columns fit what they show.
-    connect(&model_, &QAbstractItemModel::modelReset, this, &TRegisterWindow::FitColumns);
+    header->resizeSection(model_.ColumnOf(TColumnKind::Number), 40);
+    HideColumns(0, header->count() - 1);
+    // After an import or an open the columns fit what they show; a column of a new table form
+    // starts shown or hidden as the column table says.
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        HideColumns(0, model_.columnCount() - 1);
+        FitColumns();
+    });
+    connect(&model_, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                HideColumns(first, last);
+                for (int section = first; section <= last; ++section) {
+                    FitColumn(section);
+                }
+            });
     connect(&model_, &TRegisterModel::Idle, this, [this] {
         if (model_.rowCount() > 0 && !fitted_) {
             fitted_ = true;
@@ -126,10 +134,17 @@ void TRegisterWindow::BuildTable() {
     connect(view_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             &TRegisterWindow::ShowColumnMenu);
     connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.column() == ColumnOf(TColumnKind::Number)) {
+        if (index.column() == model_.ColumnOf(TColumnKind::Number)) {
             RunCommand([this] { OpenInMain(); });
         }
     });
+}
+
+void TRegisterWindow::HideColumns(int first, int last) {
+    QHeaderView* header = view_->horizontalHeader();
+    for (int section = first; section <= last; ++section) {
+        header->setSectionHidden(section, model_.Column(section).Hidden);
+    }
 }
 
 // Each column as wide as its caption and its first rows' texts, a long one (the remarks, a
@@ -221,7 +236,7 @@ void TRegisterWindow::FollowIdle() {
 void TRegisterWindow::ShowColumnMenu(const QPoint& at) {
     QMenu menu(this);
     QHeaderView* header = view_->horizontalHeader();
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    const std::span<const TRegisterColumn> columns = model_.Columns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         QAction* action = menu.addAction(columns[i].Caption);
         action->setCheckable(true);

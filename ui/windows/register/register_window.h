@@ -120,6 +120,7 @@ private:
     void BuildTable();
     void BuildStatusLine();
     void ShowColumnMenu(const QPoint& at);
+    void HideColumns(int first, int last);  // as the column table says
     void FitColumns();
     void FitColumn(int section);
     void FollowProgress(int done, int total);

@@ -22,11 +22,12 @@ QString WithSuffix(const QString& path, const char* suffix) {
     return path.endsWith(text, Qt::CaseInsensitive) ? path : path + text;
 }
 
-std::vector<TRegisterRow> RowsOf(std::vector<TSampleTexts> samples) {
+std::vector<TRegisterRow> RowsOf(const TRegisterModel& model,
+                                 const std::vector<TSampleTexts>& samples) {
     std::vector<TRegisterRow> rows;
     rows.reserve(samples.size());
-    for (TSampleTexts& texts : samples) {
-        rows.push_back(TRegisterModel::NewRow(std::move(texts)));
+    for (const TSampleTexts& texts : samples) {
+        rows.push_back(model.NewRow(texts));
     }
     return rows;
 }
@@ -59,7 +60,7 @@ void TRegisterWindow::OpenPath(const QString& path) {
         ShowErrorBox(reading.Fault);
         return;
     }
-    model_.Reset(RowsOf(std::move(reading.Survey->Samples)));
+    model_.Reset(RowsOf(model_, reading.Survey->Samples));
     if (reading.Survey->Report) {
         header_ = *reading.Survey->Report;
     }
@@ -80,8 +81,8 @@ bool TRegisterWindow::SaveAs() {
 bool TRegisterWindow::SaveTo(const QString& path) {
     TSurveyTexts survey;
     survey.DecimalSeparator = numbers_.DecimalSeparator();
-    for (const TRegisterRow& row : model_.Rows()) {
-        survey.Samples.push_back(row.Texts);
+    for (int place = 0; place < model_.rowCount(); ++place) {
+        survey.Samples.push_back(model_.SampleTexts(place));
     }
     if (HeaderFilledIn(header_)) {
         survey.Report = header_;
@@ -116,13 +117,14 @@ void TRegisterWindow::ImportPath(const QString& path) {
         ShowErrorBox(failed + file.errorString());
         return;
     }
-    TImportedTable table = peskomer::ImportTable(std::move(bytes), numbers_.DecimalSeparator());
+    const std::optional<TTableForm>& form = model_.Layout().Form();
+    TImportedTable table = peskomer::ImportTable(bytes, form ? &*form : nullptr);
     if (!table.Fault.isEmpty()) {
         ShowErrorBox(failed + table.Fault);
         return;
     }
     lastTable_ = path;
-    model_.Append(std::move(table.Rows), QStringLiteral("Импорт таблицы"));
+    model_.Import(std::move(table), TImportMode::Add, QStringLiteral("Импорт таблицы"));
 }
 
 void TRegisterWindow::ExportResults() {
@@ -130,8 +132,12 @@ void TRegisterWindow::ExportResults() {
     if (!target || target->Path.isEmpty()) {
         return;
     }
-    const QByteArray bytes =
-        ExportTable(model_.Rows(), numbers_.DecimalSeparator(), target->Encoding);
+    const std::optional<TTableForm>& form = model_.Layout().Form();
+    const survey::TextEncoding encoding = survey::OutputEncoding(
+        target->Encoding == TExportEncoding::Windows1251 ? survey::TextEncoding::Windows1251
+                                                         : survey::TextEncoding::Utf8,
+        form ? form->Encoding : survey::TextEncoding::Utf8);
+    const QByteArray bytes = ExportTable(model_.Rows(), model_.Layout(), encoding);
     if (const QString fault = WriteWholeFile(target->Path, bytes); !fault.isEmpty()) {
         ShowErrorBox(QStringLiteral("Не удалось экспортировать результаты: ") + fault);
         return;
@@ -148,10 +154,11 @@ void TRegisterWindow::SummaryReport() {
     }
     std::vector<TSummaryRow> rows;
     rows.reserve(model_.Rows().size());
-    for (const TRegisterRow& row : model_.Rows()) {
-        TSummaryRow summary{row.Texts, {}, StatusText(row)};
+    for (int place = 0; place < model_.rowCount(); ++place) {
+        const TRegisterRow& row = model_.Row(place);
+        TSummaryRow summary{model_.SampleTexts(place), {}, StatusText(row)};
         if (row.State == TRowState::Computed) {
-            summary.Outcome = row.Outcome;
+            summary.Outcome = model_.Outcome(place);
         }
         rows.push_back(std::move(summary));
     }
@@ -171,30 +178,30 @@ void TRegisterWindow::PasteRows() {
     }
     const QString text = QGuiApplication::clipboard()->text();
     const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
-    int start = ColumnOf(TColumnKind::Identity, 0);
+    int start = model_.ColumnOf(TColumnKind::Identity, 0);
     if (!selected.isEmpty()) {
         start = selected.front().column();
         for (const QModelIndex& index : selected) {
             start = std::min(start, index.column());
         }
     }
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    const std::span<const TRegisterColumn> columns = model_.Columns();
     std::vector<TRegisterRow> rows;
     for (QString line : text.split(u'\n', Qt::SkipEmptyParts)) {
         line.remove(u'\r');
         if (line.trimmed().isEmpty()) {
             continue;
         }
-        TSampleTexts texts;
-        texts.DecimalSeparator = numbers_.DecimalSeparator();
+        TRegisterTextsBuilder texts = TRegisterTextsBuilder(model_.NewRow({}).Texts);
         const QStringList values = line.split(u'\t');
         for (qsizetype i = 0; i < values.size(); ++i) {
             const auto column = static_cast<std::size_t>(start + i);
             if (column < columns.size() && IsEditable(columns[column])) {
-                SetCellText(texts, columns[column], values[i].trimmed());
+                texts.Set(SlotOf(columns[column]), values[i].trimmed().toStdString(), true);
             }
         }
-        rows.push_back(TRegisterModel::NewRow(std::move(texts)));
+        TRegisterRow& row = rows.emplace_back();
+        row.Texts = texts.Build();
     }
     model_.Append(std::move(rows), QStringLiteral("Вставка строк"));
 }
@@ -204,7 +211,7 @@ void TRegisterWindow::AddFromMain() {
         return;
     }
     std::vector<TRegisterRow> rows;
-    rows.push_back(TRegisterModel::NewRow(link_.MainTexts()));
+    rows.push_back(model_.NewRow(link_.MainTexts()));
     model_.Append(std::move(rows), QStringLiteral("Добавление из главного окна"));
 }
 
@@ -213,9 +220,8 @@ void TRegisterWindow::OpenInMain() {
     if (Editing() || place < 0) {
         return;
     }
-    const TRegisterRow& row = model_.Row(place);
-    openedId_ = row.Id;
-    link_.PutIntoMain(row.Texts);
+    openedId_ = model_.Row(place).Id;
+    link_.PutIntoMain(model_.SampleTexts(place));
     if (link_.ShowMain) {
         link_.ShowMain();
     }
@@ -255,10 +261,9 @@ void TRegisterWindow::ShowCurves() {
     }
     std::vector<TCurveSample> curves;
     for (const int place : places) {
-        const TRegisterRow& row = model_.Row(place);
-        if (row.State == TRowState::Computed && row.Outcome.Ok) {
-            curves.push_back(
-                {CurveLegend(row.Texts.Identity), row.Outcome.Sample, row.Outcome.Results});
+        if (const TRowFigures* figures = model_.Row(place).Figures.get()) {
+            curves.push_back({CurveLegend(model_.SampleTexts(place).Identity), figures->Sample,
+                              figures->Results});
         }
     }
     if (curves.empty()) {
