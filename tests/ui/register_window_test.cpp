@@ -20,16 +20,26 @@ using namespace peskomer::testing;
 namespace {
 
 const QString ExampleTable = QStringLiteral(PESKOMER_SOURCE_DIR "/batch/examples/survey.csv");
+// A laboratory's export: Windows-1251, two extra text columns.
+const QString LaboratoryTable =
+    QStringLiteral(PESKOMER_SOURCE_DIR "/tests/ui/data/laboratory_survey.csv");
 
 // The program with the register's files answered by plain functions and its closing question
 // answered by `answer`, counted.
 struct TRegisterProgram : TProgramFixture {
     TRegisterProgram() {
         TRegisterAskers askers;
-        askers.Import = [](const QString&) { return ExampleTable; };
+        askers.Import = [this](const QString&) { return importPath; };
         askers.Save = [this](const QString&) { return folder.filePath("survey"); };
         askers.Open = [this](const QString&) { return folder.filePath("survey.peskomer-survey"); };
-        askers.Export = [this](const QString&) { return exportTarget; };
+        askers.Export = [this](const QString&, TExportEncoding first) {
+            exportFirst = first;
+            return exportTarget;
+        };
+        askers.ImportQuestion = [this] {
+            ++importQuestions;
+            return importAnswer;
+        };
         askers.Summary = [this](const QString&) { return summaryTarget; };
         askers.CloseQuestion = [this] {
             ++questions;
@@ -59,7 +69,11 @@ struct TRegisterProgram : TProgramFixture {
     }
 
     QTemporaryDir folder;
+    QString importPath = ExampleTable;
+    TImportAnswer importAnswer = TImportAnswer::Cancel;
+    int importQuestions = 0;
     std::optional<TExportTarget> exportTarget;
+    std::optional<TExportEncoding> exportFirst;
     TSummaryTarget summaryTarget;
     int questions = 0;
     TCloseAnswer answer = TCloseAnswer::Cancel;
@@ -78,6 +92,7 @@ private slots:
     void registerShortcutsActInTheRegister();
     void curvesOfTheSelectedRows();
     void filesOfTheRegister();
+    void importIntoRowsAsksToAddOrReplace();
     void rowsPastedFromASpreadsheet();
     void summaryReportOfTheRows();
     void criteriaFiguresHiddenUntilShownFromTheMenu();
@@ -268,6 +283,7 @@ void RegisterWindowTest::filesOfTheRegister() {
         QCOMPARE(file.readAll(), ExportTable(program.Journal().Model().Rows(),
                                              program.Journal().Model().Layout(), written));
     }
+    program.importAnswer = TImportAnswer::Add;
     program.Journal().ImportPath(program.folder.filePath("нет.csv"));
     program.exportTarget = TExportTarget{program.folder.filePath("нет/out.csv"), {}};
     program.Trigger(program.Journal(), "ActionExportResults");
@@ -279,6 +295,49 @@ void RegisterWindowTest::filesOfTheRegister() {
     QVERIFY2(texts[1].startsWith(QStringLiteral("Не удалось экспортировать результаты: ")) &&
                  texts[1].contains(program.folder.filePath("нет/out.csv")),
              qPrintable(texts[1]));
+}
+
+// Importing into a register that has rows asks first: "Отмена" changes nothing, "Добавить" puts
+// the table's rows after the register's in the register's form, "Заменить" puts the table's
+// rows and form in their place; each is one step of the undo stack. The export offers the
+// register's table's encoding first.
+void RegisterWindowTest::importIntoRowsAsksToAddOrReplace() {
+    TRegisterProgram program;
+    program.ImportExample();
+    QCOMPARE(program.importQuestions, 0);
+    TRegisterModel& model = program.Journal().Model();
+    const int columns = model.columnCount();
+    const int steps = model.UndoStack()->count();
+    program.importPath = LaboratoryTable;
+    program.importAnswer = TImportAnswer::Cancel;
+    program.Trigger(program.Journal(), "ActionImportTable");
+    QCOMPARE(program.importQuestions, 1);
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(model.UndoStack()->count(), steps);
+    program.importAnswer = TImportAnswer::Add;
+    program.Trigger(program.Journal(), "ActionImportTable");
+    QCOMPARE(model.rowCount(), 37);
+    QCOMPARE(model.columnCount(), columns + 2);
+    QCOMPARE(model.Layout().Form()->Encoding, survey::TextEncoding::Utf8);
+    QTRY_VERIFY(!model.Computing());
+    QCOMPARE(model.index(36, model.ColumnOf(TColumnKind::Status)).data().toString(), QString());
+    model.UndoStack()->undo();
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(model.columnCount(), columns);
+    program.importAnswer = TImportAnswer::Replace;
+    program.Trigger(program.Journal(), "ActionImportTable");
+    QCOMPARE(program.importQuestions, 3);
+    QCOMPARE(model.rowCount(), 30);
+    QCOMPARE(model.SampleTexts(0).Identity.SampleId, QStringLiteral("П-101"));
+    QCOMPARE(model.Layout().Form()->Encoding, survey::TextEncoding::Windows1251);
+    program.Trigger(program.Journal(), "ActionExportResults");
+    QCOMPARE(program.exportFirst, TExportEncoding::Windows1251);
+    model.UndoStack()->undo();
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(model.SampleTexts(0).Identity.SampleId, QStringLiteral("П-101"));
+    QCOMPARE(model.SampleTexts(6).Identity.SampleId, QStringLiteral("П-107"));
+    program.Trigger(program.Journal(), "ActionExportResults");
+    QCOMPARE(program.exportFirst, TExportEncoding::Utf8);
 }
 
 // Lines copied from a spreadsheet, tab-separated, go in from the first selected column on.

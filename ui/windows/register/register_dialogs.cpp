@@ -23,6 +23,9 @@ QString AskToSave(QWidget* parent, const QString& title, const QString& start,
                   const QStringList& filters, const QString& suffix, QString* chosen) {
     QFileDialog dialog(parent, title, start);
     dialog.setNameFilters(filters);
+    if (chosen != nullptr && !chosen->isEmpty()) {
+        dialog.selectNameFilter(*chosen);
+    }
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted) {
@@ -51,6 +54,23 @@ TCloseAnswer AskCloseQuestion(QWidget* parent) {
     return box.clickedButton() == no ? TCloseAnswer::Discard : TCloseAnswer::Cancel;
 }
 
+TImportAnswer AskImportQuestion(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Импорт таблицы"),
+                    QStringLiteral("Добавить строки к журналу или заменить их?"),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ImportQuestion"));
+    QPushButton* add = box.addButton(QStringLiteral("Добавить"), QMessageBox::AcceptRole);
+    QPushButton* replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(add);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == add) {
+        return TImportAnswer::Add;
+    }
+    return box.clickedButton() == replace ? TImportAnswer::Replace : TImportAnswer::Cancel;
+}
+
 }  // namespace
 
 TRegisterAskers RegisterDialogs(QWidget* parent) {
@@ -68,8 +88,9 @@ TRegisterAskers RegisterDialogs(QWidget* parent) {
             parent, QStringLiteral("Импорт таблицы"), QFileInfo(start).path(),
             QStringLiteral("Таблицы CSV (*.csv *.txt);;Все файлы (*)"));
     };
-    askers.Export = [parent](const QString& start) -> std::optional<TExportTarget> {
-        QString filter;
+    askers.Export = [parent](const QString& start,
+                             TExportEncoding first) -> std::optional<TExportTarget> {
+        QString filter = first == TExportEncoding::Windows1251 ? TableFilter1251 : TableFilterUtf8;
         const QString path =
             AskToSave(parent, QStringLiteral("Экспорт результатов"), QFileInfo(start).path(),
                       {TableFilterUtf8, TableFilter1251}, QStringLiteral("csv"), &filter);
@@ -80,6 +101,7 @@ TRegisterAskers RegisterDialogs(QWidget* parent) {
             path, filter == TableFilter1251 ? TExportEncoding::Windows1251 : TExportEncoding::Utf8};
     };
     askers.CloseQuestion = [parent] { return AskCloseQuestion(parent); };
+    askers.ImportQuestion = [parent] { return AskImportQuestion(parent); };
     askers.Summary = SummaryPdfDialog(parent);
     return askers;
 }

@@ -57,6 +57,8 @@ struct TRegisterLink {
 };
 
 enum class TCloseAnswer { Save, Discard, Cancel };
+// Importing into a register that has rows: "Добавить", "Заменить", "Отмена".
+enum class TImportAnswer { Add, Replace, Cancel };
 
 struct TExportTarget {
     QString Path;
@@ -68,13 +70,17 @@ struct TRegisterAskers {
     std::function<QString(const QString& start)> Open;
     std::function<QString(const QString& start)> Save;
     std::function<QString(const QString& start)> Import;
-    std::function<std::optional<TExportTarget>(const QString& start)> Export;
+    // The encoding the dialog offers first: the register's table's.
+    std::function<std::optional<TExportTarget>(const QString& start, TExportEncoding first)>
+        Export;
     std::function<TCloseAnswer()> CloseQuestion;
+    std::function<TImportAnswer()> ImportQuestion;
     TSummaryTargetAsker Summary;  // the PDF's path and "С отчётами по пробам"
 };
 
 // The program's dialogs over `parent`: file dialogs (the export's with the encoding among its
-// filters, UTF-8 first, the summary report's with its check box) and the closing question.
+// filters, the register's table's chosen, the summary report's with its check box), the closing
+// question and the import's "Добавить строки к журналу или заменить их?".
 TRegisterAskers RegisterDialogs(QWidget* parent);
 
 class TRegisterWindow : public QMainWindow {

@@ -105,6 +105,11 @@ void TRegisterWindow::ImportTable() {
 }
 
 void TRegisterWindow::ImportPath(const QString& path) {
+    const TImportAnswer answer =
+        model_.rowCount() > 0 ? askers_.ImportQuestion() : TImportAnswer::Replace;
+    if (answer == TImportAnswer::Cancel) {
+        return;
+    }
     const QString failed =
         QStringLiteral("Не удалось импортировать таблицу %1: ").arg(QuotedText(path));
     QFile file(path);
@@ -117,22 +122,27 @@ void TRegisterWindow::ImportPath(const QString& path) {
         ShowErrorBox(failed + file.errorString());
         return;
     }
+    // Added rows take the register's form, when it has one; otherwise the table's is taken.
     const std::optional<TTableForm>& form = model_.Layout().Form();
-    TImportedTable table = peskomer::ImportTable(bytes, form ? &*form : nullptr);
+    const bool add = answer == TImportAnswer::Add;
+    TImportedTable table = peskomer::ImportTable(bytes, add && form ? &*form : nullptr);
     if (!table.Fault.isEmpty()) {
         ShowErrorBox(failed + table.Fault);
         return;
     }
     lastTable_ = path;
-    model_.Import(std::move(table), TImportMode::Add, QStringLiteral("Импорт таблицы"));
+    model_.Import(std::move(table), add ? TImportMode::Add : TImportMode::Replace,
+                  QStringLiteral("Импорт таблицы"));
 }
 
 void TRegisterWindow::ExportResults() {
-    const std::optional<TExportTarget> target = askers_.Export(lastTable_);
+    const std::optional<TTableForm>& form = model_.Layout().Form();
+    const bool codePage = form && form->Encoding == survey::TextEncoding::Windows1251;
+    const std::optional<TExportTarget> target = askers_.Export(
+        lastTable_, codePage ? TExportEncoding::Windows1251 : TExportEncoding::Utf8);
     if (!target || target->Path.isEmpty()) {
         return;
     }
-    const std::optional<TTableForm>& form = model_.Layout().Form();
     const survey::TextEncoding encoding = survey::OutputEncoding(
         target->Encoding == TExportEncoding::Windows1251 ? survey::TextEncoding::Windows1251
                                                          : survey::TextEncoding::Utf8,
