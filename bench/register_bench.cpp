@@ -63,7 +63,7 @@ double ResidentMegabytes() {
 // The register of the table, every row computed.
 std::unique_ptr<TRegisterModel> Filled() {
     auto model = std::make_unique<TRegisterModel>(TNumberFormat(Comma));
-    model->Import(ImportTable(Table()), TImportMode::Replace, QStringLiteral("Импорт"));
+    model->Import(ImportTable(Table().toStdString()), TImportMode::Replace, QStringLiteral("Импорт"));
     WaitUntilComputed(*model);
     return model;
 }

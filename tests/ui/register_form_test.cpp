@@ -50,7 +50,7 @@ QString Written(const QTemporaryDir& folder, const char* name, const QByteArray&
 
 void Import(TRegisterModel& model, const QByteArray& bytes, TImportMode mode) {
     const std::optional<TTableForm>& form = model.Layout().Form();
-    TImportedTable table = ImportTable(bytes, mode == TImportMode::Add && form ? &*form : nullptr);
+    TImportedTable table = ImportTable(bytes.toStdString(), mode == TImportMode::Add && form ? &*form : nullptr);
     QVERIFY2(table.Fault.isEmpty(), qPrintable(table.Fault));
     model.Import(std::move(table), mode, QStringLiteral("Импорт таблицы"));
     QTRY_VERIFY_WITH_TIMEOUT(!model.Computing(), 20000);

@@ -71,7 +71,7 @@ std::string BatchOutput(const std::string& table) {
 
 // The model with `table` imported, every row computed.
 void Import(TRegisterModel& model, const std::string& table) {
-    TImportedTable imported = ImportTable(QByteArray::fromStdString(table));
+    TImportedTable imported = ImportTable(table);
     QVERIFY2(imported.Fault.isEmpty(), qPrintable(imported.Fault));
     model.Import(std::move(imported), TImportMode::Replace, QStringLiteral("Импорт таблицы"));
     QTRY_VERIFY_WITH_TIMEOUT(!model.Computing(), 20000);
@@ -402,7 +402,7 @@ void RegisterModelTest::cancelledRowsKeepNoFigures() {
     for (int i = 0; i < 40000; ++i) {
         table += std::string(EveryKind[0]) + "\n";
     }
-    TImportedTable imported = ImportTable(QByteArray::fromStdString(table));
+    TImportedTable imported = ImportTable(table);
     model.Append(std::move(imported.Rows), QStringLiteral("Импорт таблицы"));
     model.Cancel();
     QTRY_VERIFY_WITH_TIMEOUT(!model.Computing(), 20000);

@@ -116,7 +116,7 @@ QStringList Statuses(const std::string& output, char delimiter) {
 }
 
 void Import(TRegisterModel& model, const std::string& table) {
-    TImportedTable imported = ImportTable(QByteArray::fromStdString(table));
+    TImportedTable imported = ImportTable(table);
     QVERIFY2(imported.Fault.isEmpty(), qPrintable(imported.Fault));
     model.Import(std::move(imported), TImportMode::Replace, QStringLiteral("Импорт таблицы"));
     QTRY_VERIFY_WITH_TIMEOUT(!model.Computing(), 20000);

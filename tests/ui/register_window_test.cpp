@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <QClipboard>
@@ -59,7 +61,7 @@ struct TRegisterProgram : TProgramFixture {
         Trigger(*form, "ActionRegister");
         QVERIFY(Journal().isVisible());
         Trigger(Journal(), "ActionImportTable");
-        QCOMPARE(Journal().Model().rowCount(), 7);
+        QTRY_COMPARE(Journal().Model().rowCount(), 7);
         QTRY_VERIFY(!Journal().Model().Computing());
     }
     // Makes the view's row `row` (top to bottom) the current one.
@@ -93,6 +95,7 @@ private slots:
     void curvesOfTheSelectedRows();
     void filesOfTheRegister();
     void importIntoRowsAsksToAddOrReplace();
+    void readingATableIsCancelled();
     void rowsPastedFromASpreadsheet();
     void summaryReportOfTheRows();
     void criteriaFiguresHiddenUntilShownFromTheMenu();
@@ -204,7 +207,7 @@ void RegisterWindowTest::registerShortcutsActInTheRegister() {
     program.Journal().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program.Journal()));
     QTest::keyClick(&program.Journal(), Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(program.Journal().Model().rowCount(), 7);
+    QTRY_COMPARE(program.Journal().Model().rowCount(), 7);
     QTRY_VERIFY(!program.Journal().Model().Computing());
     QTableView* view = program.Journal().View();
     view->setFocus();
@@ -285,6 +288,7 @@ void RegisterWindowTest::filesOfTheRegister() {
     }
     program.importAnswer = TImportAnswer::Add;
     program.Journal().ImportPath(program.folder.filePath("нет.csv"));
+    QTRY_COMPARE(program.watchdog.Boxes().size(), 1);
     program.exportTarget = TExportTarget{program.folder.filePath("нет/out.csv"), {}};
     program.Trigger(program.Journal(), "ActionExportResults");
     const QStringList texts = program.watchdog.Texts();
@@ -316,7 +320,7 @@ void RegisterWindowTest::importIntoRowsAsksToAddOrReplace() {
     QCOMPARE(model.UndoStack()->count(), steps);
     program.importAnswer = TImportAnswer::Add;
     program.Trigger(program.Journal(), "ActionImportTable");
-    QCOMPARE(model.rowCount(), 37);
+    QTRY_COMPARE(model.rowCount(), 37);
     QCOMPARE(model.columnCount(), columns + 2);
     QCOMPARE(model.Layout().Form()->Encoding, survey::TextEncoding::Utf8);
     QTRY_VERIFY(!model.Computing());
@@ -327,7 +331,7 @@ void RegisterWindowTest::importIntoRowsAsksToAddOrReplace() {
     program.importAnswer = TImportAnswer::Replace;
     program.Trigger(program.Journal(), "ActionImportTable");
     QCOMPARE(program.importQuestions, 3);
-    QCOMPARE(model.rowCount(), 30);
+    QTRY_COMPARE(model.rowCount(), 30);
     QCOMPARE(model.SampleTexts(0).Identity.SampleId, QStringLiteral("П-101"));
     QCOMPARE(model.Layout().Form()->Encoding, survey::TextEncoding::Windows1251);
     program.Trigger(program.Journal(), "ActionExportResults");
@@ -338,6 +342,45 @@ void RegisterWindowTest::importIntoRowsAsksToAddOrReplace() {
     QCOMPARE(model.SampleTexts(6).Identity.SampleId, QStringLiteral("П-107"));
     program.Trigger(program.Journal(), "ActionExportResults");
     QCOMPARE(program.exportFirst, TExportEncoding::Utf8);
+}
+
+// A table is read off the window's thread, with its progress; "Отмена" stops it and leaves the
+// register as it was, the commands that replace rows waiting meanwhile.
+void RegisterWindowTest::readingATableIsCancelled() {
+    TRegisterProgram program;
+    program.Trigger(*program.form, "ActionRegister");
+    QFile example(ExampleTable);
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const QByteArray lines = example.readAll();
+    QByteArray table = lines.left(lines.indexOf('\n') + 1);
+    const QByteArray rows = lines.mid(table.size());
+    while (table.size() < 4'000'000) {
+        table += rows;
+    }
+    program.importPath = program.folder.filePath("large.csv");
+    QFile large(program.importPath);
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.write(table) == table.size());
+    large.close();
+    TRegisterWindow& journal = program.Journal();
+    auto* progress = journal.findChild<QProgressBar*>(QStringLiteral("ComputeProgress"));
+    auto* importAction = journal.findChild<QAction*>(QStringLiteral("ActionImportTable"));
+    program.Trigger(journal, "ActionImportTable");
+    QVERIFY(!importAction->isEnabled());
+    QVERIFY(!journal.findChild<QAction*>(QStringLiteral("ActionNew"))->isEnabled());
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->format(), QStringLiteral("Чтение таблицы: %p%"));
+    QTest::mouseClick(journal.findChild<QToolButton*>(QStringLiteral("CancelButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(importAction->isEnabled());
+    QCOMPARE(journal.Model().rowCount(), 0);
+    QCOMPARE(journal.Model().UndoStack()->count(), 0);
+    QVERIFY(!progress->isVisible());
+    QVERIFY(program.watchdog.Boxes().isEmpty());
+    // Not cancelled, the same table comes in whole.
+    program.Trigger(journal, "ActionImportTable");
+    QTRY_VERIFY_WITH_TIMEOUT(journal.Model().rowCount() > 0, 20000);
+    QCOMPARE(journal.Model().rowCount(), (table.count('\n') - 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!journal.Model().Computing(), 60000);
 }
 
 // Lines copied from a spreadsheet, tab-separated, go in from the first selected column on.

@@ -3,7 +3,7 @@
 // stack, every changed row computed again off the user-interface thread.
 //
 //     TRegisterModel model(numbers);
-//     model.Import(ImportTable(bytes), TImportMode::Replace, "Импорт таблицы");
+//     model.Import(ImportTable(std::move(bytes)), TImportMode::Replace, "Импорт таблицы");
 //     model.Edit(place, model.ColumnOf(TColumnKind::Field, 0), "0,38");  // computed again
 //     model.UndoStack()->undo();
 //

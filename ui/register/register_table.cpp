@@ -203,9 +203,9 @@ private:
 
 }  // namespace
 
-TImportedTable ImportTable(const QByteArray& bytes, const TTableForm* into,
+TImportedTable ImportTable(std::string bytes, const TTableForm* into,
                            const TReadProgress& progress) {
-    const survey::TDecodedText decoded = survey::DecodeText(bytes.toStdString());
+    const survey::TDecodedText decoded = survey::DecodeText(std::move(bytes));
     return TTableReader(into, progress).Read(decoded.Text(), decoded.Encoding);
 }
 

@@ -34,7 +34,7 @@ using TReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
 // the end (an extra column matched by its name, case aside), and their numbers in its decimal
 // separator. A row of the wrong length is kept with its message and its cells; a line of empty
 // cells is no row. The fault names no file: the caller does. Safe on any thread.
-TImportedTable ImportTable(const QByteArray& bytes, const TTableForm* into = nullptr,
+TImportedTable ImportTable(std::string bytes, const TTableForm* into = nullptr,
                            const TReadProgress& progress = {});
 
 // The rows, in their order, as peskomer-batch's output of the table of their texts, in

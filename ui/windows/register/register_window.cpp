@@ -197,8 +197,10 @@ void TRegisterWindow::BuildMenu() {
     auto* redoAction = findChild<QAction*>(QStringLiteral("ActionRedo"));
     connect(undoAction, &QAction::triggered, undo, &QUndoStack::undo);
     connect(redoAction, &QAction::triggered, undo, &QUndoStack::redo);
-    connect(undo, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-    connect(undo, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    connect(undo, &QUndoStack::canUndoChanged, undoAction,
+            [this, undoAction](bool can) { undoAction->setEnabled(can && !import_.Running()); });
+    connect(undo, &QUndoStack::canRedoChanged, redoAction,
+            [this, redoAction](bool can) { redoAction->setEnabled(can && !import_.Running()); });
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);
     findChild<QAction*>(QStringLiteral("ActionCurves"))->setEnabled(bool(link_.ShowCurves));
@@ -218,10 +220,22 @@ void TRegisterWindow::BuildStatusLine() {
     statusBar()->addPermanentWidget(cancel_);
     progress_->hide();
     cancel_->hide();
-    connect(cancel_, &QToolButton::clicked, &model_, &TRegisterModel::Cancel);
+    connect(cancel_, &QToolButton::clicked, this, [this] {
+        if (import_.Running()) {
+            import_.Cancel();
+        } else {
+            model_.Cancel();
+        }
+    });
+    connect(&import_, &TTableImport::Progress, this, &TRegisterWindow::FollowReading);
+    connect(&import_, &TTableImport::Finished, this, &TRegisterWindow::ReadingFinished);
 }
 
 void TRegisterWindow::FollowProgress(int done, int total) {
+    if (import_.Running()) {
+        return;
+    }
+    progress_->setFormat(QStringLiteral("Расчёт: %v из %m"));
     progress_->setRange(0, total);
     progress_->setValue(done);
     progress_->show();
@@ -229,8 +243,29 @@ void TRegisterWindow::FollowProgress(int done, int total) {
 }
 
 void TRegisterWindow::FollowIdle() {
-    progress_->hide();
-    cancel_->hide();
+    if (!import_.Running()) {
+        progress_->hide();
+        cancel_->hide();
+    }
+}
+
+void TRegisterWindow::FollowReading(int thousandths) {
+    progress_->setFormat(QStringLiteral("Чтение таблицы: %p%"));
+    progress_->setRange(0, TTableImport::ProgressEnd);
+    progress_->setValue(thousandths);
+    progress_->show();
+    cancel_->show();
+}
+
+// The commands that replace the rows or their form wait for the table being read.
+void TRegisterWindow::EnableWhileReading(bool enabled) {
+    for (const char* name : {"ActionNew", "ActionOpen", "ActionImportTable"}) {
+        findChild<QAction*>(QString::fromLatin1(name))->setEnabled(enabled);
+    }
+    findChild<QAction*>(QStringLiteral("ActionUndo"))
+        ->setEnabled(enabled && model_.UndoStack()->canUndo());
+    findChild<QAction*>(QStringLiteral("ActionRedo"))
+        ->setEnabled(enabled && model_.UndoStack()->canRedo());
 }
 
 void TRegisterWindow::ShowColumnMenu(const QPoint& at) {
@@ -290,6 +325,7 @@ bool TRegisterWindow::AskToClose() {
 
 void TRegisterWindow::closeEvent(QCloseEvent* event) {
     if (AskToClose()) {
+        import_.Cancel();
         event->accept();
     } else {
         event->ignore();

@@ -14,9 +14,11 @@
 // QAction named after its command ("ActionImportTable", ...), for the tests.
 //
 // Above the table a filter field ("FilterEdit") keeps the rows whose identity contains its
-// text; the status line shows the row count and, while rows are computed, a progress bar
-// ("ComputeProgress") and "Отмена" ("CancelButton"). The header's context menu hides and shows
-// columns for the session; the criteria's figures start hidden.
+// text; the status line shows the row count and, while a table is read or rows are computed, a
+// progress bar ("ComputeProgress") and "Отмена" ("CancelButton"): a table is read off the
+// user-interface thread, and while it is, the commands that would replace the rows or their
+// form (new, open, import, undo, redo) wait. The header's context menu hides and shows columns
+// for the session; the criteria's figures start hidden.
 //
 // Files are touched only where the user names them (the askers: file dialogs in the program,
 // plain functions in tests); every file error shows the "Error" box with the file and the
@@ -36,6 +38,7 @@
 #include "ui/output/summary_report.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_table.h"
+#include "ui/register/table_import.h"
 
 class QLabel;
 class QLineEdit;
@@ -71,8 +74,7 @@ struct TRegisterAskers {
     std::function<QString(const QString& start)> Save;
     std::function<QString(const QString& start)> Import;
     // The encoding the dialog offers first: the register's table's.
-    std::function<std::optional<TExportTarget>(const QString& start, TExportEncoding first)>
-        Export;
+    std::function<std::optional<TExportTarget>(const QString& start, TExportEncoding first)> Export;
     std::function<TCloseAnswer()> CloseQuestion;
     std::function<TImportAnswer()> ImportQuestion;
     TSummaryTargetAsker Summary;  // the PDF's path and "С отчётами по пробам"
@@ -131,6 +133,9 @@ private:
     void FitColumn(int section);
     void FollowProgress(int done, int total);
     void FollowIdle();
+    void FollowReading(int thousandths);
+    void ReadingFinished();
+    void EnableWhileReading(bool enabled);
     void UpdateTitle();
     bool SaveTo(const QString& path);
     bool Editing() const;
@@ -148,8 +153,11 @@ private:
     QLabel* rowsLabel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QToolButton* cancel_ = nullptr;
-    QString current_;             // the survey file, absolute; empty before a save or open
-    QString lastTable_;           // the last imported or exported table, for the dialogs
+    QString current_;    // the survey file, absolute; empty before a save or open
+    QString lastTable_;  // the last imported or exported table, for the dialogs
+    TTableImport import_;
+    QString importing_;  // the table being read
+    TImportMode importMode_ = TImportMode::Replace;
     std::uint64_t openedId_ = 0;  // the row last opened in the main window
     bool fitted_ = false;         // the columns fitted to the first rows
 };

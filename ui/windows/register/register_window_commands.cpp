@@ -1,7 +1,6 @@
 // TRegisterWindow's commands: the survey file, the tables, the main window's sample, the rows.
 #include <QClipboard>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTableView>
@@ -105,41 +104,46 @@ void TRegisterWindow::ImportTable() {
 }
 
 void TRegisterWindow::ImportPath(const QString& path) {
+    if (import_.Running()) {
+        return;
+    }
     const TImportAnswer answer =
         model_.rowCount() > 0 ? askers_.ImportQuestion() : TImportAnswer::Replace;
     if (answer == TImportAnswer::Cancel) {
         return;
     }
-    const QString failed =
-        QStringLiteral("Не удалось импортировать таблицу %1: ").arg(QuotedText(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowErrorBox(failed + file.errorString());
-        return;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ShowErrorBox(failed + file.errorString());
-        return;
-    }
     // Added rows take the register's form, when it has one; otherwise the table's is taken.
-    const std::optional<TTableForm>& form = model_.Layout().Form();
-    const bool add = answer == TImportAnswer::Add;
-    TImportedTable table = peskomer::ImportTable(bytes, add && form ? &*form : nullptr);
-    if (!table.Fault.isEmpty()) {
-        ShowErrorBox(failed + table.Fault);
+    importMode_ = answer == TImportAnswer::Add ? TImportMode::Add : TImportMode::Replace;
+    importing_ = path;
+    EnableWhileReading(false);
+    FollowReading(0);
+    import_.Start(path, importMode_ == TImportMode::Add ? model_.Layout().Form() : std::nullopt);
+}
+
+void TRegisterWindow::ReadingFinished() {
+    EnableWhileReading(true);
+    if (!model_.Computing()) {
+        FollowIdle();
+    }
+    TImportedTable table = import_.Take();
+    if (table.Cancelled) {
         return;
     }
-    lastTable_ = path;
-    model_.Import(std::move(table), add ? TImportMode::Add : TImportMode::Replace,
-                  QStringLiteral("Импорт таблицы"));
+    if (!table.Fault.isEmpty()) {
+        ShowErrorBox(
+            QStringLiteral("Не удалось импортировать таблицу %1: ").arg(QuotedText(importing_)) +
+            table.Fault);
+        return;
+    }
+    lastTable_ = importing_;
+    model_.Import(std::move(table), importMode_, QStringLiteral("Импорт таблицы"));
 }
 
 void TRegisterWindow::ExportResults() {
     const std::optional<TTableForm>& form = model_.Layout().Form();
     const bool codePage = form && form->Encoding == survey::TextEncoding::Windows1251;
-    const std::optional<TExportTarget> target = askers_.Export(
-        lastTable_, codePage ? TExportEncoding::Windows1251 : TExportEncoding::Utf8);
+    const std::optional<TExportTarget> target =
+        askers_.Export(lastTable_, codePage ? TExportEncoding::Windows1251 : TExportEncoding::Utf8);
     if (!target || target->Path.isEmpty()) {
         return;
     }
