@@ -338,11 +338,11 @@ void RegisterModelTest::filterKeepsRowsByIdentity() {
     TRegisterModel model{TNumberFormat(Comma)};
     Import(model, EveryKindTable());
     TRegisterProxy proxy(model);
-    proxy.SetIdentityFilter(QStringLiteral("п-1"));  // П-1, П-10 .. П-13
+    proxy.SetFilter(QStringLiteral("п-1"));  // П-1, П-10 .. П-13
     QCOMPARE(proxy.rowCount(), 5);
-    proxy.SetIdentityFilter(QStringLiteral("2,5"));  // a depth
+    proxy.SetFilter(QStringLiteral("2,5"));  // a depth
     QCOMPARE(Order(model, proxy), QStringList{"temperature"});
-    proxy.SetIdentityFilter(QString());
+    proxy.SetFilter(QString());
     QCOMPARE(proxy.rowCount(), model.rowCount());
 }
 

@@ -96,6 +96,7 @@ private slots:
     void filesOfTheRegister();
     void importIntoRowsAsksToAddOrReplace();
     void readingATableIsCancelled();
+    void statusLineCountsTheRowsShown();
     void rowsPastedFromASpreadsheet();
     void summaryReportOfTheRows();
     void criteriaFiguresHiddenUntilShownFromTheMenu();
@@ -381,6 +382,25 @@ void RegisterWindowTest::readingATableIsCancelled() {
     QTRY_VERIFY_WITH_TIMEOUT(journal.Model().rowCount() > 0, 20000);
     QCOMPARE(journal.Model().rowCount(), (table.count('\n') - 1));
     QTRY_VERIFY_WITH_TIMEOUT(!journal.Model().Computing(), 60000);
+}
+
+// The filter field's text keeps the rows where a text column has it; the status line counts
+// them among all.
+void RegisterWindowTest::statusLineCountsTheRowsShown() {
+    TRegisterProgram program;
+    program.importPath = LaboratoryTable;
+    program.Trigger(*program.form, "ActionRegister");
+    program.Trigger(program.Journal(), "ActionImportTable");
+    QTRY_COMPARE(program.Journal().Model().rowCount(), 30);
+    QTRY_VERIFY(!program.Journal().Model().Computing());
+    auto* rows = program.Journal().findChild<QLabel*>(QStringLiteral("RowsLabel"));
+    QCOMPARE(rows->text(), QStringLiteral("Строк: 30"));
+    auto* filter = program.Journal().findChild<QLineEdit*>(QStringLiteral("FilterEdit"));
+    TypeCharacters(filter, QStringLiteral("скв. 1"));
+    QCOMPARE(rows->text(), QStringLiteral("Строк: 6 из 30"));
+    QCOMPARE(program.Journal().View()->model()->rowCount(), 6);
+    filter->clear();
+    QCOMPARE(rows->text(), QStringLiteral("Строк: 30"));
 }
 
 // Lines copied from a spreadsheet, tab-separated, go in from the first selected column on.

@@ -299,6 +299,71 @@ QString CellTooltip(const TRegisterRow& row, const TRegisterColumn& column, int 
     return QString::fromStdString(text);
 }
 
+namespace {
+
+// A computed row's texts that several columns share, formed once for them.
+class TRowWords {
+public:
+    TRowWords(const TRowFigures& figures, const TNumberFormat& numbers)
+        : figures_(figures), numbers_(numbers) {}
+
+    QString Text(const TRegisterColumn& column) {
+        if (column.Kind == TColumnKind::Criterion) {
+            if (!stability_) {
+                stability_ = RestoredCriteria(figures_.Criteria);
+            }
+            return CriteriaCellText(*stability_, column.Index, numbers_);
+        }
+        const std::string_view key = column.Key;
+        if (key != "SandName" && key != "PermeabilityClass" && key != "Remarks") {
+            return ResultValue(figures_.Results, key, numbers_);
+        }
+        if (!assessment_) {
+            assessment_ = AssessmentLines(figures_.Sample, figures_.Results, figures_.Reading);
+        }
+        return ResultText(*assessment_, {}, ResultColumns[column.Index]);
+    }
+
+private:
+    const TRowFigures& figures_;
+    const TNumberFormat& numbers_;
+    std::optional<TInternalStability> stability_;
+    std::optional<TAssessmentLines> assessment_;
+};
+
+}  // namespace
+
+QString ColumnText(const TRegisterRow& row, const TRegisterColumn& column, int place,
+                   const TRegisterLayout& layout, const TNumberFormat& numbers) {
+    if (column.Kind != TColumnKind::Result && column.Kind != TColumnKind::Criterion) {
+        return CellText(row, column, place, layout, {});
+    }
+    return row.Figures ? TRowWords(*row.Figures, numbers).Text(column) : QString();
+}
+
+std::vector<QString> TextColumnTexts(const TRegisterRow& row,
+                                     std::span<const TRegisterColumn> columns, int place,
+                                     const TRegisterLayout& layout, const TNumberFormat& numbers) {
+    std::vector<QString> texts;
+    std::optional<TRowWords> words;
+    if (row.Figures) {
+        words.emplace(*row.Figures, numbers);
+    }
+    for (const TRegisterColumn& column : columns) {
+        if (!IsTextColumn(column)) {
+            continue;
+        }
+        const bool result =
+            column.Kind == TColumnKind::Result || column.Kind == TColumnKind::Criterion;
+        if (!result) {
+            texts.push_back(CellText(row, column, place, layout, {}));
+        } else if (words) {
+            texts.push_back(words->Text(column));
+        }
+    }
+    return texts;
+}
+
 TSortValue SortValue(const TRegisterRow& row, const TRegisterColumn& column, int place,
                      const TRegisterLayout& layout, const TNumberFormat& numbers) {
     if (column.Kind == TColumnKind::Number) {
@@ -311,8 +376,7 @@ TSortValue SortValue(const TRegisterRow& row, const TRegisterColumn& column, int
         if (column.ByValue) {
             return {FigureValue(*row.Figures, column), {}};
         }
-        return {std::nullopt,
-                CellText(row, column, place, layout, ShownTexts(*row.Figures, numbers))};
+        return {std::nullopt, ColumnText(row, column, place, layout, numbers)};
     }
     const QString text = CellText(row, column, place, layout, {});
     if (text.isEmpty() || !column.ByValue) {

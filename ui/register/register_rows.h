@@ -120,6 +120,15 @@ QString CellText(const TRegisterRow& row, const TRegisterColumn& column, int pla
 QString CellTooltip(const TRegisterRow& row, const TRegisterColumn& column, int place,
                     const TRegisterLayout& layout, std::span<const QString> shown);
 
+// The text of one column's cell of `row`, written alone. Safe on any thread.
+QString ColumnText(const TRegisterRow& row, const TRegisterColumn& column, int place,
+                   const TRegisterLayout& layout, const TNumberFormat& numbers);
+// The texts of `row`'s cells in the text columns among `columns` (IsTextColumn), in their
+// order, for the filter. Safe on any thread.
+std::vector<QString> TextColumnTexts(const TRegisterRow& row,
+                                     std::span<const TRegisterColumn> columns, int place,
+                                     const TRegisterLayout& layout, const TNumberFormat& numbers);
+
 // What a column sorts a row by: the number of a ByValue column's figure (a depth that is a
 // number with either decimal separator), else the cell's text; nothing for an empty cell. Safe
 // on any thread.

@@ -72,13 +72,8 @@ TRegisterWindow::TRegisterWindow(TRegisterLink link, TReportHeader& header,
     connect(model_.UndoStack(), &QUndoStack::cleanChanged, this, &TRegisterWindow::UpdateTitle);
     connect(&model_, &TRegisterModel::Progress, this, &TRegisterWindow::FollowProgress);
     connect(&model_, &TRegisterModel::Idle, this, &TRegisterWindow::FollowIdle);
-    auto count = [this] {
-        rowsLabel_->setText(QStringLiteral("Строк: %1").arg(model_.rowCount()));
-    };
-    connect(&model_, &QAbstractItemModel::rowsInserted, this, count);
-    connect(&model_, &QAbstractItemModel::rowsRemoved, this, count);
-    connect(&model_, &QAbstractItemModel::modelReset, this, count);
-    count();
+    connect(proxy_, &TRegisterProxy::RowsShown, this, &TRegisterWindow::ShowRowCount);
+    ShowRowCount(proxy_->rowCount(), model_.rowCount());
     UpdateTitle();
     resize(1280, 600);
 }
@@ -89,7 +84,8 @@ void TRegisterWindow::BuildTable() {
     layout->setContentsMargins(4, 4, 4, 0);
     filter_ = new QLineEdit(central);
     filter_->setObjectName(QStringLiteral("FilterEdit"));
-    filter_->setPlaceholderText(QStringLiteral("Фильтр: выработка, глубина или проба"));
+    filter_->setPlaceholderText(
+        QStringLiteral("Фильтр: выработка, проба, грунт, выводы, замечания, состояние…"));
     filter_->setClearButtonEnabled(true);
     proxy_ = new TRegisterProxy(model_, this);
     view_ = new QTableView(central);
@@ -130,7 +126,7 @@ void TRegisterWindow::BuildTable() {
     layout->addWidget(filter_);
     layout->addWidget(view_);
     setCentralWidget(central);
-    connect(filter_, &QLineEdit::textChanged, proxy_, &TRegisterProxy::SetIdentityFilter);
+    connect(filter_, &QLineEdit::textChanged, proxy_, &TRegisterProxy::SetFilter);
     connect(view_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             &TRegisterWindow::ShowColumnMenu);
     connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -247,6 +243,12 @@ void TRegisterWindow::FollowIdle() {
         progress_->hide();
         cancel_->hide();
     }
+}
+
+// "Строк: 30", or with a filter that hides some "Строк: 6 из 30".
+void TRegisterWindow::ShowRowCount(int shown, int all) {
+    rowsLabel_->setText(shown == all ? QStringLiteral("Строк: %1").arg(all)
+                                     : QStringLiteral("Строк: %1 из %2").arg(shown).arg(all));
 }
 
 void TRegisterWindow::FollowReading(int thousandths) {

@@ -13,12 +13,13 @@
 // editor is open the editor keeps its keys and the "Проба" entries do nothing. Each entry is a
 // QAction named after its command ("ActionImportTable", ...), for the tests.
 //
-// Above the table a filter field ("FilterEdit") keeps the rows whose identity contains its
-// text; the status line shows the row count and, while a table is read or rows are computed, a
-// progress bar ("ComputeProgress") and "Отмена" ("CancelButton"): a table is read off the
-// user-interface thread, and while it is, the commands that would replace the rows or their
-// form (new, open, import, undo, redo) wait. The header's context menu hides and shows columns
-// for the session; the criteria's figures start hidden.
+// Above the table a filter field ("FilterEdit") keeps the rows where a text column contains its
+// text; the status line shows the rows shown of all ("Строк: 6 из 30", "RowsLabel") and, while a
+// table is read or rows are computed, a progress bar ("ComputeProgress") and "Отмена"
+// ("CancelButton"): a table is read off the user-interface thread, and while it is, the
+// commands that would replace the rows or their form (new, open, import, undo, redo) wait. The
+// header's context menu hides and shows columns for the session; the criteria's figures start
+// hidden.
 //
 // Files are touched only where the user names them (the askers: file dialogs in the program,
 // plain functions in tests); every file error shows the "Error" box with the file and the
@@ -134,6 +135,7 @@ private:
     void FollowProgress(int done, int total);
     void FollowIdle();
     void FollowReading(int thousandths);
+    void ShowRowCount(int shown, int all);
     void ReadingFinished();
     void EnableWhileReading(bool enabled);
     void UpdateTitle();
