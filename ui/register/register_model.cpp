@@ -1,6 +1,9 @@
 #include "ui/register/register_model.h"
 
+#include <QElapsedTimer>
 #include <QRunnable>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 
@@ -11,6 +14,8 @@ namespace peskomer {
 namespace {
 
 constexpr std::size_t ChunkRows = 128;
+// The most a turn of the event loop spends taking computed chunks, ms.
+constexpr qint64 TakeMilliseconds = 10;
 // Rows whose shown texts are kept: a few screens of them.
 constexpr int ShownRowsKept = 4096;
 
@@ -21,8 +26,20 @@ bool Figure(const TRegisterColumn& column) {
 }  // namespace
 
 // The chunks of one Compute call: cancelled together.
+// The rows of one Compute call, with the texts and versions they are computed from, taken
+// chunk after chunk by as many threads as the pool has; cancelled together.
 struct TRegisterModel::TComputeJob {
+    struct TItem {
+        std::uint64_t Version;
+        int Place;
+        TRegisterTexts Texts;
+    };
+    std::vector<TItem> Items;
+    std::shared_ptr<const TRegisterLayout> Layout;
+    std::atomic<std::size_t> Next = 0;  // the next chunk to take
     std::atomic<bool> Cancelled = false;
+
+    std::size_t Chunks() const { return (Items.size() + ChunkRows - 1) / ChunkRows; }
 };
 
 // What computing a row came to, for the row of that version.
@@ -37,7 +54,10 @@ TRegisterModel::TRegisterModel(const TNumberFormat& numbers, QObject* parent)
       numbers_(numbers),
       layout_(std::make_shared<TRegisterLayout>(numbers.DecimalSeparator())),
       columns_(RegisterColumns({})),
-      shown_(ShownRowsKept) {}
+      shown_(ShownRowsKept) {
+    // A core left to the window's thread, which takes the rows and paints while they compute.
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+}
 
 TRegisterModel::~TRegisterModel() {
     Cancel();
@@ -371,59 +391,95 @@ void TRegisterModel::Compute(const std::vector<int>& places) {
         return;
     }
     auto job = std::make_shared<TComputeJob>();
+    job->Layout = layout_;
+    job->Items.reserve(places.size());
+    for (const int place : places) {
+        job->Items.push_back({Row(place).Version, place, Row(place).Texts});
+    }
     jobs_.push_back(job);
-    for (std::size_t i = 0; i < places.size(); i += ChunkRows) {
-        struct TItem {
-            std::uint64_t Version;
-            int Place;
-            TRegisterTexts Texts;
-        };
-        std::vector<TItem> items;
-        for (std::size_t k = i; k < std::min(places.size(), i + ChunkRows); ++k) {
-            const TRegisterRow& row = Row(places[k]);
-            items.push_back({row.Version, places[k], row.Texts});
-        }
-        ++runningChunks_;
-        pool_.start([this, job, layout = layout_, items = std::move(items)] {
-            auto computed = std::make_shared<std::vector<TComputed>>();
-            if (!job->Cancelled) {
-                computed->reserve(items.size());
-                for (const TItem& item : items) {
-                    computed->push_back(
-                        {item.Version, item.Place, KeptResult(layout->Compute(item.Texts))});
-                }
-            }
-            QMetaObject::invokeMethod(
-                this,
-                [this, computed] {
-                    Take(*computed);
-                    ChunkFinished();
-                },
-                Qt::QueuedConnection);
-        });
+    runningChunks_ += static_cast<int>(job->Chunks());
+    const int threads = std::min(pool_.maxThreadCount(), static_cast<int>(job->Chunks()));
+    for (int thread = 0; thread < threads; ++thread) {
+        pool_.start([this, job] { ComputeChunks(*job); });
     }
     given_ += static_cast<int>(places.size());
     emit Progress(done_, given_);
 }
 
-void TRegisterModel::Take(const std::vector<TComputed>& computed) {
-    int first = -1;
-    int last = -1;
-    for (const TComputed& c : computed) {
+// On a thread of the pool: the job's chunks one after another, each sent back when done (a
+// cancelled one with no rows).
+void TRegisterModel::ComputeChunks(TComputeJob& job) {
+    for (std::size_t chunk = job.Next++; chunk < job.Chunks(); chunk = job.Next++) {
+        auto computed = std::make_shared<std::vector<TComputed>>();
+        if (!job.Cancelled) {
+            const std::size_t end = std::min(job.Items.size(), (chunk + 1) * ChunkRows);
+            for (std::size_t i = chunk * ChunkRows; i < end; ++i) {
+                const TComputeJob::TItem& item = job.Items[i];
+                computed->push_back(
+                    {item.Version, item.Place, KeptResult(job.Layout->Compute(item.Texts))});
+            }
+        }
+        QMetaObject::invokeMethod(
+            this, [this, computed] { Arrived(std::move(*computed)); }, Qt::QueuedConnection);
+    }
+}
+
+void TRegisterModel::Arrived(std::vector<TComputed> computed) {
+    arrived_.push_back(std::move(computed));
+    if (!draining_) {
+        draining_ = true;
+        QTimer::singleShot(0, this, &TRegisterModel::Drain);
+    }
+}
+
+// The chunks come back in a turn at most TakeMilliseconds' worth, so that the window paints
+// between; the rest in the next turns.
+void TRegisterModel::Drain() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!arrived_.empty() && clock.elapsed() < TakeMilliseconds) {
+        std::vector<TComputed> computed = std::move(arrived_.front());
+        arrived_.pop_front();
+        Take(std::move(computed));
+        ChunkFinished();
+    }
+    TellChanged();
+    if (arrived_.empty()) {
+        draining_ = false;
+    } else {
+        QTimer::singleShot(0, this, &TRegisterModel::Drain);
+    }
+}
+
+void TRegisterModel::Take(std::vector<TComputed> computed) {
+    for (TComputed& c : computed) {
         const int place = PlaceOfVersion(c.Version, c.Place);
         if (place < 0) {
             continue;  // changed or deleted since
         }
-        TakeResult(rows_[static_cast<std::size_t>(place)], c.Result);
+        TakeResult(rows_[static_cast<std::size_t>(place)], std::move(c.Result));
         shown_.remove(c.Version);
-        first = first < 0 ? place : std::min(first, place);
-        last = std::max(last, place);
+        changedFirst_ = changedFirst_ < 0 ? place : std::min(changedFirst_, place);
+        changedLast_ = std::max(changedLast_, place);
     }
+    // The progress told at each hundredth of the rows given.
+    const int before = given_ > 0 ? done_ * 100 / given_ : 0;
     done_ += static_cast<int>(computed.size());
-    if (first >= 0) {
-        emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+    if (given_ > 0 && done_ * 100 / given_ != before) {
+        emit Progress(done_, given_);
     }
-    emit Progress(done_, given_);
+}
+
+void TRegisterModel::TellChanged() {
+    if (changedFirst_ >= 0) {
+        const int first = changedFirst_;
+        const int last = std::min(changedLast_, rowCount() - 1);
+        changedFirst_ = -1;
+        changedLast_ = -1;
+        if (first <= last) {
+            emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+        }
+    }
 }
 
 // The rows that a cancelled chunk left waiting keep no figures: they say so.
@@ -431,6 +487,7 @@ void TRegisterModel::ChunkFinished() {
     if (--runningChunks_ > 0) {
         return;
     }
+    TellChanged();
     jobs_.clear();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (rows_[i].State == TRowState::Waiting) {

@@ -9,7 +9,8 @@
 //
 // Computing: the rows waiting go to the model's thread pool in chunks (on all cores), each
 // with its texts and version; each chunk's figures come back to this thread and fill the rows
-// whose texts they were computed from (a row changed meanwhile waits for its own newer result).
+// whose texts they were computed from (a row changed meanwhile waits for its own newer result),
+// taken a few milliseconds' worth a turn of the event loop, the view told once a turn.
 // Cancel() stops the chunks not yet started: their rows keep no figures and say "Расчёт
 // отменён". Progress() tells the rows done of the rows given since the model was last idle.
 //
@@ -22,6 +23,7 @@
 #include <QHash>
 #include <QThreadPool>
 #include <QUndoStack>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -91,6 +93,9 @@ public:
 
     bool Computing() const { return runningChunks_ > 0; }
     void Cancel();
+    // Tells now of the rows computed since it last told (dataChanged), instead of at the end of
+    // this turn of the event loop: before a sort reads them.
+    void TellChanged();
 
 signals:
     void Progress(int done, int total);
@@ -101,7 +106,10 @@ private:
     struct TComputed;
 
     void Compute(const std::vector<int>& places);
-    void Take(const std::vector<TComputed>& computed);
+    void ComputeChunks(TComputeJob& job);
+    void Arrived(std::vector<TComputed> computed);
+    void Drain();
+    void Take(std::vector<TComputed> computed);
     void ChunkFinished();
     void IdentitiesChanged();
     void RowChanged(int place);
@@ -120,6 +128,10 @@ private:
     bool versionsMoved_ = true;                                  // placeOfVersion_ is stale
     std::vector<std::shared_ptr<TComputeJob>> jobs_;
     int runningChunks_ = 0;
+    int changedFirst_ = -1;  // the rows computed and not yet told to the view
+    int changedLast_ = -1;
+    std::deque<std::vector<TComputed>> arrived_;  // chunks come back, not yet taken
+    bool draining_ = false;
     int given_ = 0;  // rows given to the pool since it was last idle
     int done_ = 0;   // of them, come back
     std::uint64_t lastStamp_ = 0;

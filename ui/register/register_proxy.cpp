@@ -191,6 +191,10 @@ bool Less(const std::optional<double>& aNumber, const std::optional<QCollatorSor
 
 // A stable sort of the order shown: the rows that tie keep the order of the sort before.
 void TRegisterProxy::sort(int column, Qt::SortOrder order) {
+    if (model_ == nullptr) {
+        return;
+    }
+    model_->TellChanged();
     sortColumn_ = column;
     sortOrder_ = order;
     std::vector<int> rows(order_);

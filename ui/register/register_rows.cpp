@@ -1,6 +1,7 @@
 #include "ui/register/register_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -412,14 +413,18 @@ QString StatusText(const TRegisterRow& row) {
 
 namespace {
 
-// The identity's texts, in one string that two rows share only when all three are equal.
-std::string IdentityKey(const TRegisterTexts& texts) {
-    std::string key;
-    for (int i = 0; i < IdentitySlotCount; ++i) {
-        key += texts.Text(IdentitySlot(i));
-        key += '\x1F';
+using TIdentity = std::array<std::string_view, IdentitySlotCount>;
+
+TIdentity IdentityOf(const TRegisterTexts& texts) {
+    return {texts.Text(IdentitySlot(0)), texts.Text(IdentitySlot(1)), texts.Text(IdentitySlot(2))};
+}
+
+std::size_t HashOf(const TIdentity& identity) {
+    std::size_t hash = 0;
+    for (const std::string_view text : identity) {
+        hash = hash * 1000003 ^ std::hash<std::string_view>{}(text);
     }
-    return key;
+    return hash;
 }
 
 }  // namespace
@@ -431,9 +436,9 @@ void MarkDuplicates(std::vector<TRegisterRow>& rows) {
     hashes.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].Duplicate = false;
-        const std::string key = IdentityKey(rows[i].Texts);
-        if (key.size() > IdentitySlotCount) {  // not all three empty
-            hashes.emplace_back(std::hash<std::string>{}(key), static_cast<int>(i));
+        const TIdentity identity = IdentityOf(rows[i].Texts);
+        if (!identity[0].empty() || !identity[1].empty() || !identity[2].empty()) {
+            hashes.emplace_back(HashOf(identity), static_cast<int>(i));
         }
     }
     std::sort(hashes.begin(), hashes.end());
@@ -442,10 +447,10 @@ void MarkDuplicates(std::vector<TRegisterRow>& rows) {
         while (end < hashes.size() && hashes[end].first == hashes[begin].first) {
             ++end;
         }
-        std::vector<std::pair<std::string, int>> keys;
+        std::vector<std::pair<TIdentity, int>> keys;
         for (std::size_t i = begin; i < end && end - begin > 1; ++i) {
             const int place = hashes[i].second;
-            keys.emplace_back(IdentityKey(rows[static_cast<std::size_t>(place)].Texts), place);
+            keys.emplace_back(IdentityOf(rows[static_cast<std::size_t>(place)].Texts), place);
         }
         std::sort(keys.begin(), keys.end());
         for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -145,13 +147,35 @@ void TRegisterWindow::HideColumns(int first, int last) {
 
 // Each column as wide as its caption and its first rows' texts, a long one (the remarks, a
 // message) no wider than a few figures: its tooltip has it whole. A hidden column is fitted
-// when it is shown.
+// when it is shown. The columns are fitted a few milliseconds' worth a turn of the event loop,
+// so that the window paints between.
 void TRegisterWindow::FitColumns() {
+    const bool started = !unfitted_.empty();
+    unfitted_.clear();
     QHeaderView* header = view_->horizontalHeader();
-    for (int section = 0; section < header->count(); ++section) {
+    for (int section = header->count() - 1; section >= 0; --section) {
         if (!header->isSectionHidden(section)) {
+            unfitted_.push_back(section);
+        }
+    }
+    if (!started) {
+        QTimer::singleShot(0, this, &TRegisterWindow::FitSomeColumns);
+    }
+}
+
+void TRegisterWindow::FitSomeColumns() {
+    constexpr qint64 Milliseconds = 8;
+    QElapsedTimer clock;
+    clock.start();
+    while (!unfitted_.empty() && clock.elapsed() < Milliseconds) {
+        const int section = unfitted_.back();
+        unfitted_.pop_back();
+        if (section < view_->horizontalHeader()->count()) {
             FitColumn(section);
         }
+    }
+    if (!unfitted_.empty()) {
+        QTimer::singleShot(0, this, &TRegisterWindow::FitSomeColumns);
     }
 }
 

@@ -131,6 +131,7 @@ private:
     void ShowColumnMenu(const QPoint& at);
     void HideColumns(int first, int last);  // as the column table says
     void FitColumns();
+    void FitSomeColumns();
     void FitColumn(int section);
     void FollowProgress(int done, int total);
     void FollowIdle();
@@ -162,6 +163,7 @@ private:
     TImportMode importMode_ = TImportMode::Replace;
     std::uint64_t openedId_ = 0;  // the row last opened in the main window
     bool fitted_ = false;         // the columns fitted to the first rows
+    std::vector<int> unfitted_;   // the columns still to fit, the next last
 };
 
 }  // namespace peskomer
