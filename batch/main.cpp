@@ -2,15 +2,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <span>
 #include <thread>
 
+#include "batch/files.h"
 #include "batch/options.h"
+#include "batch/progress.h"
 #include "survey/encoding.h"
-#include "survey/files.h"
-#include "survey/progress.h"
 #include "survey/table_run.h"
 
 namespace {
@@ -88,7 +89,9 @@ int Run(const TOptions& options) {
     table.Encoding = EncodingOf(options.Encoding, decoded.Encoding);
     TProgress progress(stderr, isatty(2) == 1 && decoded.Text().size() >= ProgressFromBytes,
                        decoded.Text().size());
-    const TTableSummary summary = RunTable(decoded.Text(), table, output, progress);
+    const TTableSummary summary = RunTable(
+        decoded.Text(), table, output, [&progress](std::size_t done) { progress.Update(done); });
+    progress.Finish();
     ReportThreads(table.Jobs, summary);
     if (!summary.HeaderError.empty()) {
         std::fprintf(stderr, "peskomer-batch: %s: %s\n", NameOf(options.Input).c_str(),
@@ -103,6 +106,11 @@ int Run(const TOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The system's reasons (strerror) in the user's language. The table's numbers never go
+    // through the C library's locale (std::to_chars and the program's own reading), and
+    // LC_NUMERIC stays "C" all the same, so that no printf of a number could ever write a comma.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
     const TOptionsResult parsed =
         ParseOptions(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
     if (!parsed.Error.empty()) {

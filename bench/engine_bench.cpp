@@ -1,11 +1,13 @@
 // Timings of the engine on the worked example: one calculation run, the same with its numbers
-// written as peskomer-batch writes them, the internal-stability criteria, and the inverse search
+// written as peskomer-batch writes them, its result fields' texts by WriteNumber and by
+// std::to_chars, the internal-stability criteria, and the inverse search
 // for small and large velocities, one beyond the search limit (also on several threads at once, as
 // a batch of rows runs), one reached in the last pass, and two samples changed after the run:
 // one whose gradient overflows part-way, and one whose subnormal velocities put the answer far
 // from its first estimate.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/example_sample.h"
 #include "engine/number_text.h"
+#include "engine/number_writer.h"
 #include "survey/result_fields.h"
 
 namespace peskomer {
@@ -49,6 +52,27 @@ void BM_RunCalculationAndFormat(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunCalculationAndFormat);
+
+// The example run's 34 result fields as texts: by WriteNumber, as the batch tool writes them,
+// and by std::to_chars, whose texts they are.
+template <typename TWrite>
+void BM_NumberTexts(benchmark::State& state, TWrite write) {
+    const TSoilSample sample = ExampleSample();
+    TSoilResults results;
+    RunCalculation(sample, results);
+    char text[64];
+    for (auto _ : state) {
+        for (const survey::TResultField& field : survey::ResultFields) {
+            benchmark::DoNotOptimize(write(text, field.Get(results)));
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_NumberTexts, WriteNumber,
+                  [](char* text, double value) { return WriteNumber(text, value, ','); });
+BENCHMARK_CAPTURE(BM_NumberTexts, to_chars, [](char* text, double value) {
+    return std::to_chars(text, text + 64, value).ptr;
+});
 
 // The internal-stability criteria of a completed run, with their remark codes, as the batch
 // tool asks for them on every row: the worked example, and a sample spread over all eleven

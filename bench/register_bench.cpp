@@ -16,10 +16,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 #include <map>
 #include <string>
 
+#include "made_table.h"
 #include "ui/documents/survey_file.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_proxy.h"
@@ -32,19 +32,12 @@ namespace {
 
 const QString Comma = QStringLiteral(",");
 
-// peskomer_make_table's table of `rows` rows, its sample column read as the samples' numbers.
+// peskomer_make_table's table of `rows` rows.
 const std::string& Table(long rows) {
     static std::map<long, std::string> tables;
     std::string& table = tables[rows];
     if (table.empty()) {
-        const std::string command = std::string(PESKOMER_MAKE_TABLE) + " " + std::to_string(rows);
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[65536];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            table.append(buffer, got);
-        }
-        pclose(pipe);
-        table.replace(0, 6, "SampleId");
+        table = bench::MadeTable(static_cast<int>(rows)).toStdString();
     }
     return table;
 }

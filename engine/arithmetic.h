@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 // The last digits of every figure depend on 64-bit-significand intermediates: a platform whose
 // long double is another format would compute other results, so it does not build at all.
@@ -91,6 +92,16 @@ inline double Store(Ext x) {
     if (!std::isfinite(stored)) {
         RaiseFault(std::isnan(stored) ? ArithmeticFault::InvalidOperation
                                       : ArithmeticFault::Overflow);
+    }
+    return stored;
+}
+
+// Store for a figure that may lie beyond the double range without ending the computation:
+// the same double, or none when the rounding overflows.
+inline std::optional<double> TryStore(Ext x) {
+    const double stored = static_cast<double>(x.value());
+    if (std::isinf(stored)) {
+        return std::nullopt;
     }
     return stored;
 }

@@ -257,6 +257,25 @@ std::string CoarseSievesMissingText(const TRunView& run) {
                     : "щебенистым, хотя он может оказаться глыбовым.");
 }
 
+bool CriticalGradientNotPositive(const TRunView& run) {
+    return run.Results.CriticalGradient <= 0;
+}
+
+std::string CriticalGradientNotPositiveText(const TRunView&) {
+    return "Критический градиент не больше нуля: множитель 0,82 − 1,8·n + 0,0062·(h − 5) в его "
+           "формуле при такой пористости и неоднородности отрицателен, и критические градиент и "
+           "скорость по этой формуле физического смысла не имеют.";
+}
+
+bool ClayeyFines(const TRunView& run) {
+    return run.Sample.Fraction[1] > ClayFinesLimit;
+}
+
+std::string ClayeyFinesText(const TRunView&) {
+    return "Частиц мельче 0,005 мм больше 10 %: грунт может быть глинистым — супесью или "
+           "суглинком. Название песка верно, только если число пластичности меньше 1.";
+}
+
 constexpr TRemarkSeverity Remark = TRemarkSeverity::Remark;
 constexpr TRemarkSeverity Warning = TRemarkSeverity::Warning;
 
@@ -273,7 +292,9 @@ constexpr TCheckRow Checks[] = {
     {"kf-above-computed", Remark, KfAboveComputed, KfAboveComputedText},
     {"kf-below-computed", Remark, KfBelowComputed, KfBelowComputedText},
     {"carried-beyond-bounds", Warning, CarriedBeyondBounds, CarriedBeyondBoundsText},
-    // Further checks of the run above this line; the coarse soil's sieves close the list.
+    {"critical-gradient-not-positive", Warning, CriticalGradientNotPositive,
+     CriticalGradientNotPositiveText},
+    {"clayey-fines", Warning, ClayeyFines, ClayeyFinesText},
     {"coarse-sieves-missing", Remark, CoarseSievesMissing, CoarseSievesMissingText},
 };
 

@@ -6,7 +6,8 @@
 // Severity. A warning says that results rest on something the formulas are not meant for: a
 // negative class content or a falling cumulative curve (the grading itself is not physical),
 // d10, d17 or d60 read off the curve extended beyond 10 mm, a coarse-grained soil instead of a
-// sand, or a carried particle beyond the measured classes. A remark says that a value is
+// sand, a carried particle beyond the measured classes, a critical gradient that is not
+// positive, or fines that may make the soil clayey. A remark says that a value is
 // unusual but the results computed from it are what the formulas give: a porosity or a water
 // temperature outside the usual range, a typed filtration coefficient far from the estimates,
 // or a soil mostly coarser than 10 mm whose coarse sieves were not given, so that its name
@@ -66,7 +67,14 @@ struct TRemark {
 //   kf-above-computed      remark   Kf > 10 * the largest computed coefficient
 //   kf-below-computed      remark   10 * Kf < the smallest computed coefficient
 //   carried-beyond-bounds  warning  MaxCarriedDiameter > 10 mm
-// Further checks of the run come here, before the coarse soil's sieves:
+//   critical-gradient-not-positive
+//                          warning  CriticalGradient <= 0: the packing term
+//                                   0.82 - 1.8 n + 0.0062 (h - 5) is negative (the run stores
+//                                   not the term but the gradient, so the gradient is read);
+//                                   gradient and velocity are kept as computed
+//   clayey-fines           warning  F[1] > ClayFinesLimit: the soil may be clayey (супесь,
+//                                   суглинок); the sand's name holds only for a plasticity
+//                                   index below 1, and is kept
 //   coarse-sieves-missing  remark   the name is Pebbles or Rubble and the reading has no share
 //                                   coarser than 200 mm: the soil may be Boulders or Blocks
 // The computed coefficients are KSlichter, KKozeny, KTerzaghiLow, KTerzaghiHigh and KKrueger.
@@ -80,6 +88,9 @@ std::vector<TRemark> AssessSample(const TSoilSample& sample, const TSoilResults&
 // `codes`, without building their texts (the batch tool asks for them on every row).
 void AppendRemarkCodes(const TSoilSample& sample, const TSoilResults& results,
                        const TRunReading& reading, std::string& codes);
+
+// The content of class 1 ("Меньше 0,005"), %, above which the soil may be cohesive.
+inline constexpr double ClayFinesLimit = 10;
 
 // The share of the sample coarser than the lower bound of class k, %:
 // F[11] + F[10] + ... + F[k], added in double from the coarsest class down.

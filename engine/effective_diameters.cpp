@@ -6,48 +6,23 @@ namespace peskomer {
 
 namespace {
 
-// F[k] + F[k-1] + ... + F[1], added from class k downwards.
-Ext CumulativeContent(const TClassValues& fraction, int k) {
-    Ext sum = fraction[k];
-    for (int i = k - 1; i >= 1; --i) {
-        sum = sum + fraction[i];
-    }
-    return sum;
-}
-
-// T - F[k-1] - F[k-2] - ... - F[1], subtracted from class k-1 downwards.
-Ext RemainderBelow(const TClassValues& fraction, int k, Ext target) {
-    Ext rest = target;
-    for (int i = k - 1; i >= 1; --i) {
-        rest = rest - fraction[i];
-    }
-    return rest;
-}
-
-double CoarseTail(const TClassValues& fraction, Ext target) {
-    const Ext f11 = fraction[ClassCount];
-    return Store((f11 - (Ext(100) - target)) * 10 / (Ext(100) - f11) + 10);
-}
-
 // The ladder, with S[k] from `cumulative(k)`.
 template <typename Cumulative>
 std::optional<double> Climb(const TClassValues& fraction, const TLadder& ladder,
                             Cumulative cumulative) {
-    const Ext target = ladder.Target;
-    if (Ext(fraction[1]) > target) {
-        return Store(Ext(ladder.ClassOneFactor) / fraction[1]);
+    const long double target = ladder.Target;
+    if (fraction[1] > target) {
+        return LadderClassOne(fraction, ladder.ClassOneFactor);
     }
     for (int k = 2; k <= ladder.DeepestClass; ++k) {
         if (cumulative(k) > target) {
-            const Ext rest = RemainderBelow(fraction, k, target);
-            const TGrainClass& grainClass = GrainClasses[k];
-            return Store(rest * grainClass.ClassWidth / fraction[k] + grainClass.LowerBound);
+            return LadderInClass(fraction, k, target);
         }
     }
     if (!ladder.CoarseTail) {
         return std::nullopt;
     }
-    return CoarseTail(fraction, target);
+    return LadderCoarseTail(fraction, target);
 }
 
 }  // namespace
@@ -56,16 +31,10 @@ std::optional<double> EffectiveDiameter(const TClassValues& fraction, const TLad
     return Climb(fraction, ladder, [&fraction](int k) { return CumulativeContent(fraction, k); });
 }
 
-TLadderSums::TLadderSums(const TClassValues& fraction) {
-    for (int k = 1; k <= ClassCount; ++k) {
-        sums_[static_cast<std::size_t>(k - 1)] = CumulativeContent(fraction, k).value();
-    }
-}
-
 double DiameterAtPercent(const TClassValues& fraction, const TLadderSums& sums,
                          long double percent) {
-    const TLadder ladder{percent, (Ext(percent) * Ext(0.005L)).value(), ClassCount - 1, true};
-    return Climb(fraction, ladder, [&sums](int k) { return Ext(sums.At(k)); }).value();
+    const TLadder ladder{percent, ClassOneFactor(percent), LastLadderClass, true};
+    return Climb(fraction, ladder, [&sums](int k) { return sums.At(k); }).value();
 }
 
 void ComputeEffectiveDiameters(const TSoilSample& sample, TSoilResults& results) {

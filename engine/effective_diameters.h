@@ -1,9 +1,9 @@
 // Effective diameters d10, d17, d60 read off the grain-size curve, and the non-uniformity.
 #pragma once
 
-#include <array>
 #include <optional>
 
+#include "engine/ladder.h"
 #include "engine/soil_model.h"
 
 namespace peskomer {
@@ -31,25 +31,6 @@ inline constexpr TLadder D60Ladder{60.0L, 0.3L, 10, true};
 // and without the tail there is no result. All comparisons are strict. The coarse tail has a
 // zero divisor when F[11] = 100 (ArithmeticFault).
 std::optional<double> EffectiveDiameter(const TClassValues& fraction, const TLadder& ladder);
-
-// The cumulative contents that the ladder compares with its target, S[k] = F[k] + F[k-1] + ...
-// + F[1] added from class k downwards (k = 2..10), formed once for many ladders over the same
-// contents: each ladder then reads the very values it would form afresh.
-class TLadderSums {
-public:
-    explicit TLadderSums(const TClassValues& fraction);
-    long double At(int k) const { return sums_[static_cast<std::size_t>(k - 1)]; }
-
-private:
-    std::array<long double, ClassCount> sums_{};
-};
-
-// The diameter, mm, below which `percent` % of the sample lies, 0 < percent <= 100: the ladder
-// through class 10 with the coarse tail, 10 * percent / (100 - F[11]) beyond it, and
-// percent * 0.005 as the class-1 constant; `sums` are those of `fraction`. Faults as the coarse
-// tail does.
-double DiameterAtPercent(const TClassValues& fraction, const TLadderSums& sums,
-                         long double percent);
 
 // Stores D10, D17, D60 (mm) and NonUniformity h = D60 / D10, in this order.
 void ComputeEffectiveDiameters(const TSoilSample& sample, TSoilResults& results);

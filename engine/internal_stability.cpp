@@ -1,28 +1,21 @@
 #include "engine/internal_stability.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/arithmetic.h"
-#include "engine/effective_diameters.h"
 #include "engine/grading_curve.h"
+#include "engine/stability_curve.h"
 #include "engine/washout.h"
 
 namespace peskomer {
 
 namespace {
 
-constexpr int LastBoundedClass = ClassCount - 1;                           // "5-10"
-constexpr long double SmallestBound = GrainClasses[1].UpperBound;          // 0.005 mm
-constexpr long double LargestBound = GrainClasses[ClassCount].LowerBound;  // 10 mm
-
 constexpr double KezdiLargestRatio = 4;
 constexpr double KenneyLauLeastRatio = 1;
 constexpr double WideGradingAbove = 3;      // h
 constexpr double WideGradingLimitF = 20;    // %
 constexpr double NarrowGradingLimitF = 30;  // %
-constexpr double LiFanninSplitF = 15;       // %
-constexpr double CohesiveFinesAbove = 10;   // %, class 1
 constexpr double BurenkovaLargestH = 200;
 constexpr double BurenkovaLargestD90 = 100;     // mm
 constexpr double WanFellFinesDiameter = 0.075;  // mm
@@ -45,172 +38,6 @@ long double Lg(double value) {
     return std::log10(static_cast<long double>(value));
 }
 
-// The class j whose upper bound is four times that of class k, or 0.
-constexpr int FourTimesBound(int k) {
-    for (int j = 1; j <= LastBoundedClass; ++j) {
-        if (GrainClasses[k].UpperBound * 4 == GrainClasses[j].UpperBound) {
-            return j;
-        }
-    }
-    return 0;
-}
-
-// The class k whose upper bound is a quarter of that of class j, or 0.
-constexpr int QuarterBound(int j) {
-    for (int k = 1; k <= LastBoundedClass; ++k) {
-        if (FourTimesBound(k) == j) {
-            return k;
-        }
-    }
-    return 0;
-}
-
-// A breakpoint fixed by the class table: a class bound, or a quarter of one that is no bound.
-struct TFixedPoint {
-    long double Diameter;  // mm
-    int BoundClass;        // D is the upper bound of this class, or 0
-    int QuarterOf;         // 4D is the upper bound of this class, or 0
-};
-
-constexpr int QuartersOffBounds() {
-    int count = 0;
-    for (int j = 1; j <= LastBoundedClass; ++j) {
-        count += QuarterBound(j) == 0 ? 1 : 0;
-    }
-    return count;
-}
-
-constexpr int FixedPointCount = LastBoundedClass + QuartersOffBounds();
-
-// The fixed breakpoints, ascending in D.
-constexpr std::array<TFixedPoint, FixedPointCount> FixedPoints = [] {
-    std::array<TFixedPoint, FixedPointCount> points{};
-    int n = 0;
-    for (int k = 1; k <= LastBoundedClass; ++k) {
-        points[n++] = {GrainClasses[k].UpperBound, k, FourTimesBound(k)};
-    }
-    for (int j = 1; j <= LastBoundedClass; ++j) {
-        if (QuarterBound(j) == 0) {
-            points[n++] = {GrainClasses[j].UpperBound / 4, 0, j};
-        }
-    }
-    std::sort(points.begin(), points.end(),
-              [](const TFixedPoint& a, const TFixedPoint& b) { return a.Diameter < b.Diameter; });
-    return points;
-}();
-
-// Breakpoints besides the fixed ones: D(15), D(limit) and D(100) / 4.
-constexpr int LadderPointCount = 3;
-static_assert(FixedPointCount + LadderPointCount <= TShapeCurve::Capacity);
-
-// Inside class 1 or beyond 10 mm, where the curve has no measured bound.
-bool IsExtrapolated(long double d) {
-    return d < SmallestBound || d > LargestBound;
-}
-
-// The sample's curve: P(d) by the wash-out rule, and P at each class bound by its class.
-class TCurve {
-public:
-    explicit TCurve(const TClassValues& fraction) : fraction_(fraction), sums_(fraction) {
-        for (int k = 1; k <= LastBoundedClass; ++k) {
-            bounds_[static_cast<std::size_t>(k - 1)] = WashoutAtBound(fraction, k);
-        }
-    }
-    double AtBound(int k) const { return bounds_[static_cast<std::size_t>(k - 1)]; }
-    double At(double d) const { return WashoutForDiameter(fraction_, d); }
-    double DiameterAt(Ext percent) const {
-        return DiameterAtPercent(fraction_, sums_, percent.value());
-    }
-
-private:
-    const TClassValues& fraction_;
-    TLadderSums sums_;
-    std::array<double, LastBoundedClass> bounds_{};
-};
-
-// H = min(P(4D), 100) - F: nothing is finer than the whole sample.
-TShapePoint ShapePoint(double d, double f, double finerThan4D, bool extrapolated) {
-    const double p4 = std::min(finerThan4D, 100.0);
-    return {d, f, Store(Ext(p4) - f), extrapolated};
-}
-
-// P(D) at a fixed point: the bound's own sum, or the rule at a quarter of a bound.
-double FixedF(const TCurve& curve, const TFixedPoint& fixed) {
-    return fixed.BoundClass != 0 ? curve.AtBound(fixed.BoundClass)
-                                 : curve.At(static_cast<double>(fixed.Diameter));
-}
-
-TShapePoint FixedShapePoint(const TCurve& curve, const TFixedPoint& fixed, double f) {
-    const double d = static_cast<double>(fixed.Diameter);
-    if (fixed.BoundClass != 0) {
-        const long double fourD = fixed.Diameter * 4;
-        const double p4 = fixed.QuarterOf != 0 ? curve.AtBound(fixed.QuarterOf)
-                                               : curve.At(static_cast<double>(fourD));
-        return ShapePoint(d, f, p4, IsExtrapolated(fourD));
-    }
-    return ShapePoint(d, f, curve.AtBound(fixed.QuarterOf), IsExtrapolated(d));
-}
-
-bool IsExtrapolatedPair(double d) {
-    return IsExtrapolated(d) || IsExtrapolated(4.0L * d);
-}
-
-// D = D(p), where P is p by the ladder's own reading.
-TShapePoint LadderShapePoint(const TCurve& curve, double d, double p) {
-    return ShapePoint(d, p, curve.At(4 * d), IsExtrapolatedPair(d));
-}
-
-// D(100) / 4, where P(4D) reaches 100 and H stops following the tail.
-TShapePoint FullAtFourDPoint(const TCurve& curve) {
-    const double d = curve.DiameterAt(100) / 4;
-    return ShapePoint(d, curve.At(d), 100, IsExtrapolatedPair(d));
-}
-
-bool InRange(const TShapePoint& point, double limitF) {
-    return point.F > 0 && point.F <= limitF;
-}
-
-// Inserts a point into the ascending curve, unless one stands at the same diameter.
-void Insert(TShapeCurve& shape, const TShapePoint& point) {
-    int i = shape.Count;
-    while (i > 0 && shape.Points[static_cast<std::size_t>(i - 1)].Diameter > point.Diameter) {
-        --i;
-    }
-    if (i > 0 && shape.Points[static_cast<std::size_t>(i - 1)].Diameter == point.Diameter) {
-        return;
-    }
-    std::copy_backward(shape.Points.begin() + i, shape.Points.begin() + shape.Count,
-                       shape.Points.begin() + shape.Count + 1);
-    shape.Points[static_cast<std::size_t>(i)] = point;
-    ++shape.Count;
-}
-
-// d15 = D(15) and dLimit = D(limitF), mm.
-TShapeCurve ShapeCurve(const TCurve& curve, double limitF, double d15, double dLimit) {
-    TShapeCurve shape;
-    for (const TFixedPoint& fixed : FixedPoints) {
-        const double f = FixedF(curve, fixed);
-        if (f > limitF) {
-            break;  // F never falls as D grows: every later point lies beyond the limit as well
-        }
-        if (f > 0) {
-            shape.Points[static_cast<std::size_t>(shape.Count++)] =
-                FixedShapePoint(curve, fixed, f);
-        }
-    }
-    const TShapePoint ladder[LadderPointCount] = {
-        LadderShapePoint(curve, d15, LiFanninSplitF),
-        LadderShapePoint(curve, dLimit, limitF),
-        FullAtFourDPoint(curve),
-    };
-    for (const TShapePoint& point : ladder) {
-        if (InRange(point, limitF)) {
-            Insert(shape, point);
-        }
-    }
-    return shape;
-}
-
 TCriterionVerdict Verdict(bool stable) {
     return {stable ? StabilityVerdict::Stable : StabilityVerdict::Unstable,
             NotDeterminedReason::None};
@@ -229,21 +56,27 @@ bool SplitsAt(double p) {
     return p > CurveFullTolerance && p < 100 - CurveFullTolerance;
 }
 
-TKezdiResult Kezdi(const TCurve& curve) {
+// The finer parts' d'85 and the coarser parts' D'15 are read in two walks: as the split moves
+// up, both percentages grow (but for a last place of rounding in D'15's).
+TKezdiResult Kezdi(const TStabilityCurve& curve) {
     TKezdiResult kezdi;
     bool split = false;
+    TLadderWalk finer = curve.Walk();
+    TLadderWalk coarser = curve.Walk();
     for (int k = 1; k <= LastBoundedClass; ++k) {
         const double p = curve.AtBound(k);
         if (!SplitsAt(p)) {
             continue;
         }
         split = true;
-        const double finer85 = curve.DiameterAt(Ext(0.85L) * p);
-        const double coarser15 = curve.DiameterAt(Ext(p) + Ext(0.15L) * (Ext(100) - p));
+        // p lies between 0 and 100: the two percentages need no check.
+        const double finer85 = finer.At(0.85L * p);
+        const double coarser15 = coarser.At(p + 0.15L * (100.0L - p));
         if (!(finer85 > 0)) {
             continue;
         }
-        const double ratio = Store(Ext(coarser15) / finer85);
+        // A quotient of two doubles, the divisor positive: only the stored ratio is checked.
+        const double ratio = Store(static_cast<long double>(coarser15) / finer85);
         if (!kezdi.Ratio.Value || ratio > *kezdi.Ratio.Value) {
             kezdi.Ratio = {ratio, IsExtrapolated(finer85) || IsExtrapolated(coarser15)};
             kezdi.SplitDiameter = static_cast<double>(GrainClasses[k].UpperBound);
@@ -259,20 +92,22 @@ TKezdiResult Kezdi(const TCurve& curve) {
     return kezdi;
 }
 
-// figures: the curve's D15, D20 and D30, read already.
-TKenneyLauResult KenneyLau(const TCurve& curve, double nonUniformity,
-                           const TInternalStability& figures) {
-    TKenneyLauResult kenneyLau;
+void KenneyLau(const TStabilityCurve& curve, double nonUniformity, const TLadderReadings& ladder,
+               TKenneyLauResult& kenneyLau) {
     const bool wide = nonUniformity > WideGradingAbove;
     const double limitF = wide ? WideGradingLimitF : NarrowGradingLimitF;
-    const TStabilityFigure& atLimit = wide ? figures.D20 : figures.D30;
     kenneyLau.LimitF = limitF;
-    kenneyLau.Shape = ShapeCurve(curve, limitF, *figures.D15.Value, *atLimit.Value);
+    KenneyLauShape(curve, limitF, ladder, wide ? ladder.D20 : ladder.D30, kenneyLau.Shape);
     for (int i = 0; i < kenneyLau.Shape.Count; ++i) {
         const TShapePoint& point = kenneyLau.Shape.Points[static_cast<std::size_t>(i)];
-        const double ratio = Store(Ext(point.H) / point.F);
-        if (!kenneyLau.MinRatio.Value || ratio < *kenneyLau.MinRatio.Value) {
-            kenneyLau.MinRatio = {ratio, point.Extrapolated};
+        // F > 0 in the range. A ratio beyond the double range (F near 1e-307 % under an H of
+        // some per cent) exceeds every ratio that can be formed: it is never the least.
+        const std::optional<double> ratio = TryStore(static_cast<long double>(point.H) / point.F);
+        if (!ratio) {
+            continue;
+        }
+        if (!kenneyLau.MinRatio.Value || *ratio < *kenneyLau.MinRatio.Value) {
+            kenneyLau.MinRatio = {*ratio, point.Extrapolated};
             kenneyLau.MinF = point.F;
             kenneyLau.MinDiameter = point.Diameter;
         }
@@ -280,7 +115,6 @@ TKenneyLauResult KenneyLau(const TCurve& curve, double nonUniformity,
     kenneyLau.Verdict = kenneyLau.MinRatio.Value
                             ? Verdict(!(*kenneyLau.MinRatio.Value < KenneyLauLeastRatio))
                             : NotDetermined(NotDeterminedReason::NonPositiveDivisor);
-    return kenneyLau;
 }
 
 bool LiFanninFails(const TShapePoint& point) {
@@ -303,11 +137,13 @@ TLiFanninResult LiFannin(const TShapeCurve& shape) {
     return liFannin;
 }
 
-TBurenkovaResult Burenkova(const TStabilityFigure& d15, const TStabilityFigure& d90, double d60) {
-    TBurenkovaResult burenkova;
+// Burenkova's figures, and lg h'', which her zone and Wan and Fell's Z both take; empty
+// without a divisor.
+std::optional<long double> Burenkova(const TStabilityFigure& d15, const TStabilityFigure& d90,
+                                     double d60, TBurenkovaResult& burenkova) {
     if (!(d60 > 0 && *d15.Value > 0 && *d90.Value > 0)) {
         burenkova.Verdict = NotDetermined(NotDeterminedReason::NonPositiveDivisor);
-        return burenkova;
+        return std::nullopt;
     }
     burenkova.CoarseRatio = {Store(Ext(*d90.Value) / d60), d90.Extrapolated || IsExtrapolated(d60)};
     burenkova.FineRatio = {Store(Ext(*d90.Value) / *d15.Value),
@@ -317,7 +153,7 @@ TBurenkovaResult Burenkova(const TStabilityFigure& d15, const TStabilityFigure& 
     const bool zoneTwo =
         BurenkovaLowerSlope * lg + 1 < coarse && coarse < BurenkovaUpperSlope * lg + 1;
     burenkova.Verdict = Verdict(zoneTwo);
-    return burenkova;
+    return lg;
 }
 
 // 1 / (1 + e^(-Z)), written so that neither exponential overflows.
@@ -329,16 +165,19 @@ double Logistic(long double z) {
     return static_cast<double>(e / (1 + e));
 }
 
-TWanFellResult WanFell(const TCurve& curve, const TBurenkovaResult& burenkova) {
+// lgFine: lg h'', when Burenkova's figures are formed.
+TWanFellResult WanFell(const TStabilityCurve& curve, const TBurenkovaResult& burenkova,
+                       std::optional<long double> lgFine) {
     TWanFellResult wanFell;
-    const bool sandGravel = !(curve.At(WanFellFinesDiameter) > WanFellFinesLimit);
+    constexpr TWashoutPlace AtFines = WashoutPlace(WanFellFinesDiameter);
+    const bool sandGravel = !(curve.At(AtFines, WanFellFinesDiameter) > WanFellFinesLimit);
     wanFell.Group = sandGravel ? WanFellGroup::SandGravel : WanFellGroup::SiltSandGravel;
-    if (!burenkova.CoarseRatio.Value) {
+    if (!lgFine) {
         return wanFell;
     }
     const TWanFellCoefficients& z = WanFellZ(*wanFell.Group);
     const long double coarse = *burenkova.CoarseRatio.Value;
-    const long double lg = Lg(*burenkova.FineRatio.Value);
+    const long double lg = *lgFine;
     wanFell.Probability = {Logistic(z.Fine * lg - z.Coarse * coarse + z.Constant),
                            burenkova.CoarseRatio.Extrapolated || burenkova.FineRatio.Extrapolated};
     return wanFell;
@@ -376,13 +215,14 @@ void SetRemark(TInternalStability& stability, CriteriaRemark remark, bool holds)
     stability.Remarks[static_cast<std::size_t>(remark)] = holds;
 }
 
-void ReadCurveFigures(const TCurve& curve, const TSoilResults& results, TInternalStability& s) {
-    s.D5 = Diameter(curve.DiameterAt(5));
-    s.D15 = Diameter(curve.DiameterAt(15));
-    s.D20 = Diameter(curve.DiameterAt(20));
-    s.D30 = Diameter(curve.DiameterAt(30));
-    s.D85 = Diameter(curve.DiameterAt(85));
-    s.D90 = Diameter(curve.DiameterAt(90));
+void CurveFigures(const TLadderReadings& ladder, const TSoilResults& results,
+                  TInternalStability& s) {
+    s.D5 = Diameter(ladder.D5);
+    s.D15 = Diameter(ladder.D15);
+    s.D20 = Diameter(ladder.D20);
+    s.D30 = Diameter(ladder.D30);
+    s.D85 = Diameter(ladder.D85);
+    s.D90 = Diameter(ladder.D90);
     const Ext divisor = Ext(results.D10) * results.D60;
     if (divisor > 0) {
         const Ext d30 = *s.D30.Value;
@@ -393,11 +233,6 @@ void ReadCurveFigures(const TCurve& curve, const TSoilResults& results, TInterna
 }
 
 }  // namespace
-
-TShapeCurve KenneyLauShapeCurve(const TClassValues& fraction, double limitF) {
-    const TCurve curve(fraction);
-    return ShapeCurve(curve, limitF, curve.DiameterAt(LiFanninSplitF), curve.DiameterAt(limitF));
-}
 
 TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoilResults& results) {
     TInternalStability s;
@@ -412,14 +247,15 @@ TInternalStability AssessInternalStability(const TSoilSample& sample, const TSoi
         SetNotDetermined(s, NotDeterminedReason::NonPositiveDivisor);
         return s;
     }
-    const TCurve curve(fraction);
-    ReadCurveFigures(curve, results, s);
+    const TStabilityCurve curve(fraction);
+    const TLadderReadings ladder = ReadLadder(curve);
+    CurveFigures(ladder, results, s);
     s.Kezdi = Kezdi(curve);
-    s.KenneyLau = KenneyLau(curve, results.NonUniformity, s);
+    KenneyLau(curve, results.NonUniformity, ladder, s.KenneyLau);
     s.LiFannin = LiFannin(s.KenneyLau.Shape);
-    s.Burenkova = Burenkova(s.D15, s.D90, results.D60);
-    s.WanFell = WanFell(curve, s.Burenkova);
-    SetRemark(s, CriteriaRemark::CohesiveFines, fraction[1] > CohesiveFinesAbove);
+    const std::optional<long double> lgFine = Burenkova(s.D15, s.D90, results.D60, s.Burenkova);
+    s.WanFell = WanFell(curve, s.Burenkova, lgFine);
+    SetRemark(s, CriteriaRemark::CohesiveFines, fraction[1] > ClayFinesLimit);
     SetRemark(s, CriteriaRemark::OutsideBurenkovaData,
               results.NonUniformity > BurenkovaLargestH || *s.D90.Value > BurenkovaLargestD90);
     SetRemark(s, CriteriaRemark::Extrapolated, AnyExtrapolated(s));

@@ -75,7 +75,8 @@ struct TShapeCurve {
 // The shape curve of contents with no negative class, for 0 < F <= limitF, %.
 TShapeCurve KenneyLauShapeCurve(const TClassValues& fraction, double limitF);
 
-// Kézdi, Á. (1979), Soil Physics, Elsevier. The curve is split at each class bound b_k where
+// Kézdi, Á. (1979), Soil Physics: Selected Topics, Developments in Geotechnical Engineering 25,
+// Elsevier, Amsterdam. The curve is split at each class bound b_k where
 // both parts hold content, 0 < P(b_k) < 100 (each beyond the run's tolerance on the total,
 // 1e-5 %: contents of 0.04, 93.32 and 6.64 add up to 99.999999999999986 as doubles, which is no
 // coarser part). The finer part's d'85 = D(0.85 P(b_k)), the coarser part's
@@ -90,10 +91,13 @@ struct TKezdiResult {
 };
 
 // Kenney, T. C. & Lau, D. (1985), Internal stability of granular filters, Canadian Geotechnical
-// Journal 22(2), 215–225; the limit of F from their reply (1986), CGJ 23(3), 420–423.
+// Journal 22(2), 215–225; the limit of F and the bound H/F = 1 from their reply (1986), CGJ
+// 23(3), 420–423.
 // F = P(D), H = P(4D) - P(D), %, over 0 < F <= Fmax, Fmax = 20 % when h > 3, else 30 %.
 // MinRatio = (H/F)min over the shape curve's points, at the smallest D on a tie; unstable when
-// (H/F)min < 1 (exactly 1 is stable).
+// (H/F)min < 1 (exactly 1 is stable). A point whose H/F lies beyond the double range (F of a
+// content near 1e-307 % under an H of some per cent) is never the least, and the point at
+// D(15), where F = 15, always has a ratio: the minimum is always formed.
 struct TKenneyLauResult {
     TStabilityFigure MinRatio;          // Extrapolated: the point of the minimum
     std::optional<double> MinF;         // F at the minimum, %
@@ -112,8 +116,10 @@ struct TLiFanninResult {
     TCriterionVerdict Verdict;
 };
 
-// Burenkova, V. V. (1993), Assessment of suffusion in non-cohesive and graded soils, Proc.
-// Filters in Geotechnical and Hydraulic Engineering (Karlsruhe 1992), Balkema, 357–360.
+// Burenkova, V. V. (1993), Assessment of suffusion in non-cohesive and graded soils, in
+// Brauns, J., Heibaum, M. & Schuler, U. (eds.), Filters in Geotechnical and Hydraulic
+// Engineering, Proceedings of the 1st International Conference on Geo-Filters (Karlsruhe 1992),
+// Balkema, 357–360.
 // h' = D90 / D60, h'' = D90 / D15; non-suffusive (zone II, stable) when
 // 0.76 lg h'' + 1 < h' < 1.86 lg h'' + 1, suffusive (unstable) otherwise, both bounds strict.
 struct TBurenkovaResult {
@@ -127,9 +133,10 @@ enum class WanFellGroup {
     SiltSandGravel,  // P(0.075 mm) > 10 %
 };
 
-// Wan, C. F. & Fell, R. (2004), UNICIV report, University of New South Wales; (2008),
-// Assessing the potential of internal instability and suffusion in embankment dams and their
-// foundations, ASCE J. Geotech. Geoenviron. Eng. 134(3), 401–407. The probability of internal
+// Wan, C. F. & Fell, R. (2004), Experimental investigation of internal instability of soils in
+// embankment dams and their foundations, UNICIV Report No. R-429, University of New South Wales;
+// (2008), Assessing the potential of internal instability and suffusion in embankment dams and
+// their foundations, ASCE J. Geotech. Geoenviron. Eng. 134(3), 401–407. The probability of internal
 // instability P = 1 / (1 + e^(-Z)), with
 //   sand-gravel:       Z = 3.875 lg h'' - 3.591 h' + 2.436
 //   silt-sand-gravel:  Z = 2.378 lg h'' - 3.648 h' + 3.701

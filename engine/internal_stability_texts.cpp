@@ -157,7 +157,8 @@ const char* CriterionName(StabilityCriterion criterion) {
 const char* CriterionSource(StabilityCriterion criterion) {
     switch (criterion) {
         case StabilityCriterion::Kezdi:
-            return "Kézdi Á. Soil Physics. Amsterdam: Elsevier, 1979.";
+            return "Kézdi Á. Soil Physics: Selected Topics. Developments in Geotechnical "
+                   "Engineering 25. Amsterdam: Elsevier, 1979.";
         case StabilityCriterion::KenneyLau:
             return "Kenney T. C., Lau D. Internal stability of granular filters. Canadian "
                    "Geotechnical Journal, 1985, 22(2), 215–225; Reply. 1986, 23(3), 420–423.";
@@ -166,15 +167,17 @@ const char* CriterionSource(StabilityCriterion criterion) {
                    "granular soil. Canadian Geotechnical Journal, 2008, 45(9), 1303–1309.";
         case StabilityCriterion::Burenkova:
             return "Burenkova V. V. Assessment of suffusion in non-cohesive and graded soils. "
-                   "Filters in Geotechnical and Hydraulic Engineering (Karlsruhe, 1992). "
-                   "Rotterdam: Balkema, 1993, 357–360.";
+                   "In: Brauns J., Heibaum M., Schuler U. (eds.) Filters in Geotechnical and "
+                   "Hydraulic Engineering: Proceedings of the 1st International Conference on "
+                   "Geo-Filters (Karlsruhe, 1992). Rotterdam: Balkema, 1993, 357–360.";
         case StabilityCriterion::WanFell:
             break;
     }
-    return "Wan C. F., Fell R. Assessing the potential of internal instability and suffusion "
-           "in embankment dams and their foundations. Journal of Geotechnical and "
-           "Geoenvironmental Engineering, ASCE, 2008, 134(3), 401–407 (UNICIV report, "
-           "University of New South Wales, 2004).";
+    return "Wan C. F., Fell R. Experimental investigation of internal instability of soils in "
+           "embankment dams and their foundations. UNICIV Report No. R-429. University of New "
+           "South Wales, 2004; Assessing the potential of internal instability and suffusion in "
+           "embankment dams and their foundations. Journal of Geotechnical and "
+           "Geoenvironmental Engineering, ASCE, 2008, 134(3), 401–407.";
 }
 
 const char* VerdictText(StabilityVerdict verdict) {

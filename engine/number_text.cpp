@@ -1,5 +1,7 @@
 #include "engine/number_text.h"
 
+#include "engine/number_writer.h"
+
 #include <cassert>
 #include <charconv>
 #include <cstdint>
@@ -255,15 +257,8 @@ std::optional<double> ParseNumber(std::string_view text, std::string_view separa
 }
 
 void AppendNumber(std::string& out, double value, char separator) {
-    char buffer[32];
-    char* const end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    if (separator != '.') {
-        if (auto* point = static_cast<char*>(
-                std::memchr(buffer, '.', static_cast<std::size_t>(end - buffer)))) {
-            *point = separator;
-        }
-    }
-    out.append(buffer, end);
+    char buffer[MaxNumberLength];
+    out.append(buffer, WriteNumber(buffer, value, separator));
 }
 
 double FixedValue(std::int64_t units, int decimals) {

@@ -23,8 +23,9 @@ namespace peskomer {
 std::optional<double> ParseNumber(std::string_view text, std::string_view separator,
                                   bool digitGroups = false);
 
-// Appends the shortest text that reads back to the same double (std::to_chars), with the
-// point replaced by `separator`: 0.42 is "0,42" for a comma, 1e-05 stays "1e-05".
+// Appends the shortest text that reads back to the same double (std::to_chars' text, written by
+// WriteNumber), with the point replaced by `separator`: 0.42 is "0,42" for a comma, 1e-05 stays
+// "1e-05".
 void AppendNumber(std::string& out, double value, char separator);
 
 // The most decimals that FixedValue and AppendFixed take: 10^22 is the largest exact power of

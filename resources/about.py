@@ -4,7 +4,7 @@
 Sand grains under a magnifying glass: a sample of sand fills the picture, and the lens shows
 the same grains three times larger, with a millimetre scale laid on them. The grains are
 packed by a seeded random generator, so every run draws the same picture; redraw.sh turns the
-SVG into about.jpg.
+SVG into about.ppm.
 """
 
 import random

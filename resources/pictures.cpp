@@ -2,8 +2,8 @@
 
 namespace peskomer::pictures {
 
-const char kSplash[] = ":/pictures/splash.jpg";
-const char kAbout[] = ":/pictures/about.jpg";
+const char kSplash[] = ":/pictures/splash.ppm";
+const char kAbout[] = ":/pictures/about.ppm";
 const char kBroom[] = ":/glyphs/broom.png";
 const char kBook[] = ":/glyphs/book.png";
 const char kExample[] = ":/glyphs/example.png";

@@ -4,8 +4,8 @@
 
 namespace peskomer::pictures {
 
-extern const char kSplash[];      // the splash window's picture, 450 x 314, JPEG
-extern const char kAbout[];       // the About window's picture, 118 x 129, JPEG
+extern const char kSplash[];      // the splash window's picture, 450 x 314, PPM
+extern const char kAbout[];       // the About window's picture, 118 x 129, PPM
 extern const char kBroom[];       // "Очистить", 32 x 32, 16 colours
 extern const char kBook[];        // "О программе", 32 x 32, 16 colours
 extern const char kExample[];     // "Пример", 58 x 58, full colour

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Redraws every picture of the program from its source in this directory:
-#   splash.py, about.py (with grains.py)  -> splash.jpg (450 x 314), about.jpg (118 x 129)
+#   splash.py, about.py (with grains.py)  -> splash.ppm (450 x 314), about.ppm (118 x 129)
 #   glyphs/*.svg                          -> glyphs/*.png, the command buttons' pictures
 #   peskomer.svg                          -> peskomer.png, the 32 x 32 application icon
 # The results are committed, so building the program needs none of this. Redrawing needs
@@ -54,11 +54,15 @@ full_colour() {
     "$convert" "$work/raw.png" $png_options PNG32:"$2"
 }
 
-# jpeg SCRIPT.py OUTPUT.jpg
-jpeg() {
+# The two pictures are drawn as JPEG, quality 92, and kept as the JPEG's decoded pixels in a
+# binary PPM: the same pixels as Qt's JPEG plugin decodes (both use libjpeg), with nothing to
+# decode at start-up.
+# jpeg_pixels SCRIPT.py OUTPUT.ppm
+jpeg_pixels() {
     python3 -B "$1" >"$work/picture.svg"
     rsvg-convert "$work/picture.svg" -o "$work/raw.png"
-    "$convert" "$work/raw.png" -strip -sampling-factor 1x1 -quality 92 "$2"
+    "$convert" "$work/raw.png" -strip -sampling-factor 1x1 -quality 92 "$work/picture.jpg"
+    "$convert" "$work/picture.jpg" -strip "$2"
 }
 
 for glyph in broom book calculator exit; do
@@ -68,7 +72,7 @@ sixteen_colours peskomer.svg peskomer.png --stylesheet crisp.css
 for glyph in example inverse; do
     full_colour "glyphs/$glyph.svg" "glyphs/$glyph.png"
 done
-jpeg splash.py splash.jpg
-jpeg about.py about.jpg
+jpeg_pixels splash.py splash.ppm
+jpeg_pixels about.py about.ppm
 
-"$convert" splash.jpg about.jpg glyphs/*.png peskomer.png -format '%f %wx%h %k colours\n' info:
+"$convert" splash.ppm about.ppm glyphs/*.png peskomer.png -format '%f %wx%h %k colours\n' info:

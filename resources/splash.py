@@ -5,7 +5,7 @@ A cross-section of sandy ground in winter: snow on the surface, the frozen layer
 frost line, dry sand, the ground-water table and the saturated sand below it with the
 filtration flow carrying fine particles away. The program's name and subtitle stand in the
 winter sky. The grains are packed by a seeded random generator, so every run draws the same
-picture; redraw.sh turns the SVG into splash.jpg.
+picture; redraw.sh turns the SVG into splash.ppm.
 """
 
 import math

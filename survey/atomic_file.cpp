@@ -29,6 +29,13 @@ int NewFileMode() {
     return static_cast<int>(0666 & ~mask);
 }
 
+// The hidden name ".out.csv" beside `target` "out.csv", the start of its temporary files' names.
+std::string HiddenName(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    return target.substr(0, name) + "." + target.substr(name);
+}
+
 // A name for the temporary file beside `target` that no file has yet (checked by the caller,
 // which retries on EEXIST).
 std::string CandidateName(const std::string& target) {
@@ -37,7 +44,7 @@ std::string CandidateName(const std::string& target) {
                                    static_cast<unsigned long long>(std::time(nullptr)) ^
                                    (counter.fetch_add(1) * 2654435761U);
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = target + ".";
+    std::string name = HiddenName(target) + ".";
     unsigned long long rest = mix;
     for (int i = 0; i < 6; ++i) {
         name += Letters[rest % 36];
@@ -51,6 +58,16 @@ bool TemporaryFilesUnsupported(int error) {
 }
 
 }  // namespace
+
+TFileSystemCalls& FileSystemCalls() {
+    static TFileSystemCalls calls{
+        [](const char* path, int flags, mode_t mode) { return open(path, flags, mode); },
+        write,
+        fsync,
+        rename,
+    };
+    return calls;
+}
 
 std::string FileErrorText(const std::string& what, const std::string& path, int error) {
     return what + " «" + path + "»: " + std::strerror(error);
@@ -69,14 +86,14 @@ TAtomicFile::TAtomicFile(const std::string& path) : path_(path), target_(path) {
         mode_ = NewFileMode();
     }
     folder_ = FolderOf(target_);
-    fd_ = open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    fd_ = FileSystemCalls().Open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd_ >= 0) {
         return;
     }
     if (!TemporaryFilesUnsupported(errno)) {
         Fail("не удаётся создать временный файл для");
     }
-    temporary_ = target_ + ".XXXXXX";
+    temporary_ = HiddenName(target_) + ".XXXXXX";
     fd_ = mkstemp(temporary_.data());
     if (fd_ < 0) {
         temporary_.clear();
@@ -111,7 +128,7 @@ void TAtomicFile::Write(std::string_view bytes) {
         Fail("не удаётся записать");
     }
     while (!bytes.empty()) {
-        const ssize_t put = write(fd_, bytes.data(), bytes.size());
+        const ssize_t put = FileSystemCalls().Write(fd_, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR) {
             continue;
         }
@@ -130,7 +147,7 @@ void TAtomicFile::Commit() {
         errno = EBADF;
         Fail("не удаётся записать");
     }
-    if (fsync(fd_) != 0 || fchmod(fd_, static_cast<mode_t>(mode_)) != 0) {
+    if (FileSystemCalls().Fsync(fd_) != 0 || fchmod(fd_, static_cast<mode_t>(mode_)) != 0) {
         Fail("не удаётся записать");
     }
     if (temporary_.empty()) {
@@ -151,7 +168,7 @@ void TAtomicFile::Commit() {
         Fail("не удаётся записать");
     }
     fd_ = -1;
-    if (rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (FileSystemCalls().Rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail("не удаётся записать");
     }
     temporary_.clear();

@@ -6,11 +6,16 @@
 // behind, else a named one beside the target (mkstemp). Every write is checked to its last
 // byte; Commit syncs the content to the disk, gives the temporary file the permissions of the
 // file it replaces (or the usual ones for a new file), names it only then, renames it over the
-// target and syncs the folder. Any failure raises TFileError naming the file and the system's
+// target and syncs the folder. A temporary file's name is hidden, ".out.csv.35m8yn" for
+// "out.csv", so that a process killed in the instant before the rename leaves nothing a folder's
+// listing shows. Any failure raises TFileError naming the file and the system's
 // reason, and leaves the old file as it was; a TAtomicFile destroyed without Commit removes
 // its temporary file.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,6 +53,17 @@ private:
     int fd_ = -1;
     int mode_ = 0;  // the permissions the file gets
 };
+
+// The system calls through which TAtomicFile reaches the file system: the system's own, or a
+// test's that fails as a file system without O_TMPFILE or a failing disk would. Changed only
+// while no TAtomicFile is open.
+struct TFileSystemCalls {
+    int (*Open)(const char* path, int flags, mode_t mode);
+    ssize_t (*Write)(int fd, const void* bytes, std::size_t size);
+    int (*Fsync)(int fd);
+    int (*Rename)(const char* from, const char* to);
+};
+TFileSystemCalls& FileSystemCalls();
 
 // Writes `bytes` as the whole content of `path` through a TAtomicFile.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -1,42 +1,65 @@
 #include "survey/csv_writer.h"
 
-#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace peskomer::survey {
 
 namespace {
 
-using TQuoteTable = std::array<bool, 256>;
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
 
-// For each byte, whether a field holding it needs quotes with `delimiter`.
-constexpr TQuoteTable QuoteTable(char delimiter) {
-    TQuoteTable table{};
-    for (const char c : {'"', '\n', '\r', delimiter}) {
-        table[static_cast<unsigned char>(c)] = true;
-    }
-    return table;
+// The bytes of `word` that are 0 get their top bit set (a borrow into a byte's top bit that the
+// byte did not have); no other byte does when none below it is 0.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
+    return (word - Ones) & ~word & (Ones << 7);
 }
 
-constexpr TQuoteTable CommaQuotes = QuoteTable(',');
-constexpr TQuoteTable SemicolonQuotes = QuoteTable(';');
+// Whether one of the eight bytes of `word` is a quote, CR, LF or the delimiter: a byte equal
+// to one of them leaves a 0 in the word XORed with it spread over eight.
+bool HasSpecial(std::uint64_t word, char delimiter) {
+    const auto spread = [](char c) { return Ones * static_cast<unsigned char>(c); };
+    return (ZeroBytes(word ^ spread('"')) | ZeroBytes(word ^ spread('\n')) |
+            ZeroBytes(word ^ spread('\r')) | ZeroBytes(word ^ spread(delimiter))) != 0;
+}
 
-bool NeedsQuotes(std::string_view field, const TQuoteTable& table) {
-    for (const char c : field) {
-        if (table[static_cast<unsigned char>(c)]) {
+template <typename T>
+std::uint64_t Load(const char* at) {
+    T part = 0;
+    std::memcpy(&part, at, sizeof part);
+    return part;
+}
+
+}  // namespace
+
+bool NeedsQuotes(std::string_view field, char delimiter) {
+    // Eight bytes at a time, the last eight overlapping the ones before; a field of four to seven
+    // bytes as its first four and its last four.
+    const char* const data = field.data();
+    const std::size_t size = field.size();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (HasSpecial(Load<std::uint64_t>(data + i), delimiter)) {
+                return true;
+            }
+        }
+        return HasSpecial(Load<std::uint64_t>(data + size - 8), delimiter);
+    }
+    if (size >= 4) {
+        return HasSpecial(Load<std::uint32_t>(data) | (Load<std::uint32_t>(data + size - 4) << 32),
+                          delimiter);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == '"' || c == '\n' || c == '\r' || c == delimiter) {
             return true;
         }
     }
     return false;
 }
 
-}  // namespace
-
 void AppendField(std::string& out, std::string_view field, char delimiter) {
-    // The tool's delimiters have their tables ready; any other is built for the field.
-    const bool quoted = delimiter == ','   ? NeedsQuotes(field, CommaQuotes)
-                        : delimiter == ';' ? NeedsQuotes(field, SemicolonQuotes)
-                                           : NeedsQuotes(field, QuoteTable(delimiter));
-    if (!quoted) {
+    if (!NeedsQuotes(field, delimiter)) {
         out.append(field);
         return;
     }

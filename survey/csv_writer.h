@@ -7,6 +7,9 @@
 
 namespace peskomer::survey {
 
+// Whether `field` holds the delimiter, a quote, CR or LF.
+bool NeedsQuotes(std::string_view field, char delimiter);
+
 void AppendField(std::string& out, std::string_view field, char delimiter);
 
 }  // namespace peskomer::survey

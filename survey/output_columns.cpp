@@ -7,19 +7,9 @@
 #include "engine/effective_diameters.h"
 #include "engine/grain_diameters.h"
 #include "engine/internal_stability.h"
-#include "engine/number_text.h"
-#include "survey/csv_writer.h"
 #include "survey/names.h"
 
 namespace peskomer::survey {
-
-void TCellWriter::Number(double value) {
-    AppendNumber(Out, value, Separator);
-}
-
-void TCellWriter::Text(std::string_view text) {
-    AppendField(Out, text, Delimiter);
-}
 
 namespace {
 
@@ -38,7 +28,7 @@ const char* OutcomeText(InverseOutcome outcome) {
 // The codes of the run's remarks in their fixed order, joined by "|"; empty without remarks.
 // Codes hold neither the delimiter nor a quote.
 void WriteRemarkCodes(const TRowOutcome& row, TCellWriter& cell) {
-    AppendRemarkCodes(row.Sample, row.Results, row.Reading, cell.Out);
+    AppendRemarkCodes(row.Sample, row.Results, row.Reading, cell.Out());
 }
 
 // A criteria figure's cell: empty when the figure cannot be formed.
@@ -54,12 +44,12 @@ void Figure(TCellWriter& cell, const TStabilityFigure& figure) {
 
 // "Stable", "Unstable", or empty when not determined.
 void Verdict(TCellWriter& cell, const TCriterionVerdict& verdict) {
-    cell.Text(VerdictCode(verdict.Value));
+    cell.FixedText(VerdictCode(verdict.Value));
 }
 
 // Like the run's remarks: codes hold neither the delimiter nor a quote.
 void WriteCriteriaRemarkCodes(const TRowOutcome& row, TCellWriter& cell) {
-    AppendCriteriaRemarkCodes(row.Stability, cell.Out);
+    AppendCriteriaRemarkCodes(row.Stability, cell.Out());
 }
 
 bool Found(const TRowOutcome& row) {
@@ -72,15 +62,15 @@ const TOutputColumn LaterColumns[] = {
      [](const TRowOutcome& row, TCellWriter& cell) { cell.Number(row.Sample.Viscosity); }},
     {"HomogeneityVerdict", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
-         cell.Text(VerdictText(ClassifyHomogeneity(row.Results.NonUniformity)));
+         cell.FixedText(VerdictText(ClassifyHomogeneity(row.Results.NonUniformity)));
      }},
     {"SuffosionVerdict", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
-         cell.Text(VerdictText(ClassifySuffosionDanger(row.Results.NonUniformity)));
+         cell.FixedText(VerdictText(ClassifySuffosionDanger(row.Results.NonUniformity)));
      }},
     {"FrostHeaveClass", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
-         cell.Text(VerdictText(ClassifyFrostHeave(row.Results.Dispersity)));
+         cell.FixedText(VerdictText(ClassifyFrostHeave(row.Results.Dispersity)));
      }},
     {"InverseDiameter", TColumnGroup::Inverse, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
@@ -96,7 +86,7 @@ const TOutputColumn LaterColumns[] = {
      }},
     {"InverseOutcome", TColumnGroup::Inverse, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
-         cell.Text(OutcomeText(row.Inverse.Outcome));
+         cell.FixedText(OutcomeText(row.Inverse.Outcome));
      }},
     // The criteria of internal stability: figures (mm, %, ratios), verdicts and remarks.
     {"D5", TColumnGroup::Result, nullptr,
@@ -140,17 +130,17 @@ const TOutputColumn LaterColumns[] = {
     {"WanFellSoilGroup", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& r, TCellWriter& c) {
          if (r.Stability.WanFell.Group) {
-             c.Text(GroupCode(*r.Stability.WanFell.Group));
+             c.FixedText(GroupCode(*r.Stability.WanFell.Group));
          }
      }},
     {"CriteriaRemarks", TColumnGroup::Result, nullptr, WriteCriteriaRemarkCodes},
     {"SandName", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
-         cell.Text(SandNameText(ClassifySand(row.Sample.Fraction)));
+         cell.FixedText(SandNameText(ClassifySand(row.Sample.Fraction)));
      }},
     {"PermeabilityClass", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
-         cell.Text(PermeabilityClassText(ClassifyPermeability(row.Sample.FiltrationCoef)));
+         cell.FixedText(PermeabilityClassText(ClassifyPermeability(row.Sample.FiltrationCoef)));
      }},
     {"Remarks", TColumnGroup::Result, nullptr, WriteRemarkCodes},
     {"Status", TColumnGroup::Status, nullptr,

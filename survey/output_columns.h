@@ -9,21 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "survey/cell_writer.h"
 #include "survey/result_fields.h"
 #include "survey/row_outcome.h"
 
 namespace peskomer::survey {
-
-// Where a cell's text goes: numbers with the table's decimal separator, texts quoted as the
-// delimiter needs.
-struct TCellWriter {
-    std::string& Out;
-    char Delimiter;
-    char Separator;
-
-    void Number(double value);
-    void Text(std::string_view text);
-};
 
 enum class TColumnGroup {
     Result,   // written for a row that is ok

@@ -1,6 +1,5 @@
 #include "survey/record_format.h"
 
-#include "survey/csv_writer.h"
 #include "survey/output_columns.h"
 
 namespace peskomer::survey {
@@ -23,57 +22,39 @@ bool Written(const TOutputColumn& column, const TRowOutcome& row) {
     return true;
 }
 
-// Puts the delimiter before every field of a line but its first.
-class TFieldStart {
-public:
-    TFieldStart(std::string& out, char delimiter) : out_(out), delimiter_(delimiter) {}
-    void operator()() {
-        if (!first_) {
-            out_ += delimiter_;
-        }
-        first_ = false;
-    }
-
-private:
-    std::string& out_;
-    char delimiter_;
-    bool first_ = true;
-};
-
 }  // namespace
 
 void AppendHeader(std::string& out, const TInputLayout& layout, const TTableFormat& format) {
-    TFieldStart next{out, format.Delimiter};
+    TCellWriter cell{out, format.Delimiter, format.Separator};
     for (const int column : layout.Carried) {
-        next();
-        AppendField(out, layout.Names[static_cast<std::size_t>(column)], format.Delimiter);
+        cell.NextCell();
+        cell.Text(layout.Names[static_cast<std::size_t>(column)]);
     }
     for (const TOutputColumn& column : OutputColumns()) {
         if (Present(column, layout)) {
-            next();
-            out += column.Name;
+            cell.NextCell();
+            cell.Text(column.Name);
         }
     }
-    out += format.CrLf ? "\r\n" : "\n";
+    cell.EndLine(format.CrLf);
 }
 
 void AppendRecord(std::string& out, const TInputLayout& layout,
                   std::span<const std::string_view> fields, const TRowOutcome& row,
                   const TTableFormat& format) {
     TCellWriter cell{out, format.Delimiter, format.Separator};
-    TFieldStart next{out, format.Delimiter};
     for (const int column : layout.Carried) {
-        next();
+        cell.NextCell();
         const auto index = static_cast<std::size_t>(column);
         if (index < fields.size()) {
-            AppendField(out, fields[index], format.Delimiter);
+            cell.Text(fields[index]);
         }
     }
     for (const TOutputColumn& column : OutputColumns()) {
         if (!Present(column, layout)) {
             continue;
         }
-        next();
+        cell.NextCell();
         if (!Written(column, row)) {
             continue;
         }
@@ -83,7 +64,7 @@ void AppendRecord(std::string& out, const TInputLayout& layout,
             column.Write(row, cell);
         }
     }
-    out += format.CrLf ? "\r\n" : "\n";
+    cell.EndLine(format.CrLf);
 }
 
 }  // namespace peskomer::survey

@@ -33,6 +33,19 @@ std::string ProblemMessage(const TBatch::TRecord& record, std::size_t headerFiel
            std::to_string(headerFields);
 }
 
+namespace {
+
+// The outcome of a row that could not be read: its message, none for an empty row.
+TRowOutcome Unread(const TBatch::TRecord& record, const TInputLayout& layout) {
+    TRowOutcome row;
+    if (record.Problem != TRecordProblem::Empty) {
+        row.Status = ProblemMessage(record, layout.FieldCount());
+    }
+    return row;
+}
+
+}  // namespace
+
 void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat& format) {
     // The lines go into a string of this thread's own, not through the batch's members: a
     // batch's neighbour in memory may be another thread's batch, and a cache line written
@@ -42,12 +55,11 @@ void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat&
     std::size_t failed = 0;
     for (const TBatch::TRecord& record : batch.Records) {
         const std::span<const std::string_view> fields = batch.FieldsOf(record);
-        TRowOutcome row;
-        if (record.Problem == TRecordProblem::None) {
-            row = CalculateRow(layout, fields, {format.Separator, format.DigitGroups});
-        } else if (record.Problem != TRecordProblem::Empty) {
-            row.Status = ProblemMessage(record, layout.FieldCount());
-        }
+        // Made in place, not assigned: an outcome is nearly two kilobytes.
+        const TRowOutcome row =
+            record.Problem == TRecordProblem::None
+                ? CalculateRow(layout, fields, {format.Separator, format.DigitGroups})
+                : Unread(record, layout);
         failed += row.Ok || record.Problem == TRecordProblem::Empty ? 0 : 1;
         AppendRecord(output, layout, fields, row, format);
     }

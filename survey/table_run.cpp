@@ -18,11 +18,13 @@ namespace peskomer::survey {
 namespace {
 
 // Rows in the batches that are in flight at once, all threads together (the pool holds up to
-// four batches a thread): at about a kilobyte of output and fields a row, some 40 MB however
-// many cores there are. A batch has from 128 rows (many cores) to 2048 (few).
+// four batches a thread): at about a kilobyte of output and fields a row, at most some 40 MB
+// however many cores there are. A batch has from 128 rows (many cores) to 256 (up to 32): its
+// output, some 300 KB, then is still in the core's cache when it is copied into the file, which
+// on one thread takes a tenth less time than batches of 2048 rows.
 constexpr std::size_t RowsInFlight = 32768;
 constexpr std::size_t LeastRowsPerBatch = 128;
-constexpr std::size_t MostRowsPerBatch = 2048;
+constexpr std::size_t MostRowsPerBatch = 256;
 
 std::size_t RowsPerBatch(unsigned jobs) {
     return std::clamp(RowsInFlight / (4 * std::size_t{std::max(jobs, 1U)}), LeastRowsPerBatch,
@@ -33,7 +35,7 @@ std::size_t RowsPerBatch(unsigned jobs) {
 class TTableFeeder {
 public:
     TTableFeeder(const TTableOptions& options, TTableFormat format, TOutputSink& sink,
-                 TProgress& progress, TTableSummary& summary)
+                 const TProgressCallback& progress, TTableSummary& summary)
         : options_(options),
           format_(format),
           sink_(sink),
@@ -66,7 +68,9 @@ public:
             [this](TBatch& batch) {
                 sink_.Write(batch.Output);
                 summary_.Failed += batch.Failed;
-                progress_.Update(batch.InputOffset);
+                if (progress_) {
+                    progress_(batch.InputOffset);
+                }
             },
             options_.StartThread);
         summary_.Threads = pool_->Threads();
@@ -124,7 +128,7 @@ private:
     const TTableOptions& options_;
     TTableFormat format_;
     TOutputSink& sink_;
-    TProgress& progress_;
+    const TProgressCallback& progress_;
     TTableSummary& summary_;
     std::size_t rowsPerBatch_;
     TInputLayout layout_;
@@ -133,7 +137,7 @@ private:
 };
 
 TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutputSink& sink,
-                      TProgress& progress) {
+                      const TProgressCallback& progress) {
     TTableSummary summary;
     TTableFormat format;
     format.Delimiter = DetectDelimiter(text);
@@ -172,15 +176,8 @@ TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutp
 }  // namespace
 
 TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
-                       TProgress& progress) {
-    try {
-        TTableSummary summary = Compute(text, options, sink, progress);
-        progress.Finish();
-        return summary;
-    } catch (...) {
-        progress.Finish();  // the error message then starts on a clean line
-        throw;
-    }
+                       const TProgressCallback& progress) {
+    return Compute(text, options, sink, progress);
 }
 
 }  // namespace peskomer::survey

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "survey/encoding.h"
 #include "survey/ordered_pool.h"
-#include "survey/progress.h"
 
 namespace peskomer::survey {
 
@@ -40,11 +40,15 @@ struct TTableSummary {
     unsigned Threads = 0;
 };
 
+// Told, after each batch of rows is written, how many bytes of the text those rows and the ones
+// before them took up.
+using TProgressCallback = std::function<void(std::size_t bytesDone)>;
+
 // Computes the UTF-8 table `text` into `sink`. The delimiter comes from the header line, the
 // decimal separator of its cells, read and written, from the table (TableDecimalSeparator),
-// and the line ends from the header's line: CR LF when it ends so, else LF. Throws what the
-// sink throws.
+// and the line ends from the header's line: CR LF when it ends so, else LF. `progress`, when
+// not empty, hears of every batch written. Throws what the sink throws.
 TTableSummary RunTable(std::string_view text, const TTableOptions& options, TOutputSink& sink,
-                       TProgress& progress);
+                       const TProgressCallback& progress = {});
 
 }  // namespace peskomer::survey

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The built peskomer-batch on files in a temporary folder: encodings in and out, standard
 # input and output, exit statuses, error messages naming the file, and the output file that
-# is never the input and never left half written; --version names the program's version.
+# is never the input and never left half written; --version names the program's version; under
+# a Russian locale, the system's reasons in Russian and the tables' bytes unchanged.
 # Usage: batch_e2e.sh PESKOMER_BATCH MAKE_TABLE VERSION
 set -u
+# The system's reasons are matched in English, as the "C" locale gives them; the Russian
+# locale has its own checks at the end.
+export LC_ALL=C
 tool=$1
 make_table=$2
 version=$3
@@ -192,6 +196,31 @@ if ! grep -qa -e __asan_init -e __tsan_init "$tool"; then
 fi
 "$make_table" 300 --comma >"$dir/comma.csv"
 expect_status 0 "$tool" "$dir/comma.csv" -o "$dir/comma.out"
+
+# A Russian locale, generated when the machine lacks it and can (root, with Debian's locales),
+# else skipped: the reasons in Russian (with Debian's libc-l10n), every table's bytes as under
+# "C", whatever the locale's decimal comma.
+has_russian() { locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; }
+if ! has_russian && [ "$(id -u)" -eq 0 ] && [ -f /usr/share/i18n/locales/ru_RU ]; then
+    localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 2>/dev/null
+fi
+if has_russian; then
+    russian() { env -u LANGUAGE LC_ALL=ru_RU.UTF-8 "$@"; }
+    expect_status 2 russian "$tool" "$dir/missing.csv"
+    if [ -f /usr/share/locale/ru/LC_MESSAGES/libc.mo ]; then
+        grep -q "missing.csv.*Нет такого файла или каталога" "$dir/err" ||
+            fail "the reason is not in Russian under ru_RU.UTF-8: $(cat "$dir/err")"
+    fi
+    for table in good comma cp1251; do
+        expect_status 0 russian "$tool" "$dir/$table.csv" -o "$dir/$table-ru.out"
+        cmp -s "$dir/$table-ru.out" "$dir/$table.out" ||
+            fail "ru_RU.UTF-8 changed the output of $table.csv"
+    done
+    expect_status 0 russian "$tool" -j 4 "$dir/big.csv" -o "$dir/big-ru.out"
+    cmp -s "$dir/big-ru.out" "$dir/big1.out" || fail "ru_RU.UTF-8 changed the output of big.csv"
+else
+    echo "batch e2e: no ru_RU.UTF-8 locale to be had here, its checks skipped"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"

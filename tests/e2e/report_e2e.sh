@@ -10,48 +10,31 @@
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
 
-windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort; }
-main_window=""
-for _ in $(seq 400); do
-    main_window=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name \
-        '^   Фильтрационная и морозная прочность песчаного грунта$' 2>/dev/null | head -n 1)
-    [ -n "$main_window" ] && break
-    sleep 0.05
-done
-[ -n "$main_window" ] || fail "no main window within 20 s"
+wait_for_window "main window" '^   Фильтрационная и морозная прочность песчаного грунта$'
+main_window=$found
 height=$(xdotool getwindowgeometry "$main_window" | sed -n 's/.*Geometry: 847x//p')
 top=$((height - 628 - 22))  # the menu bar above the 847 x 628 client area
+# The focus gives the window its first activation, which puts zeros into the grid. What
+# follows needs no waiting: the program takes the clicks and keys of one X client in the
+# order they are sent, after that focus.
 xdotool windowfocus --sync "$main_window"
-sleep 0.5
 # "Пример" and "Вычислить" in the bottom panel, which starts at 551 in the client area.
 for x_y in "356 589" "552 587"; do
     set -- $x_y
     xdotool mousemove --window "$main_window" "$1" $(($2 + top)) click 1
-    sleep 0.3
 done
 
-before=$(windows)
+before=$(program_windows)
 xdotool key ctrl+e
-dialog=""
-for _ in $(seq 400); do  # 20 s: the dialog is slow to come under the sanitizers
-    dialog=$(comm -13 <(echo "$before") <(windows) | head -n 1)
-    [ -n "$dialog" ] && break
-    sleep 0.05
-done
-[ -n "$dialog" ] || fail "Ctrl+E in the grid's cell opened no window"
-sleep 0.5
+wait_for_new_window "file dialog after Ctrl+E in the grid's cell" "$before"
+dialog=$found
 xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a
 xdotool type --delay 20 "$work/report"
-sleep 0.3
 xdotool key Return
 
-pdf=$work/report.pdf  # ".pdf" added to the name typed
-for _ in $(seq 400); do
-    [ -s "$pdf" ] && break
-    sleep 0.05
-done
-[ -s "$pdf" ] || fail "no $pdf after the file dialog"
+pdf=$work/report.pdf  # ".pdf" added to the name typed; written whole or not at all
+wait_for_file "$pdf"
 info=$(pdfinfo "$pdf") || fail "pdfinfo cannot read the file"
 echo "$info" | grep -q '(A4)' || fail "not A4: $info"
 echo "$info" | grep -Eq '^Pages: +4$' || fail "not four pages: $info"

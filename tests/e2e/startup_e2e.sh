@@ -6,7 +6,6 @@
 # Usage: startup_e2e.sh PATH_TO_PESKOMER
 . "$(dirname "$0")/prologue.sh" "$1"
 
-visible() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 splash_title='^Form_Zast$'
 main_title='^   Фильтрационная и морозная прочность песчаного грунта$'
 
@@ -15,13 +14,14 @@ QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
 
 # Each pass asks for the splash (until it has been seen) and then for the main window. The
-# splash appeared after the start of the last pass that did not see it.
+# splash appeared after the start of the last pass that did not see it. The passes are the
+# test's own polling loop (it times the splash) with the prologue's deadline.
 splash_seen=""
 splash_not_before=$launched
 while :; do
     pass_start=$(now_ms)
-    [ $((pass_start - launched)) -gt 20000 ] &&
-        fail "no window captioned \"$main_title\" within 20 s of the start"
+    [ $((pass_start - launched)) -gt $((e2e_timeout * 1000)) ] &&
+        fail "no window captioned \"$main_title\" within $e2e_timeout s of the start"
     if ! kill -0 "$program_pid" 2>/dev/null; then
         wait "$program_pid"
         status=$?
@@ -29,20 +29,20 @@ while :; do
         fail "the program ended during start-up with status $status"
     fi
     if [ -z "$splash_seen" ]; then
-        if [ -n "$(visible "$splash_title")" ]; then
+        if [ -n "$(visible_window "$splash_title")" ]; then
             splash_seen=$(now_ms)
         else
             splash_not_before=$pass_start
         fi
     fi
-    main_window=$(visible "$main_title")
+    main_window=$(visible_window "$main_title")
     if [ -n "$main_window" ]; then
         main_seen=$(now_ms)
         [ -n "$splash_seen" ] || fail "the main window showed without a splash window before it"
         # The program takes the splash off the screen before it shows the main window, so the
         # splash must be gone now; asked only after the main window was seen, so that the two
         # questions cannot straddle the switch from one window to the other.
-        [ -z "$(visible "$splash_title")" ] ||
+        [ -z "$(visible_window "$splash_title")" ] ||
             fail "the splash window is still on view beside the main window"
         break
     fi

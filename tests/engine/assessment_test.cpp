@@ -128,14 +128,15 @@ const RemarkCase RemarkCases[] = {
     {"D60AtTen", [](TAssessedRun& r) { r.Results.D60 = 10; }, nullptr, Warning},
     {"D60AboveTen", [](TAssessedRun& r) { r.Results.D60 = Above(10); }, "d60-extrapolated",
      Warning},
+    // The fines in class 2, which are no clay.
     {"HalfCoarserThan2mm",
      [](TAssessedRun& r) {
-         r.Sample.Fraction = Classes({50, 0, 0, 0, 0, 0, 0, 0, 50});
+         r.Sample.Fraction = Classes({0, 50, 0, 0, 0, 0, 0, 0, 50});
      },
      nullptr, Warning},
     {"MoreThanHalfCoarserThan2mm",
      [](TAssessedRun& r) {
-         r.Sample.Fraction = Classes({50, 0, 0, 0, 0, 0, 0, 0, Above(50)});
+         r.Sample.Fraction = Classes({0, 50, 0, 0, 0, 0, 0, 0, Above(50)});
      },
      "coarse-grained", Warning},
     {"KfTenTimesTheLargest",
@@ -186,6 +187,21 @@ const RemarkCase RemarkCases[] = {
     {"CarriedAtTen", [](TAssessedRun& r) { r.Results.MaxCarriedDiameter = 10; }, nullptr, Warning},
     {"CarriedAboveTen", [](TAssessedRun& r) { r.Results.MaxCarriedDiameter = Above(10); },
      "carried-beyond-bounds", Warning},
+    {"GradientSmallestPositive", [](TAssessedRun& r) { r.Results.CriticalGradient = Above(0); },
+     nullptr, Warning},
+    {"GradientZero", [](TAssessedRun& r) { r.Results.CriticalGradient = 0; },
+     "critical-gradient-not-positive", Warning},
+    // 10 of the example's 12.2 % of class 2 finer than 0.005 mm, then 10.01.
+    {"ClassOneTen",
+     [](TAssessedRun& r) {
+         r.Sample.Fraction = Classes({10, 2.2, 3.6, 14.1, 36.2, 24.8, 9.1});
+     },
+     nullptr, Warning},
+    {"ClassOneAboveTen",
+     [](TAssessedRun& r) {
+         r.Sample.Fraction = Classes({10.01, 2.19, 3.6, 14.1, 36.2, 24.8, 9.1});
+     },
+     "clayey-fines", Warning},
 };
 
 class Remarks : public ::testing::TestWithParam<RemarkCase> {};
@@ -237,6 +253,70 @@ TEST(Assessment, SeveralRemarksOfARealRunInTheFixedOrder) {
     EXPECT_NE(remarks[1].Text.find("от «2-5» к «5-10»"), std::string::npos) << remarks[1].Text;
     EXPECT_EQ(ClassifySand(sample.Fraction), SandName::Pebbles);
 }
+
+// 22 % finer than 0.005 mm stays a silty sand by its name, with the warning beside it; the two
+// warnings on the gradient and the clay come after every other remark.
+TEST(Assessment, GradientAndClayComeLast) {
+    TAssessedRun run;
+    run.Sample.Fraction = Classes({22, 0, 3.6, 4.3, 36.2, 24.8, 9.1});
+    run.Results.MaxCarriedDiameter = 11;
+    run.Results.CriticalGradient = -1;
+    const std::vector<TRemark> remarks = AssessSample(run.Sample, run.Results, run.Reading);
+    const std::vector<std::string> expected{"carried-beyond-bounds",
+                                            "critical-gradient-not-positive", "clayey-fines"};
+    EXPECT_EQ(Codes(remarks), expected);
+    std::string codes;
+    AppendRemarkCodes(run.Sample, run.Results, run.Reading, codes);
+    EXPECT_EQ(codes, "carried-beyond-bounds|critical-gradient-not-positive|clayey-fines");
+    EXPECT_EQ(ClassifySand(run.Sample.Fraction), SandName::Silty);
+}
+
+struct PackingCase {
+    const char* Name;
+    double Porosity;
+    double CriticalGradient;  // to the printed digits
+    double CriticalVelocity;  // m/day, to the printed digits
+    bool Remarked;
+};
+
+// A fine sand with h = 1.96 (d10 = 0.1059, d60 = 0.2080 mm), water at 10 °C (0.0132 St): the
+// packing term 0.82 - 1.8 n + 0.0062 (h - 5) is -0.0808 at n = 0.49, -0.0088 at 0.45 and
+// +0.0812 at 0.40.
+const PackingCase PackingCases[] = {
+    {"Porosity049", 0.49, -3.99, -54.27, true},
+    {"Porosity045", 0.45, -0.36, -4.84, true},
+    {"Porosity040", 0.40, 2.51, 34.17, false},
+};
+
+class NegativePackingTerm : public ::testing::TestWithParam<PackingCase> {};
+
+// The figures stay as the formula gives them; the remark says that they are not physical.
+TEST_P(NegativePackingTerm, IsRemarkedOnAndKept) {
+    const PackingCase& row = GetParam();
+    TSoilSample sample =
+        ExampleParametersWith(Classes({3.1, 0.5, 1.1, 2.4, 73.5, 13.7, 2.7, 1, 0.5, 0.8, 0.7}));
+    sample.Porosity = row.Porosity;
+    sample.RockUnitWeight = 2.65;
+    sample.WaterUnitWeight = 1;
+    sample.FiltrationCoef = 13.6;
+    sample.WaterTemperature = 10;
+    sample.Viscosity = ViscosityFromTemperature(10);
+    TSoilResults results;
+    ASSERT_EQ(RunCalculation(sample, results), FractionCheck::Balanced);
+    EXPECT_NEAR(results.CriticalGradient, row.CriticalGradient, 0.005);
+    EXPECT_NEAR(results.CriticalVelocity, row.CriticalVelocity, 0.005);
+    const TRunReading reading{CompositionMode::Percent, sample.Fraction, true};
+    const std::vector<TRemark> remarks = AssessSample(sample, results, reading);
+    EXPECT_EQ(Codes(remarks), row.Remarked
+                                  ? std::vector<std::string>{"critical-gradient-not-positive"}
+                                  : std::vector<std::string>{});
+    std::string codes;
+    AppendRemarkCodes(sample, results, reading, codes);
+    EXPECT_EQ(codes, row.Remarked ? "critical-gradient-not-positive" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FineSand, NegativePackingTerm, ::testing::ValuesIn(PackingCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Assessment, OneRemarkNamesEveryClassConcerned) {
     TAssessedRun run;
@@ -399,31 +479,31 @@ struct CoarseRemarkCase {
 
 const CoarseRemarkCase CoarseRemarkCases[] = {
     {"Gravel",
-     Classes({40, 0, 0, 0, 0, 0, 0, 0, 10, 0, 50}),
+     Classes({0, 40, 0, 0, 0, 0, 0, 0, 10, 0, 50}),
      {},
      {"coarse-grained"},
      "Более 50 % образца крупнее 2 мм: это гравийный грунт, а не песок",
      nullptr},
     {"GrusOfAngularFragments",
-     Classes({40, 0, 0, 0, 0, 0, 0, 0, 10, 0, 50}),
+     Classes({0, 40, 0, 0, 0, 0, 0, 0, 10, 0, 50}),
      {Angular, {}},
      {"coarse-grained"},
      "крупнее 2 мм: это дресвяный грунт",
      nullptr},
     {"PebblesWithoutCoarseSieves",
-     Classes({40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60}),
+     Classes({0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 60}),
      {},
      {"coarse-grained", "coarse-sieves-missing"},
      "крупнее 10 мм: это галечниковый грунт",
      "грунт назван галечниковым, хотя он может оказаться валунным"},
     {"RubbleWithoutCoarseSieves",
-     Classes({40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60}),
+     Classes({0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 60}),
      {Angular, {}},
      {"coarse-grained", "coarse-sieves-missing"},
      "крупнее 10 мм: это щебенистый грунт",
      "грунт назван щебенистым, хотя он может оказаться глыбовым"},
     {"PebblesWithCoarseSieves",
-     Classes({40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60}),
+     Classes({0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 60}),
      {Rounded, 50},
      {"coarse-grained"},
      "крупнее 10 мм: это галечниковый грунт",

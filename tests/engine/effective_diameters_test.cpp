@@ -129,6 +129,18 @@ TEST_P(EffectiveDiameters, MatchTheWorkedFigures) {
     EXPECT_EQ(DiameterAtPercent(row.Fraction, sums, 60), results.D60);
 }
 
+// One walk up and down the ladder reads what each ladder reads alone: at class tops, inside
+// class 1, on the tail, and for a smaller percentage after a larger one.
+TEST_P(EffectiveDiameters, OneWalkReadsAsEachLadderAlone) {
+    const EffectiveDiameterCase& row = GetParam();
+    const TLadderSums sums(row.Fraction);
+    TLadderWalk walk(row.Fraction, sums);
+    for (const long double percent : {60.0L, 10.0L, 17.0L, 99.5L, 0.5L, 10.0L, 100.0L, 5.0L}) {
+        EXPECT_EQ(walk.At(percent), DiameterAtPercent(row.Fraction, sums, percent))
+            << static_cast<double>(percent) << " %";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, EffectiveDiameters, ::testing::ValuesIn(EffectiveDiameterCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 

@@ -2,7 +2,9 @@
 // remarks, worked by hand on the wash-out rule (P) and the effective-diameter ladder (D).
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,17 @@ const ShapeCase ShapeCases[] = {
     {"TieTakesTheSmallestD", Classes({100}), 20, {3, 1e-15}, 15, Stable, Stable},
     // Classes 5 and 6 empty: at D(20) = 0.0833 mm, 4D = 0.333 mm still finds P = 30, H = 10.
     {"GapGraded", Classes({0, 0, 0, 30, 0, 0, 70}), 20, {0.5, 1e-15}, 20, Unstable, Unstable},
+    // d10 = 0.25 mm (classes 1-5 hold exactly 10) and d60 = 20 * 0.5 / 40 + 0.5 = 0.75 mm:
+    // h = 3 to the last bit, which is no wide grading, so Fmax is 30. At D(30) = 0.416667 mm,
+    // P(1.666667 mm) = 93.333: H / F = 63.333 / 30; at D(15) and the bound 0.25 mm it is 4.56
+    // and 7. Fmax 20 would end the range at D(20), with 3.33 there.
+    {"NonUniformityExactlyThree",
+     Classes({0, 0, 0, 0, 10, 30, 40, 20}),
+     30,
+     {2.1111111, 5e-8},
+     30,
+     Stable,
+     Stable},
     // h = 2.3: Fmax 30. At D(30) = 0.19 mm, 4D = 0.76 mm lies above the whole sample: H = 70.
     {"UniformSand", Classes({0, 0, 0, 0, 50, 50}), 30, {2.3333333, 5e-8}, 30, Stable, Stable},
     // h = 15 / 6.25 = 2.4: Fmax 30. The tail reaches 100 % at 1000 / 40 = 25 mm; at
@@ -298,6 +311,17 @@ const BurenkovaCase BurenkovaCases[] = {
      Unstable,
      {0.82595, 5e-5},
      WanFellGroup::SiltSandGravel},
+    // Exactly 10 % finer than 0.075 mm (class 3 whole, class 4 empty): still a sand-gravel.
+    // d15, d60, d90 = 0.108333, 0.183333, 0.233333 mm: h' = 1.272727 inside the zone, from
+    // 1.25324 to 1.61978; Z = 3.875 lg h'' - 3.591 h' + 2.436 = -0.843157 (with the other
+    // group's formula -0.149525, P = 0.46269).
+    {"TenPercentFinerThan0075",
+     Classes({0, 0, 10, 0, 90}),
+     {1.2727273, 5e-8},
+     {2.1538462, 5e-8},
+     Stable,
+     {0.30087, 5e-6},
+     WanFellGroup::SandGravel},
     // d60 and d15 in class 5 but d90 in class 9: h' = 4.142857 / 0.238462 above the zone's
     // upper bound 1.86 lg 30.7755 + 1 = 3.768; Z = -54.1846.
     {"AboveZoneTwo",
@@ -469,6 +493,52 @@ TEST(InternalStability, NegativeContentGivesNoVerdicts) {
     }
     EXPECT_EQ(Codes(s), "criteria-negative-content");
 }
+
+struct HairCase {
+    const char* Name;
+    TClassValues Fraction;
+    int Class;    // the empty class that gets the hair
+    double Hair;  // %
+};
+
+const HairCase HairCases[] = {
+    // Under the example's 12.2 % of class 2: at D = 0.0025 mm, F = 5e-309, H = 12.2.
+    {"ExampleClassOne", ExamplePercent, 1, 1e-308},
+    {"ExampleClassOneSubnormal", ExamplePercent, 1, 5e-324},
+    // Under 30 % of class 4: at D = 0.05 mm, F = 1e-307 and P(0.2 mm) = 30.
+    {"GapGradedClassThree", Classes({0, 0, 0, 30, 0, 0, 70}), 3, 1e-307},
+};
+
+// Failures name the row, not its bytes.
+void PrintTo(const HairCase& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+class HairTest : public ::testing::TestWithParam<HairCase> {};
+
+// A content a hair above zero puts points with F of the hair on the shape curve, where H / F
+// lies beyond the double range. Such a ratio is no minimum: every figure and verdict is formed,
+// those of Kenney and Lau as without the hair.
+TEST_P(HairTest, LeavesTheCriteriaFormed) {
+    const HairCase& c = GetParam();
+    TClassValues fraction = c.Fraction;
+    fraction[c.Class] = c.Hair;
+    const TInternalStability without = Assess(c.Fraction);
+    const TInternalStability s = Assess(fraction);
+    bool beyondRange = false;
+    for (int i = 0; i < s.KenneyLau.Shape.Count; ++i) {
+        const TShapePoint& point = s.KenneyLau.Shape.Points[static_cast<std::size_t>(i)];
+        beyondRange = beyondRange || static_cast<long double>(point.H) / point.F > DBL_MAX;
+    }
+    EXPECT_TRUE(beyondRange) << "no H / F beyond the double range: the case misses its point";
+    EXPECT_EQ(Verdicts(s), Verdicts(without));
+    EXPECT_EQ(s.KenneyLau.MinRatio.Value, without.KenneyLau.MinRatio.Value);
+    EXPECT_EQ(s.KenneyLau.MinDiameter, without.KenneyLau.MinDiameter);
+    EXPECT_TRUE(s.Kezdi.Ratio.Value && s.Burenkova.FineRatio.Value && s.WanFell.Probability.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, HairTest, ::testing::ValuesIn(HairCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Between two neighbouring points of the shape curve, F and H are straight in D: the points
 // are every breakpoint, and the minimum of H / F over the range lies at one of them.

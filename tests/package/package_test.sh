@@ -28,10 +28,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = peskomer ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), not $version"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture: $(field Architecture)"
-# The libraries' packages, from dpkg-shlibdeps (libqt6gui6 brings the xcb and JPEG plugins),
+# The libraries' packages, from dpkg-shlibdeps (libqt6gui6 brings the xcb platform plugin;
+# libqpdf29 joins the summary report's parts),
 # and the fonts the program draws its text in.
 depends=$(field Depends)
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqpdf29 \
     fonts-liberation2; do
     tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$package" || fail "Depends lacks $package: $depends"
 done

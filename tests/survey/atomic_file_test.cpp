@@ -1,7 +1,9 @@
 // The one atomic writer: a whole new file or the old one untouched, never a temporary file
-// left behind, the old file's permissions kept.
+// left behind, whichever system call fails, the old file's permissions kept, and a temporary's
+// name hidden at the instant before its rename.
 #include "survey/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace peskomer::survey {
 namespace {
@@ -157,6 +160,138 @@ TEST_F(AtomicFileTest, AKillWhileWritingLeavesNothingBehind) {
     close(ready[1]);
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"table.csv"});
+}
+
+// The writer's system calls replaced for one test, the system's own again after it.
+class TCallsReplaced {
+public:
+    explicit TCallsReplaced(const TFileSystemCalls& calls) : saved_(FileSystemCalls()) {
+        FileSystemCalls() = calls;
+    }
+    ~TCallsReplaced() { FileSystemCalls() = saved_; }
+    TCallsReplaced(const TCallsReplaced&) = delete;
+    TCallsReplaced& operator=(const TCallsReplaced&) = delete;
+
+private:
+    TFileSystemCalls saved_;
+};
+
+// A file system without O_TMPFILE: the writer names its temporary file from the start.
+int OpenWithoutTemporaryFiles(const char* path, int flags, mode_t mode) {
+    if ((flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return open(path, flags, mode);
+}
+
+ssize_t WriteToAFullDisk(int, const void*, std::size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+
+int FsyncOfAFailingDisk(int) {
+    errno = EIO;
+    return -1;
+}
+
+int RenameRefused(const char*, const char*) {
+    errno = EACCES;
+    return -1;
+}
+
+struct TFailingCall {
+    const char* Name;
+    bool Named;  // the file system has no O_TMPFILE
+    ssize_t (*Write)(int, const void*, std::size_t);
+    int (*Fsync)(int);
+    int (*Rename)(const char*, const char*);
+    const char* Reason;
+};
+
+void PrintTo(const TFailingCall& call, std::ostream* out) {
+    *out << call.Name;
+}
+
+TFileSystemCalls CallsOf(const TFailingCall& call) {
+    TFileSystemCalls calls = FileSystemCalls();
+    if (call.Named) {
+        calls.Open = OpenWithoutTemporaryFiles;
+    }
+    calls.Write = call.Write != nullptr ? call.Write : calls.Write;
+    calls.Fsync = call.Fsync != nullptr ? call.Fsync : calls.Fsync;
+    calls.Rename = call.Rename != nullptr ? call.Rename : calls.Rename;
+    return calls;
+}
+
+const TFailingCall FailingCalls[] = {
+    {"Fsync", false, nullptr, FsyncOfAFailingDisk, nullptr, "Input/output error"},
+    {"Rename", false, nullptr, nullptr, RenameRefused, "Permission denied"},
+    {"WriteOfANamedTemporary", true, WriteToAFullDisk, nullptr, nullptr, "No space left on device"},
+    {"FsyncOfANamedTemporary", true, nullptr, FsyncOfAFailingDisk, nullptr, "Input/output error"},
+    {"RenameOfANamedTemporary", true, nullptr, nullptr, RenameRefused, "Permission denied"},
+};
+
+class FailingCall : public AtomicFileTest, public ::testing::WithParamInterface<TFailingCall> {};
+
+TEST_P(FailingCall, LeavesTheOldFileWholeAndNoTemporary) {
+    const std::string path = PathOf("report.pdf");
+    Put(path, "the old, good report");
+    std::string message;
+    {
+        const TCallsReplaced replaced(CallsOf(GetParam()));
+        try {
+            WriteFileAtomically(path, std::string(100000, 'x'));
+        } catch (const TFileError& error) {
+            message = error.what();
+        }
+    }
+    EXPECT_NE(message.find("«" + path + "»"), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().Reason), std::string::npos) << message;
+    EXPECT_EQ(Read(path), "the old, good report");
+    EXPECT_EQ(Names(), std::vector<std::string>{"report.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FailingCall, ::testing::ValuesIn(FailingCalls),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The folder as the rename found it.
+std::filesystem::path RenamedIn;
+std::vector<std::string> NamesAtRename;
+
+int RenameAfterListing(const char* from, const char* to) {
+    NamesAtRename.clear();
+    for (const auto& entry : fs::directory_iterator(RenamedIn)) {
+        NamesAtRename.push_back(entry.path().filename().string());
+    }
+    std::sort(NamesAtRename.begin(), NamesAtRename.end());
+    return rename(from, to);
+}
+
+// A kill in the instant between naming the temporary file and renaming it leaves a complete
+// file beside the target: hidden, ".out.csv" and six characters.
+TEST_F(AtomicFileTest, TheTemporaryIsHiddenInTheInstantBeforeTheRename) {
+    for (const bool named : {false, true}) {
+        const std::string path = PathOf("out.csv");
+        Put(path, "old");
+        RenamedIn = folder_;
+        TFileSystemCalls calls = FileSystemCalls();
+        calls.Rename = RenameAfterListing;
+        if (named) {
+            calls.Open = OpenWithoutTemporaryFiles;
+        }
+        {
+            const TCallsReplaced replaced(calls);
+            WriteFileAtomically(path, "new");
+        }
+        ASSERT_EQ(NamesAtRename.size(), 2U) << named;
+        const std::string& temporary = NamesAtRename[0];
+        EXPECT_TRUE(std::string_view(temporary).starts_with(".out.csv.")) << temporary;
+        EXPECT_EQ(temporary.size(), std::string(".out.csv.").size() + 6) << temporary;
+        EXPECT_EQ(NamesAtRename[1], "out.csv");
+        EXPECT_EQ(Read(path), "new");
+        EXPECT_EQ(Names(), std::vector<std::string>{"out.csv"});
+    }
 }
 
 }  // namespace

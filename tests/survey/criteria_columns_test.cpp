@@ -128,6 +128,13 @@ const CriteriaCase CriteriaCases[] = {
      TClassValues{{12.2, 0, 3.6, 14.1, 36.2, 24.8, 9.1, 0, 0, 0, 0}},
      {"Unstable", "Unstable", "Unstable", "Stable", "SiltSandGravel",
       "criteria-cohesive-fines|criteria-extrapolated"}},
+    // 1e-308 % finer than 0.005 mm: H / F beyond the double range at the points of class 1,
+    // which is no minimum; the row is computed, with the example's verdicts, and the
+    // Kenney-Lau range now reads inside class 1.
+    {"HairInClassOne",
+     {{"Fraction1", "1e-308"}},
+     TClassValues{{1e-308, 12.2, 3.6, 14.1, 36.2, 24.8, 9.1, 0, 0, 0, 0}},
+     {"Unstable", "Unstable", "Unstable", "Stable", "SiltSandGravel", "criteria-extrapolated"}},
     {"NegativeContent",
      {{"Fraction4", "-3,8"}, {"Fraction5", "54,1"}},
      TClassValues{{0, 12.2, 3.6, -3.8, 54.1, 24.8, 9.1, 0, 0, 0, 0}},

@@ -70,8 +70,7 @@ struct TTableRun {
 inline TTableRun RunText(std::string_view text, const TTableOptions& options) {
     TTableRun run;
     TStringSink sink;
-    TProgress progress(stderr, false, 0);
-    run.Summary = RunTable(text, options, sink, progress);
+    run.Summary = RunTable(text, options, sink);
     run.Output = sink.Text;
     const TRecords records = ReadRecords(run.Output, DetectDelimiter(run.Output));
     if (!records.Fields.empty()) {

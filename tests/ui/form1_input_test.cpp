@@ -1,9 +1,13 @@
 // The main window's input: its state when first shown, the key filter in its fields and cells,
-// Read's emptiness checks, texts that are not numbers and the viscosity write-back.
+// each kind of failed reading as the box the user sees, and the viscosity written back into
+// Edit6. The reading's own rules (the order of the checks, what is stored, which texts are
+// numbers) are tested without a window in tests/model/.
 #include <QFontInfo>
 #include <QtTest>
+#include <cstring>
 
 #include "form1_fixture.h"
+#include "ui/model/sample_reading.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -27,6 +31,70 @@ void MarkSample(TSoilSample& sample) {
 // The caret column of arrowsWalkTheRow: at the end of the text, or the whole text selected.
 constexpr int End = -1;
 constexpr int Selected = -2;
+
+// Puts `text` into field `number` through the clipboard (Shift+Insert), past the key filter.
+void PasteIntoField(const TForm1Fixture& f, int number, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    f.TypeIntoField(number, QString());
+    QTest::keyClick(f.Field(number), Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// One failed reading of each kind, from the example: the change, the box it shows and the
+// cells the change emptied.
+struct TFailureRow {
+    const char* Name;
+    void (*Change)(const TForm1Fixture&);
+    const char* Title;    // "Error": the error box; the program's name: the default error display
+    const char* Message;  // UTF-8
+    QList<int> EmptiedCells;
+};
+
+const TFailureRow FailureRows[] = {
+    {"an empty field, before a cell that is no number",
+     [](const TForm1Fixture& f) {
+         f.TypeIntoField(1, QString());
+         f.TypeIntoCell(3, QString());
+         f.TypeIntoCell(11, QString());
+         f.TypeIntoCell(5, QStringLiteral("1-2"));
+     },
+     "Error",
+     "Заполните поле пористости!",
+     {3, 11}},
+    {"a cell that is no number, typed",
+     [](const TForm1Fixture& f) {
+         f.TypeIntoCell(3, QString());
+         f.TypeIntoCell(4, QStringLiteral("1-2"));
+     },
+     "Peskomer",
+     "'1-2' is not a valid floating point value.",
+     {3}},
+    {"a field that is no number, pasted in Cyrillic",
+     [](const TForm1Fixture& f) { PasteIntoField(f, 5, QStringLiteral("1,3 м")); },
+     "Peskomer",
+     "'1,3 м' is not a valid floating point value.",
+     {}},
+    // Pasted: the key filter would drop "E".
+    {"a cumulative step beyond a double",
+     [](const TForm1Fixture& f) {
+         f.ChooseMode(false);
+         const QStringList curve = {"0",  "10", "20",  "30",     "40",   "50",
+                                    "60", "70", "100", "-1E308", "1E308"};
+         for (int col = 1; col <= ClassCount; ++col) {
+             f.Grid()->SetCell(col, 1, curve[col - 1]);
+         }
+     },
+     "Peskomer",
+     "Floating point overflow.",
+     {}},
+    {"a temperature whose viscosity overflows",
+     [](const TForm1Fixture& f) {
+         f.TypeIntoField(6, QString());
+         PasteIntoField(f, 7, QStringLiteral("1E6"));
+     },
+     "Peskomer",
+     "Floating point overflow.",
+     {}},
+};
 
 const QString EmptySlot = QStringLiteral("'     '");
 const char* const Slots[] = {"Label9",  "Label12", "Label14", "Label16", "Label20",
@@ -53,15 +121,10 @@ private slots:
     void ctrlVPastesNothingShiftInsertPastesUnfiltered_data();
     void ctrlVPastesNothingShiftInsertPastesUnfiltered();
 
-    void emptyField_data();
-    void emptyField();
-    void filledViscosityMakesTemperatureIrrelevant_data();
-    void filledViscosityMakesTemperatureIrrelevant();
-
-    void notANumber_data();
-    void notANumber();
-
-    void cumulativeDifferenceBeyondDoubleOverflows();
+    void failureReachesTheUserAsItsBox_data();
+    void failureReachesTheUserAsItsBox();
+    void typedViscosityStaysAsTyped_data();
+    void typedViscosityStaysAsTyped();
 
     void viscosityWriteBack_data();
     void viscosityWriteBack();
@@ -377,178 +440,79 @@ void Form1InputTest::ctrlVPastesNothingShiftInsertPastesUnfiltered() {
     QCOMPARE(f.watchdog.Boxes().front().Title, QStringLiteral("Peskomer"));
 }
 
-void Form1InputTest::emptyField_data() {
-    QTest::addColumn<QList<int>>("emptied");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("porosity") << QList<int>{1} << "Заполните поле пористости!";
-    QTest::newRow("direction") << QList<int>{2} << "Заполните поле направления фильтрации!";
-    QTest::newRow("rock") << QList<int>{3} << "Заполните поле плотности пород!";
-    QTest::newRow("water") << QList<int>{4} << "Заполните поле плотности воды!";
-    QTest::newRow("filtration coefficient")
-        << QList<int>{5} << "Заполните поле коэффициента фильтрации, хотябы приблизительно!";
-    QTest::newRow("viscosity and temperature")
-        << QList<int>{6, 7} << "Заполните поле температуры грунта!";
-    QTest::newRow("porosity before direction") << QList<int>{2, 1} << "Заполните поле пористости!";
-    QTest::newRow("rock before temperature")
-        << QList<int>{7, 6, 3} << "Заполните поле плотности пород!";
-    QTest::newRow("everything") << QList<int>{1, 2, 3, 4, 5, 6, 7} << "Заполните поле пористости!";
+void Form1InputTest::failureReachesTheUserAsItsBox_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < std::size(FailureRows); ++row) {
+        QTest::newRow(FailureRows[row].Name) << static_cast<int>(row);
+    }
 }
 
-void Form1InputTest::emptyField() {
-    QFETCH(QList<int>, emptied);
-    QFETCH(QString, message);
+// The reading's rules are the model's (tests/model/sample_reading_test.cpp); here each kind of
+// failure reaches the user: its box with its text, the zeros the window wrote into the empty
+// cells standing while the box is shown, the window's sample as the reading left it from the
+// texts on screen, no viscosity written into Edit6 and no label changed.
+void Form1InputTest::failureReachesTheUserAsItsBox() {
+    QFETCH(int, row);
+    const TFailureRow& failure = FailureRows[row];
     TForm1Fixture f;
     f.Example();
-    for (const int field : emptied) {
-        f.TypeIntoField(field, QString());
+    failure.Change(f);
+    QStringList cells;
+    for (int col = 1; col <= ClassCount; ++col) {
+        cells << f.Cell(col);
     }
-    f.TypeIntoCell(3, QString());
-    f.TypeIntoCell(11, QString());
-    f.TypeIntoCell(5, QStringLiteral("1-2"));  // not a number: converted only after the checks
-    QVERIFY(f.Cell(3).isEmpty());
+    for (const int col : failure.EmptiedCells) {
+        QVERIFY(cells[col - 1].isEmpty());
+        cells[col - 1] = QStringLiteral("0");
+    }
     const auto labels = f.AllLabels();
+    const QString viscosity = f.Field(6)->text();
     MarkSample(f.sample);
+    TSoilSample expected = f.sample;
+    QStringList cellsWhileShown;
+    f.watchdog.WhileShown([&] {
+        for (int col = 1; col <= ClassCount; ++col) {
+            cellsWhileShown << f.Cell(col);
+        }
+    });
 
     f.Compute();
 
-    QCOMPARE(f.watchdog.Texts(), QStringList{message});
-    QCOMPARE(f.watchdog.Boxes().front().Title, QStringLiteral("Error"));
+    QCOMPARE(f.watchdog.Texts(), QStringList{QString::fromUtf8(failure.Message)});
+    QCOMPARE(f.watchdog.Boxes().front().Title, QString::fromLatin1(failure.Title));
     QCOMPARE(f.watchdog.Boxes().front().Icon, QMessageBox::Critical);
-    QCOMPARE(f.Cell(3), QStringLiteral("0"));  // empty cells were filled before the checks
-    QCOMPARE(f.Cell(11), QStringLiteral("0"));
-    QCOMPARE(f.Cell(2), QStringLiteral("12,2"));
-    for (int k = 1; k <= ClassCount; ++k) {
-        QCOMPARE(f.sample.Fraction[k], 0.0);
+    QCOMPARE(cellsWhileShown, cells);
+    for (int col = 1; col <= ClassCount; ++col) {
+        QCOMPARE(f.Cell(col), cells[col - 1]);  // and they stay
     }
-    QCOMPARE(f.sample.Porosity, Untouched);
-    QCOMPARE(f.sample.Viscosity, Untouched);
+    TRunReading reading;
+    ReadSampleTexts(f.form->Texts(), f.numbers.Reading(), expected, reading);
+    QVERIFY(std::memcmp(&f.sample, &expected, sizeof expected) == 0);
+    QCOMPARE(f.Field(6)->text(), viscosity);
     QCOMPARE(f.AllLabels(), labels);
     QVERIFY(!f.InverseVisible());
 }
 
-void Form1InputTest::filledViscosityMakesTemperatureIrrelevant_data() {
+void Form1InputTest::typedViscosityStaysAsTyped_data() {
     QTest::addColumn<QString>("temperature");
     QTest::newRow("temperature empty") << "";
     QTest::newRow("temperature not a number") << "--";
 }
 
-void Form1InputTest::filledViscosityMakesTemperatureIrrelevant() {
+// A typed viscosity is read and left in Edit6 as typed, whatever the temperature holds; only
+// one worked out from the temperature is written there.
+void Form1InputTest::typedViscosityStaysAsTyped() {
     QFETCH(QString, temperature);
     TForm1Fixture f;
     f.Example();
+    f.TypeIntoField(6, QStringLiteral("0,01760"));
     f.TypeIntoField(7, temperature);
-    f.sample.WaterTemperature = Untouched;
     f.Compute();
     QVERIFY(f.watchdog.Boxes().isEmpty());
+    QCOMPARE(f.Field(6)->text(), QStringLiteral("0,01760"));
+    QCOMPARE(f.Field(7)->text(), temperature);
     QCOMPARE(f.sample.Viscosity, 0.0176);
-    QCOMPARE(f.sample.WaterTemperature, Untouched);
-    QCOMPARE(f.Field(6)->text(), QStringLiteral("0,0176"));
     QVERIFY(f.InverseVisible());
-}
-
-void Form1InputTest::notANumber_data() {
-    QTest::addColumn<int>("cell");   // 0: none
-    QTest::addColumn<int>("field");  // 0: none
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<bool>("pasted");  // put in through the clipboard, unfiltered
-    QTest::addColumn<bool>("emptyViscosity");
-    QTest::addColumn<bool>("fractionStored");
-    QTest::addColumn<int>("scalarsStored");  // Porosity, FlowAngle, ... in Read's order
-    // cells
-    QTest::newRow("cell 3: minus inside") << 3 << 0 << "1-2" << false << false << false << 0;
-    QTest::newRow("cell 11: two signs") << 11 << 0 << "--" << false << false << false << 0;
-    QTest::newRow("cell 1: two separators") << 1 << 0 << "0,,1" << false << false << false << 0;
-    QTest::newRow("cell 6: lone separator") << 6 << 0 << "," << false << false << false << 0;
-    // fields
-    QTest::newRow("porosity: two separators") << 0 << 1 << "0,4,2" << false << false << true << 0;
-    QTest::newRow("porosity: one blank") << 0 << 1 << " " << true << false << true << 0;
-    QTest::newRow("rock: lone plus") << 0 << 3 << "+" << false << false << true << 2;
-    QTest::newRow("filtration: letters pasted") << 0 << 5 << "1,3 м" << true << false << true << 4;
-    QTest::newRow("viscosity: lone minus") << 0 << 6 << "-" << false << false << true << 5;
-    QTest::newRow("temperature with empty viscosity")
-        << 0 << 7 << "6,5-" << false << true << true << 5;
-}
-
-void Form1InputTest::notANumber() {
-    QFETCH(int, cell);
-    QFETCH(int, field);
-    QFETCH(QString, keys);
-    QFETCH(bool, pasted);
-    QFETCH(bool, emptyViscosity);
-    QFETCH(bool, fractionStored);
-    QFETCH(int, scalarsStored);
-    TForm1Fixture f;
-    f.Example();
-    if (emptyViscosity) {
-        f.TypeIntoField(6, QString());
-    }
-    if (cell != 0) {
-        f.TypeIntoCell(cell, keys);
-        QCOMPARE(f.Cell(cell), keys);
-    } else if (pasted) {
-        QApplication::clipboard()->setText(keys);
-        f.TypeIntoField(field, QString());
-        QTest::keyClick(f.Field(field), Qt::Key_Insert, Qt::ShiftModifier);
-    } else {
-        f.TypeIntoField(field, keys);
-    }
-    QCOMPARE(field == 0 ? f.Cell(cell) : f.Field(field)->text(), keys);
-    const auto labels = f.AllLabels();
-    MarkSample(f.sample);
-
-    f.Compute();
-
-    QCOMPARE(f.watchdog.Texts(),
-             QStringList{"'" + keys + "' is not a valid floating point value."});
-    QCOMPARE(f.watchdog.Boxes().front().Title, QStringLiteral("Peskomer"));
-    QCOMPARE(f.watchdog.Boxes().front().Icon, QMessageBox::Critical);
-    const double example[ClassCount] = {0, 12.2, 3.6, 14.1, 36.2, 24.8, 9.1, 0, 0, 0, 0};
-    for (int k = 1; k <= ClassCount; ++k) {
-        QCOMPARE(f.sample.Fraction[k], fractionStored ? example[k - 1] : 0.0);
-    }
-    const double* scalars[] = {&f.sample.Porosity, &f.sample.FlowAngle, &f.sample.RockUnitWeight,
-                               &f.sample.WaterUnitWeight, &f.sample.FiltrationCoef};
-    const double typed[] = {0.42, 90, 2.6, 0.9807, 1.3};
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(*scalars[i], i < scalarsStored ? typed[i] : Untouched);
-    }
-    QCOMPARE(f.sample.WaterTemperature, Untouched);
-    QCOMPARE(f.sample.Viscosity, Untouched);
-    QCOMPARE(f.Field(6)->text().isEmpty(), emptyViscosity);
-    QCOMPARE(f.AllLabels(), labels);
-    QVERIFY(!f.InverseVisible());
-}
-
-// A pasted curve that steps from -1E308 to 1E308: the difference of the last class is beyond
-// the largest double. The run ends at the conversion with the overflow fault, before anything
-// infinite reaches the sample: Fraction stays as the reading cleared it, the parameters keep
-// their values, no label changes.
-void Form1InputTest::cumulativeDifferenceBeyondDoubleOverflows() {
-    TForm1Fixture f;
-    f.Example();
-    f.ChooseMode(false);
-    const QStringList curve = {"0",  "10", "20",  "30",     "40",   "50",
-                               "60", "70", "100", "-1E308", "1E308"};
-    for (int col = 1; col <= ClassCount; ++col) {
-        f.Grid()->SetCell(col, 1, curve[col - 1]);  // as pasted: the key filter would drop "E"
-    }
-    const auto labels = f.AllLabels();
-    MarkSample(f.sample);
-
-    f.Compute();
-
-    QCOMPARE(f.watchdog.Texts(), QStringList{"Floating point overflow."});
-    QCOMPARE(f.watchdog.Boxes().front().Title, QStringLiteral("Peskomer"));
-    for (int k = 1; k <= ClassCount; ++k) {
-        QCOMPARE(f.sample.Fraction[k], 0.0);
-    }
-    for (const double value :
-         {f.sample.Porosity, f.sample.FlowAngle, f.sample.RockUnitWeight, f.sample.WaterUnitWeight,
-          f.sample.FiltrationCoef, f.sample.Viscosity, f.sample.WaterTemperature}) {
-        QCOMPARE(value, Untouched);
-    }
-    QCOMPARE(f.AllLabels(), labels);
-    QVERIFY(!f.InverseVisible());
 }
 
 void Form1InputTest::viscosityWriteBack_data() {

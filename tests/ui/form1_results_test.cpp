@@ -1,12 +1,18 @@
 // The main window's results: the example in both grid modes and both separators, exact texts
-// with their blanks; runs that fail after a good one; "Пример" and "Очистить"; the two modal
-// windows; the layout with its real texts.
+// with their blanks; the figures of the row calculation for the same texts, bit for bit; runs
+// that fail after a good one; "Пример" and "Очистить"; the two modal windows; the layout with
+// its real texts.
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QtTest>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "form1_fixture.h"
+#include "survey/input_layout.h"
+#include "survey/result_fields.h"
+#include "survey/row_calculation.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -64,6 +70,33 @@ bool SameBytes(const TSoilResults& a, const TSoilResults& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The same texts as one row of a table with the window's columns, computed by the row
+// calculation under the window's number grammar.
+survey::TRowOutcome RowOutcomeOf(const TSampleTexts& texts, const TNumberFormat& numbers) {
+    std::vector<std::string> names = {"Mode"};
+    std::vector<std::string> cells = {texts.Mode == CompositionMode::Percent ? "percent"
+                                                                             : "cumulative"};
+    for (int k = 1; k <= ClassCount; ++k) {
+        names.push_back("Fraction" + std::to_string(k));
+        cells.push_back(texts.Cell(k).toStdString());
+    }
+    for (int i = 0; i < ParameterCount; ++i) {
+        names.emplace_back(SampleParameters[i].Name);
+        cells.push_back(texts.Fields[static_cast<std::size_t>(i)].toStdString());
+    }
+    const std::vector<std::string_view> nameViews(names.begin(), names.end());
+    const std::vector<std::string_view> cellViews(cells.begin(), cells.end());
+    const survey::THeaderResult header = survey::ReadHeader(nameViews);
+    if (!header.Error.empty()) {
+        qFatal("%s", header.Error.c_str());
+    }
+    return survey::CalculateRow(header.Layout, cellViews, numbers.Reading());
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 }  // namespace
 
 class Form1ResultsTest : public QObject {
@@ -75,6 +108,8 @@ private slots:
     void modeSwitchedAfterExample_data();
     void modeSwitchedAfterExample();
     void exampleTouchesOnlyInputs();
+    void figuresAreTheRowCalculationsBitForBit_data();
+    void figuresAreTheRowCalculationsBitForBit();
     void allCellsEmpty();
 
     void failedRunAfterGoodRun_data();
@@ -187,6 +222,62 @@ void Form1ResultsTest::exampleTouchesOnlyInputs() {
     QCOMPARE(f.AllLabels(), labels);
     QVERIFY(f.InverseVisible());
     QVERIFY(f.Find<QRadioButton>("RadioButton2")->isChecked());
+}
+
+void Form1ResultsTest::figuresAreTheRowCalculationsBitForBit_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<QList<int>>("cells");  // typed over after "Пример"
+    QTest::addColumn<QStringList>("cellKeys");
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QStringList>("fieldKeys");
+    const QList<int> none;
+    QTest::newRow("the example") << Comma << true << none << QStringList() << none << QStringList();
+    QTest::newRow("the example's curve, point locale")
+        << Point << false << none << QStringList() << none << QStringList();
+    QTest::newRow("a curve of three decimals, empty cells at the fine end")
+        << Comma << false << QList<int>{1, 2, 3, 4, 5, 6, 7}
+        << QStringList{"", "", "12,345", "15,802", "29,917", "66,103", "90,911"} << none
+        << QStringList();
+    QTest::newRow("the viscosity from the temperature")
+        << Comma << true << none << QStringList() << QList<int>{6, 7} << QStringList{"", "17"};
+    QTest::newRow("a negative content")
+        << Comma << true << QList<int>{1, 2} << QStringList{"-1", "13,2"} << none << QStringList();
+}
+
+// The window's run of its texts is the row calculation's run of the same texts, as the register
+// and the batch tool compute them: the same doubles in every result field, bit for bit, from
+// the same contents and viscosity.
+void Form1ResultsTest::figuresAreTheRowCalculationsBitForBit() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, percent);
+    QFETCH(QList<int>, cells);
+    QFETCH(QStringList, cellKeys);
+    QFETCH(QList<int>, fields);
+    QFETCH(QStringList, fieldKeys);
+    TForm1Fixture f(locale);
+    f.ChooseMode(percent);
+    f.Example();
+    for (int i = 0; i < cells.size(); ++i) {
+        f.TypeIntoCell(cells[i], cellKeys[i]);
+    }
+    for (int i = 0; i < fields.size(); ++i) {
+        f.TypeIntoField(fields[i], fieldKeys[i]);
+    }
+    const TSampleTexts texts = f.form->Texts();
+
+    f.Compute();
+
+    QVERIFY(f.watchdog.Boxes().isEmpty());
+    const survey::TRowOutcome row = RowOutcomeOf(texts, f.numbers);
+    QVERIFY2(row.Ok, row.Status.c_str());
+    for (const survey::TResultField& field : survey::ResultFields) {
+        QVERIFY2(SameBits(field.Get(f.results), field.Get(row.Results)), field.Name);
+    }
+    for (int k = 1; k <= ClassCount; ++k) {
+        QVERIFY(SameBits(f.sample.Fraction[k], row.Sample.Fraction[k]));
+    }
+    QVERIFY(SameBits(f.sample.Viscosity, row.Sample.Viscosity));
 }
 
 void Form1ResultsTest::allCellsEmpty() {

@@ -20,6 +20,13 @@ QStringList TModalWatchdog::Texts() const {
     return texts;
 }
 
+void TModalWatchdog::Record(const TSeenBox& seen) {
+    boxes_ << seen;
+    if (whileShown_) {
+        whileShown_();
+    }
+}
+
 void TModalWatchdog::Look() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
@@ -35,7 +42,7 @@ void TModalWatchdog::Look() {
         for (QAbstractButton* button : box->buttons()) {
             seen.Buttons << button->text();
         }
-        boxes_ << seen;
+        Record(seen);
         if (box->buttons().isEmpty()) {
             box->reject();
             return;
@@ -49,7 +56,7 @@ void TModalWatchdog::Look() {
         answer->click();
         return;
     }
-    boxes_ << seen;
+    Record(seen);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
         dialog->reject();
     } else {

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 namespace peskomer::testing {
 
@@ -37,13 +38,18 @@ public:
     void Clear() { boxes_.clear(); }
     // Message boxes are answered from now on with the button of this text, where they have one.
     void AnswerWith(const QString& button) { answer_ = button; }
+    // `look` is called for each box while it is still shown, just before it is closed: what
+    // the windows show behind it can be seen then.
+    void WhileShown(std::function<void()> look) { whileShown_ = std::move(look); }
 
 private:
     void Look();
+    void Record(const TSeenBox& seen);
 
     QTimer timer_;
     QList<TSeenBox> boxes_;
     QString answer_;
+    std::function<void()> whileShown_;
 };
 
 }  // namespace peskomer::testing

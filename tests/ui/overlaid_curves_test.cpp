@@ -62,7 +62,7 @@ bool Dark(const QImage& image, QPointF at, int radius) {
 
 struct TPainted {
     QImage Image;
-    TPlotFrame Frame;
+    TChartFrame Frame;
 };
 
 // The plot of `curves` painted alone onto a white image of `size`.
@@ -74,13 +74,13 @@ TPainted Painted(const std::vector<TCurveSample>& curves, QSize size) {
     const TOverlaidCurvesPlot plot(curves, TNumberFormat(QStringLiteral(",")));
     const QRectF area(0, 0, size.width(), size.height());
     plot.Paint(painter, area);
-    TPlotFrame frame = plot.FrameIn(painter, area);
+    TChartFrame frame = plot.FrameIn(painter, area);
     painter.end();
     return {image, frame};
 }
 
 // The class-bound points of a curve that lie inside the axes.
-std::vector<QPointF> PointsOnAxes(const TGradingCurve& curve, const TPlotFrame& frame) {
+std::vector<QPointF> PointsOnAxes(const TGradingCurve& curve, const TChartFrame& frame) {
     std::vector<QPointF> points;
     for (const TCurvePoint& point : curve.ClassBounds) {
         const QPointF at = frame.At(point.Diameter, point.Percent);
@@ -239,7 +239,7 @@ void OverlaidCurvesTest::windowShowsEveryCurve() {
     QImage image(grab.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setFont(window.font());
-    const TPlotFrame frame = plot.FrameIn(painter, window.PlotArea());
+    const TChartFrame frame = plot.FrameIn(painter, window.PlotArea());
     painter.end();
     for (std::size_t i = 0; i < curves.size(); ++i) {
         std::vector<TCurveSample> others = curves;

@@ -24,7 +24,7 @@ namespace {
 const QString ExampleTable = QStringLiteral(PESKOMER_SOURCE_DIR "/batch/examples/survey.csv");
 // A laboratory's export: Windows-1251, two extra text columns.
 const QString LaboratoryTable =
-    QStringLiteral(PESKOMER_SOURCE_DIR "/tests/ui/data/laboratory_survey.csv");
+    QStringLiteral(PESKOMER_SOURCE_DIR "/tests/data/laboratory_survey.csv");
 
 // The program with the register's files answered by plain functions and its closing question
 // answered by `answer`, counted.
@@ -32,8 +32,10 @@ struct TRegisterProgram : TProgramFixture {
     TRegisterProgram() {
         TRegisterAskers askers;
         askers.Import = [this](const QString&) { return importPath; };
-        askers.Save = [this](const QString&) { return folder.filePath("survey"); };
-        askers.Open = [this](const QString&) { return folder.filePath("survey.peskomer-survey"); };
+        askers.Survey.Save = [this](const QString&) { return folder.filePath("survey"); };
+        askers.Survey.Open = [this](const QString&) {
+            return folder.filePath("survey.peskomer-survey");
+        };
         askers.Export = [this](const QString&, TExportEncoding first) {
             exportFirst = first;
             return exportTarget;
@@ -89,6 +91,7 @@ class RegisterWindowTest : public QObject {
 private slots:
     void openRowInMainComputeAndWriteBack();
     void writingBackToAGoneRowIsRefused();
+    void viscosityFromTheTemperatureStaysSoThroughWriteBack();
     void programThatNeverOpenedTheRegisterClosesAsBefore();
     void closeQuestionOnlyWithUnsavedChanges();
     void registerShortcutsActInTheRegister();
@@ -165,6 +168,41 @@ void RegisterWindowTest::writingBackToAGoneRowIsRefused() {
     program.Journal().Model().UndoStack()->undo();
     program.Trigger(program.Journal(), "ActionUpdateFromMain");
     QCOMPARE(program.watchdog.Boxes().size(), 2);
+}
+
+// A row whose viscosity comes from its temperature, opened in the main window, computed there
+// and written back, still has it from the temperature; a viscosity the user types there goes
+// back as typed.
+void RegisterWindowTest::viscosityFromTheTemperatureStaysSoThroughWriteBack() {
+    TRegisterProgram program;
+    program.ImportExample();
+    program.Choose(1);  // П-102: no viscosity, 6,5 °C
+    program.Trigger(program.Journal(), "ActionOpenInMain");
+    QCOMPARE(program.Field(6)->text(), QString());
+    program.Compute();
+    QCOMPARE(program.Field(6)->text(), QStringLiteral("0,0145"));
+    QVERIFY(program.windows.Samples().CurrentTexts().ViscosityFromTemperature);
+    program.Trigger(program.Journal(), "ActionUpdateFromMain");
+    QTRY_VERIFY(!program.Journal().Model().Computing());
+    const TSampleTexts texts = program.Journal().Model().SampleTexts(1);
+    QCOMPARE(texts.Field(TParameter::Viscosity), QString());
+    QCOMPARE(texts.Field(TParameter::WaterTemperature), QStringLiteral("6,5"));
+    QVERIFY(program.Journal().Model().Row(1).Figures->Reading.ViscosityFromTemperature);
+    // A second run on the same texts still reads the viscosity as worked out, and the report
+    // says so.
+    program.Compute();
+    QVERIFY(program.windows.LastRun().Snapshot()->Reading.ViscosityFromTemperature);
+    // Typed over, it is the user's: it goes back typed.
+    program.TypeIntoField(6, QStringLiteral("0,0146"));
+    QVERIFY(!program.windows.Samples().CurrentTexts().ViscosityFromTemperature);
+    program.Trigger(program.Journal(), "ActionUpdateFromMain");
+    QCOMPARE(program.Journal().Model().SampleTexts(1).Field(TParameter::Viscosity),
+             QStringLiteral("0,0146"));
+    // So is a worked-out viscosity whose temperature was changed after the run.
+    program.TypeIntoField(6, QString());
+    program.Compute();
+    program.TypeIntoField(7, QStringLiteral("20"));
+    QVERIFY(!program.windows.Samples().CurrentTexts().ViscosityFromTemperature);
 }
 
 void RegisterWindowTest::programThatNeverOpenedTheRegisterClosesAsBefore() {

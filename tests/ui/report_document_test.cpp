@@ -308,10 +308,13 @@ void ReportDocumentTest::assessment_data() {
     QTest::newRow("example: no remarks") << "0,42"
                                          << "1,3"
                                          << "водопроницаемый" << QStringList();
+    // So loose that the packing term of the critical gradient, 0.82 - 1.8 n + 0.0062 (h - 5),
+    // is negative: -0.228.
     QTest::newRow("loose and far more permeable than estimated")
         << "0,65"
         << "100"
-        << "очень сильноводопроницаемый" << QStringList{"porosity-range", "kf-above-computed"};
+        << "очень сильноводопроницаемый"
+        << QStringList{"porosity-range", "kf-above-computed", "critical-gradient-not-positive"};
 }
 
 void ReportDocumentTest::assessment() {

@@ -23,10 +23,10 @@
 #include <QtTest>
 #include <csignal>
 
-#include "file_size_limit.h"
 #include "form1_fixture.h"
 #include "poppler.h"
 #include "report_tables.h"
+#include "tests/model/file_size_limit.h"
 #include "ui/output/report_painter.h"
 #include "ui/output/report_pdf.h"
 #include "ui/windows/report/report_header_dialog.h"

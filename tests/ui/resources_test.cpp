@@ -1,8 +1,10 @@
-// The pictures compiled into the program: the two JPEG pictures decode through Qt's JPEG
-// plugin (libjpeg) at their sizes, and every glyph and the icon load at their sizes, the
-// 16-colour ones with at most 16 colours and no partly transparent pixel.
+// The pictures compiled into the program: the splash's and the About window's are read by
+// Qt's own PPM reader at their sizes, and they and Qt's translation are stored uncompressed
+// (read in place at start-up); every glyph and the icon load at their sizes, the 16-colour
+// ones with at most 16 colours and no partly transparent pixel.
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QSet>
 #include <QtTest>
 
@@ -10,26 +12,43 @@ class ResourcesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void jpegPictures_data();
-    void jpegPictures();
+    void readInPlace_data();
+    void readInPlace();
+    void pictures_data();
+    void pictures();
     void glyphs_data();
     void glyphs();
 };
 
-void ResourcesTest::jpegPictures_data() {
+void ResourcesTest::readInPlace_data() {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("splash") << ":/pictures/splash.jpg" << QSize(450, 314);
-    QTest::newRow("about") << ":/pictures/about.jpg" << QSize(118, 129);
+    QTest::newRow("splash") << ":/pictures/splash.ppm";
+    QTest::newRow("about") << ":/pictures/about.ppm";
+    QTest::newRow("Qt's translation") << ":/translations/qtbase_ru.qm";
 }
 
-// The reader must recognise the data as JPEG (which needs the plugin; a PNG renamed .jpg
-// would be recognised as "png") and decode it; without the plugin both checks fail.
-void ResourcesTest::jpegPictures() {
+void ResourcesTest::readInPlace() {
+    QFETCH(QString, path);
+    const QResource resource(path);
+    QVERIFY2(resource.isValid(), qPrintable(path));
+    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+}
+
+void ResourcesTest::pictures_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("splash") << ":/pictures/splash.ppm" << QSize(450, 314);
+    QTest::newRow("about") << ":/pictures/about.ppm" << QSize(118, 129);
+}
+
+// The format is told by the contents: a JPEG under the name .ppm would be read as "jpeg",
+// through the plugin that start-up does without.
+void ResourcesTest::pictures() {
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QImageReader reader(path);
-    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), QByteArray("ppm"));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "form1_fixture.h"
-#include "sample_texts.h"
+#include "tests/model/sample_texts.h"
 #include "ui/model/captions.h"
 #include "ui/windows/main_window/main_menu.h"
 
@@ -166,7 +166,12 @@ QJsonArray Longer(QJsonArray cells) {
     return cells;
 }
 
-enum TFileKind { Written, Missing, Folder };
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+enum TFileKind { Written, Missing, Folder, Large };
 
 }  // namespace
 
@@ -184,6 +189,7 @@ private slots:
     void anotherSampleDropsTheRun_data();
     void anotherSampleDropsTheRun();
     void reportHeaderGoesOutAndComesBack();
+    void viscosityWorkedOutFromTheTemperatureIsKeptSo();
     void fileDialogsAskAndCancel_data();
     void fileDialogsAskAndCancel();
 };
@@ -334,6 +340,7 @@ void SampleFileWindowTest::refusedFileChangesNothing_data() {
     QTest::newRow("valid, accepted") << int(Written) << QJsonDocument(ValidFile()).toJson() << "";
     QTest::newRow("no such file") << int(Missing) << QByteArray() << "Файл или каталог не существует";
     QTest::newRow("a folder") << int(Folder) << QByteArray() << "открываемый файл является каталогом";
+    QTest::newRow("larger than a sample file is") << int(Large) << QByteArray() << "файл больше 16 МБ";
     QTest::newRow("empty file") << int(Written) << QByteArray() << "это не JSON (недопустимое значение, байт 0)";
     QTest::newRow("not JSON") << int(Written) << QByteArray("{\"format\": ") << "это не JSON (незавершённый объект, байт 11)";
     QTest::newRow("an array") << int(Written) << QByteArray("[1, 2]") << "в файле не объект JSON";
@@ -347,6 +354,8 @@ void SampleFileWindowTest::refusedFileChangesNothing_data() {
     QTest::newRow("mode unknown") << int(Written) << With("", "mode", "Percent") << "неизвестный режим «Percent»";
     QTest::newRow("separator a number") << int(Written) << With("", "decimalSeparator", 44) << "«decimalSeparator» должно быть строкой";
     QTest::newRow("separator empty") << int(Written) << With("", "decimalSeparator", "") << "пустое поле «decimalSeparator»";
+    QTest::newRow("separator a digit") << int(Written) << With("", "decimalSeparator", "1") << "«decimalSeparator» не может быть цифрой: «1»";
+    QTest::newRow("a key twice") << int(Written) << "{\"mode\": \"percent\", " + QJsonDocument(ValidFile()).toJson().mid(1) << "поле «mode» повторяется";
     QTest::newRow("no cells") << int(Written) << Without("cells") << "нет поля «cells»";
     QTest::newRow("cells an object") << int(Written) << With("", "cells", QJsonObject()) << "«cells» должно быть массивом";
     QTest::newRow("ten cells") << int(Written) << Cells(ten) << "«cells» должно содержать 11 строк, а не 10";
@@ -392,6 +401,10 @@ void SampleFileWindowTest::refusedFileChangesNothing() {
         QCOMPARE(file.write(bytes), bytes.size());
     } else if (kind == Folder) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("other.peskomer")));
+    } else if (kind == Large) {
+        QFile file(paths.Open);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize((qint64{SampleFileLimitMiB} << 20) + 1));  // sparse: no bytes written
     }
     const QStringList before = State(f);
     f.watchdog.Clear();
@@ -564,6 +577,48 @@ void SampleFileWindowTest::reportHeaderGoesOutAndComesBack() {
     OpenFile(f);
     QCOMPARE(f.form->Identity(), TSampleIdentity{});
     QCOMPARE(f.watchdog.Texts(), QStringList());
+}
+
+// A viscosity a run worked out from the temperature is saved with its text and marked so: opened
+// again, it still counts as worked out (the next run says so); a file without the mark, as an
+// older version of the program reads one, gives the same figures with the viscosity as typed.
+void SampleFileWindowTest::viscosityWorkedOutFromTheTemperatureIsKeptSo() {
+    QTemporaryDir dir;
+    TProgramFixture f;
+    TPaths paths(f);
+    paths.Open = dir.filePath(QStringLiteral("by-hand.peskomer"));
+    QFile hand(paths.Open);
+    QVERIFY(hand.open(QIODevice::WriteOnly));
+    hand.write(QJsonDocument(ValidFile()).toJson());
+    hand.close();
+    OpenFile(f);
+    f.Compute();
+    QCOMPARE(f.Field(6)->text(), QStringLiteral("0,0132"));
+    const QString results = Hex(f.results);
+    SaveFile(f);  // into the file it was opened from
+    QCOMPARE(f.watchdog.Texts(), QStringList());
+    const QJsonObject saved = QJsonDocument::fromJson(Bytes(paths.Open)).object();
+    QCOMPARE(saved.value(QStringLiteral("viscosityFromTemperature")), QJsonValue(true));
+    QCOMPARE(saved.value(QStringLiteral("fields")).toObject().value(QStringLiteral("Viscosity")),
+             QJsonValue(QStringLiteral("0,0132")));
+
+    for (const bool marked : {true, false}) {
+        QJsonObject file = saved;
+        if (!marked) {
+            file.remove(QStringLiteral("viscosityFromTemperature"));
+        }
+        QFile again(paths.Open);
+        QVERIFY(again.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        again.write(QJsonDocument(file).toJson());
+        again.close();
+        f.Clear();
+        OpenFile(f);
+        QCOMPARE(f.windows.Samples().CurrentTexts().ViscosityFromTemperature, marked);
+        f.Compute();
+        QCOMPARE(f.watchdog.Texts(), QStringList());
+        QCOMPARE(f.windows.LastRun().Snapshot()->Reading.ViscosityFromTemperature, marked);
+        QCOMPARE(Hex(f.results), results);
+    }
 }
 
 void SampleFileWindowTest::fileDialogsAskAndCancel_data() {

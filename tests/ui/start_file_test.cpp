@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "form1_fixture.h"
-#include "sample_texts.h"
+#include "tests/model/sample_texts.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;

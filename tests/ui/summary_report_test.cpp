@@ -18,10 +18,10 @@
 #include <QtTest>
 #include <csignal>
 
-#include "file_size_limit.h"
 #include "form1_fixture.h"
 #include "poppler.h"
 #include "survey/row_calculation.h"
+#include "tests/model/file_size_limit.h"
 #include "ui/charts/overlaid_curves_plot.h"
 #include "ui/output/summary_report.h"
 
@@ -211,6 +211,7 @@ private slots:
     void everyRowWithItsFiguresOrState_data();
     void everyRowWithItsFiguresOrState();
     void legendOfTheShortFormsUsed();
+    void gradientAndClayWarnings();
     void criteriaVerdictsAsShortForms();
     void emptyRegister();
     void longTableOnSeveralPages();
@@ -328,6 +329,38 @@ void SummaryReportTest::legendOfTheShortFormsUsed() {
     for (const auto& entry : entries) {
         QVERIFY2(legend.contains(QString::fromUtf8(entry.Entry)) == entry.Used, entry.Entry);
     }
+}
+
+// A fine sand whose critical gradient is below zero at n = 0.49, and the example with 22 %
+// finer than 0.005 mm (whose d10 of 0.0023 mm puts the typed Kf far above the estimates): П8
+// and П9 in their rows and in the legend.
+void SummaryReportTest::gradientAndClayWarnings() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    const TTypedRow fineSand = {
+        "Скв. 5",
+        "1.0",
+        "П-7",
+        "percent",
+        {"3.1", "0.5", "1.1", "2.4", "73.5", "13.7", "2.7", "1", "0.5", "0.8", "0.7"},
+        {"0.49", "90", "2.65", "1", "13.6", "", "10"},
+        nullptr};
+    TTypedRow clayey = KindsOfRows[0];
+    clayey.SampleId = "П-8";
+    clayey.Cells[0] = "22";
+    clayey.Cells[1] = "0";
+    clayey.Cells[3] = "4.3";
+    const std::vector<TSummaryRow> rows = {MakeRow(fineSand, numbers), MakeRow(clayey, numbers)};
+    QVERIFY(rows[0].Outcome.Ok && rows[1].Outcome.Ok);
+    const QStringList pages = PageTexts(Write(rows, false, numbers));
+    const TRowTexts found = RowTexts(pages, rows);
+    QVERIFY2(found.Texts[0].contains(QStringLiteral(" П8")), qPrintable(found.Texts[0]));
+    QVERIFY2(found.Texts[1].contains(QStringLiteral(" З3 П9")), qPrintable(found.Texts[1]));
+    const QString all = pages.join(QLatin1Char(' '));
+    const QString legend = all.mid(all.indexOf(QStringLiteral("Условные обозначения")));
+    QVERIFY2(legend.contains(QStringLiteral("П8 — критический градиент не больше нуля")),
+             qPrintable(legend));
+    QVERIFY2(legend.contains(QStringLiteral("П9 — мельче 0,005 мм более 10 %")),
+             qPrintable(legend));
 }
 
 // The four verdicts of internal stability (Kézdi, Kenney–Lau, Li–Fannin, Burenkova) after the

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "controls.h"
+#include "resources/pictures.h"
 #include "ui/windows/splash/Unit_Zast.h"
 
 using namespace peskomer;
@@ -73,7 +74,7 @@ void UnitZastTest::paintedWithoutTheEventLoop() {
     QVERIFY2((centre - splash.geometry().center()).manhattanLength() <= 2, "not centred");
 
     const QImage onScreen = splash.screen()->grabWindow(splash.winId()).toImage();
-    const QImage picture(QStringLiteral(":/pictures/splash.jpg"));
+    const QImage picture(QString::fromLatin1(pictures::kSplash));
     QVERIFY(!picture.isNull());
     QCOMPARE(onScreen.size(), QSize(460, 324));
     for (const QPoint at : {QPoint(40, 40), QPoint(225, 157), QPoint(400, 280)}) {

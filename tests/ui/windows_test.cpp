@@ -1,5 +1,6 @@
 // The program's windows as the entry point makes them: each command of the main window opens
 // its own window, and every window works over the one sample and results record.
+#include <QApplication>
 #include <QLabel>
 #include <QToolButton>
 #include <QtTest>
@@ -16,6 +17,7 @@ private slots:
     void eachCommandOpensItsOwnWindow_data();
     void eachCommandOpensItsOwnWindow();
     void windowsShareTheOneSampleAndResults();
+    void laterWindowsAreMadeWhenFirstOpened();
 };
 
 void WindowsTest::eachCommandOpensItsOwnWindow_data() {
@@ -63,6 +65,38 @@ void WindowsTest::windowsShareTheOneSampleAndResults() {
     QCOMPARE(FindControl<QLabel>(inverse, "Label5")->text(), QStringLiteral("   0,73200"));
     QCOMPARE(program.results.CriticalVelocity,
              CriticalVelocityForDiameter(program.sample, program.results, 0.0052));
+}
+
+namespace {
+
+// The object names of the application's widgets among `names`.
+QStringList Existing(const QStringList& names) {
+    QStringList found;
+    for (const QWidget* widget : QApplication::allWidgets()) {
+        if (names.contains(widget->objectName())) {
+            found << widget->objectName();
+        }
+    }
+    found.sort();
+    return found;
+}
+
+}  // namespace
+
+// Start-up makes the main window, About and the inverse problem only; the windows it does not
+// show come with their first command, the register's Ctrl+J here, and closing the main window
+// closes what was made.
+void WindowsTest::laterWindowsAreMadeWhenFirstOpened() {
+    const QStringList later = {"GradingCurveWindow", "OverlaidCurvesWindow", "CriteriaWindow",
+                               "RemarksWindow", "RegisterWindow"};
+    TProgramFixture program;
+    QCOMPARE(Existing({"Form1", "Form2", "Form3"}), QStringList({"Form1", "Form2", "Form3"}));
+    QCOMPARE(Existing(later), QStringList());
+    QTest::keyClick(program.form, Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(Existing(later), QStringList{"RegisterWindow"});
+    QVERIFY(program.windows.Register().isVisible());
+    QVERIFY(program.form->close());
+    QVERIFY(!program.windows.Register().isVisible());
 }
 
 QTEST_MAIN(WindowsTest)

@@ -100,4 +100,8 @@ double TNumberFormat::ToDouble(const QString& text) const {
     return *value;
 }
 
+survey::TNumberReading TNumberFormat::Reading() const {
+    return survey::TNumberReading(separator_.toStdString(), false);
+}
+
 }  // namespace peskomer

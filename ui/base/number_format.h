@@ -14,6 +14,8 @@
 #include <exception>
 #include <string>
 
+#include "survey/sample_reader.h"
+
 namespace peskomer {
 
 // A text that is not a number. what() is "'<text>' is not a valid floating point value"
@@ -53,6 +55,9 @@ public:
     // separator: blanks around allowed, the separator of the locale only, digit groups never.
     // A text that is not a number, an overflow included, throws TConversionError.
     double ToDouble(const QString& text) const;
+
+    // The same number grammar for the one reading of a sample (survey/sample_reader.h).
+    survey::TNumberReading Reading() const;
 
 private:
     QString separator_;

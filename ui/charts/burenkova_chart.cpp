@@ -23,30 +23,6 @@ double Slope(long double slope) {
     return static_cast<double>(slope);
 }
 
-std::vector<double> LogTicks(double max) {
-    std::vector<double> ticks;
-    for (double decade = 1; decade <= max * (1 + 1e-9); decade *= 10) {
-        for (const double step : {1.0, 2.0, 5.0}) {
-            if (decade * step <= max * (1 + 1e-9)) {
-                ticks.push_back(decade * step);
-            }
-        }
-    }
-    return ticks;
-}
-
-// Ticks at the multiples of a round step, as many as fit about ten.
-std::vector<double> LinearTicks(double from, double to) {
-    double step = 0.5;
-    for (const double round : {0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
-        step = round;
-        if ((to - from) / round <= 10) {
-            break;
-        }
-    }
-    return TicksEvery(from, to, step);
-}
-
 QPolygonF Polygon(const std::vector<QPointF>& points) {
     return QPolygonF(QList<QPointF>(points.begin(), points.end()));
 }
@@ -159,11 +135,12 @@ TChartFrame TBurenkovaChart::FrameIn(const QPainter& painter, const QRectF& area
                          std::pow(10.0, std::ceil(std::log10(*burenkova_.FineRatio.Value * 1.25))));
         top = std::max(top, std::ceil(*burenkova_.CoarseRatio.Value + 0.5));
     }
-    TChartAxis x{1, right, true, LogTicks(right), QStringLiteral("h″ = d90 / d15")};
-    TChartAxis y{1, top, false, LinearTicks(1, top), QStringLiteral("h′ = d90 / d60")};
+    TChartAxis x{1, right, true, LogTicks(1, right), QStringLiteral("h″ = d90 / d15")};
+    TChartAxis y{1, top, false, RoundTicks(1, top), QStringLiteral("h′ = d90 / d60")};
     const TChartMetrics m = ChartMetricsOf(painter);
     return TChartFrame(std::move(x), std::move(y),
-                       ChartAxesInside(area, static_cast<int>(Legend().size()), m));
+                       AxesInside(area, CriteriaAxesRoom,
+                                  ChartLegendHeight(static_cast<int>(Legend().size()), m), m));
 }
 
 void TBurenkovaChart::Paint(QPainter& painter, const QRectF& area) const {
@@ -188,7 +165,7 @@ void TBurenkovaChart::Paint(QPainter& painter, const QRectF& area) const {
                              QStringLiteral("Точка пробы не определяется"));
         }
         painter.restore();
-        PaintChartAxes(painter, frame, numbers_, m);
+        PaintChartAxes(painter, frame, numbers_, CriteriaAxesRoom, m);
     }
     const QStringList legend = Legend();
     PaintChartLegend(painter, area,

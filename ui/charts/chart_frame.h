@@ -1,12 +1,13 @@
-// What the two charts of the criteria share, painted as the grading-curve plot is: sizes taken
-// from the painter's font, so that one routine paints the window, the PDF and the printed page
-// at any size; the place of the axes inside the painted area; the mapping of the two
-// quantities onto them, each axis linear or logarithmic; the light grid, the frame, the tick
-// labels in the general number form with the locale's separator, and the axis titles.
+// The chart kit that every plot of the program is drawn with (the grading curve, the overlaid
+// curves, the two charts of the criteria): the two axes, each linear or decimal logarithmic,
+// and the mapping of (x, y) onto their place on the device; the sizes taken from the painter's
+// font, so that one routine paints a window, a PDF page or a printed page at any size; the pen
+// every line is drawn with; the ticks of a linear and of a logarithmic axis. chart_axes.h
+// places the axes in a chart's area and paints the grid, the frame, the labels and the legend.
 //
 //     const TChartMetrics m = ChartMetricsOf(painter);
-//     const TChartFrame frame(x, y, ChartAxesInside(area, legendLines, m));
-//     PaintChartGrid(painter, frame, m);  ...  PaintChartAxes(painter, frame, numbers, m);
+//     const TChartFrame frame(x, y, AxesInside(area, CriteriaAxesRoom, legendHeight, m));
+//     PaintChartGrid(painter, frame, m);  ...  PaintChartAxes(painter, frame, numbers, room, m);
 #pragma once
 
 #include <QColor>
@@ -16,8 +17,6 @@
 #include <QString>
 #include <functional>
 #include <vector>
-
-#include "ui/base/number_format.h"
 
 class QPainter;
 
@@ -42,51 +41,51 @@ public:
     double X(double x) const;
     double Y(double y) const;
     QPointF At(double x, double y) const { return {X(x), Y(y)}; }
+    // `x` clamped onto the x axis' range.
+    double ClampX(double x) const;
 
 private:
+    // Where a value stands along an axis, 0 at its Min and 1 at its Max: linear in the value,
+    // or in its decimal logarithm, whose ends are worked out once.
+    struct TScale {
+        explicit TScale(const TChartAxis& axis);
+        double At(double value) const;
+        bool Log;
+        double From;
+        double To;
+    };
+
     TChartAxis x_;
     TChartAxis y_;
     QRectF axes_;
+    TScale xScale_;
+    TScale yScale_;
 };
 
 struct TChartMetrics {
-    double Em;      // the font's line height on the device
-    double Thin;    // grid and guide lines
-    double Line;    // the sample's curve and the bounds
-    double Symbol;  // a marker across
+    double Em;        // the font's line height on the device
+    double Thin;      // grid, guide and drop lines
+    double Line;      // a curve, a bound
+    double Symbol;    // a marker across
+    double Resolved;  // 1/1200 inch, the finest detail a printed page holds
 };
 
 TChartMetrics ChartMetricsOf(const QPainter& painter);
 
-// The axes inside `area`, leaving room for the tick labels and titles left of and under them
-// and for `legendLines` lines of legend at the bottom.
-QRectF ChartAxesInside(const QRectF& area, int legendLines, const TChartMetrics& m);
-
 // A pen with flat caps and round joins, as every line of the charts is drawn.
 QPen ChartPen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine);
 
-void PaintChartGrid(QPainter& painter, const TChartFrame& frame, const TChartMetrics& m);
-void PaintChartAxes(QPainter& painter, const TChartFrame& frame, const TNumberFormat& numbers,
-                    const TChartMetrics& m);
+// The multiples of `step` from `from` to `to`: the ticks of a linear axis.
+std::vector<double> TicksEvery(double from, double to, double step);
+// Ticks at the multiples of the first round step (0.5, 1, 2, 5, 10, 20, 50) that gives at
+// most ten intervals from `from` to `to` (50 when none does).
+std::vector<double> RoundTicks(double from, double to);
+// The ticks of a logarithmic axis: 1, 2 and 5 times each power of ten from the one at or
+// below `min`, those from `min` to `max`.
+std::vector<double> LogTicks(double min, double max);
 
 // `count` points of the function `y(x)` spread evenly over the x axis as it is drawn (evenly in
 // lg x on a logarithmic one), mapped onto the frame.
-// A line of the legend under the axes: its key (a shaded square, a line, a dashed line, a
-// point) and its text.
-enum class TLegendKey { Fill, Line, DashedLine, Point };
-struct TLegendEntry {
-    TLegendKey Key;
-    QColor Colour;
-    QString Text;
-};
-
-// The legend's lines under the axes that ChartAxesInside(area, entries.size(), m) leaves.
-void PaintChartLegend(QPainter& painter, const QRectF& area,
-                      const std::vector<TLegendEntry>& entries, const TChartMetrics& m);
-
-// The multiples of `step` from `from` to `to`: the ticks of a linear axis.
-std::vector<double> TicksEvery(double from, double to, double step);
-
 std::vector<QPointF> SampledLine(const TChartFrame& frame, int count,
                                  const std::function<double(double)>& y);
 

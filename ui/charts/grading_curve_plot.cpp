@@ -5,8 +5,9 @@
 #include <QPolygonF>
 #include <algorithm>
 
+#include "ui/charts/chart_axes.h"
+#include "ui/charts/curve_frame.h"
 #include "ui/charts/label_placement.h"
-#include "ui/charts/plot_axes.h"
 #include "ui/model/run_snapshot.h"
 
 namespace peskomer {
@@ -52,7 +53,7 @@ QString MarkerName(CurveMarkerKind kind) {
 void PaintSymbol(QPainter& painter, CurveMarkerKind kind, QPointF at, double size, bool hollow,
                  double lineWidth) {
     const QColor colour = MarkerColour(kind);
-    painter.setPen(PlotPen(colour, lineWidth));
+    painter.setPen(ChartPen(colour, lineWidth));
     painter.setBrush(hollow ? QBrush(Qt::white) : QBrush(colour));
     const double r = size / 2;
     switch (kind) {
@@ -84,20 +85,20 @@ void PaintSymbol(QPainter& painter, CurveMarkerKind kind, QPointF at, double siz
 
 // Each class's content as a bar over its diameter range; class 1 and class 11 open towards
 // the axis ends, so their outer edges are not drawn.
-void PaintBars(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
-               const TPlotMetrics& m) {
+void PaintBars(QPainter& painter, const TChartFrame& frame, const TGradingCurve& curve,
+               const TChartMetrics& m) {
     for (const TClassBar& bar : curve.Bars) {
         if (bar.Content == 0) {
             continue;
         }
-        const double left = frame.X(frame.Clamp(bar.OpenBelow ? curve.DiameterMin : bar.From));
-        const double right = frame.X(frame.Clamp(bar.OpenAbove ? curve.DiameterMax : bar.To));
+        const double left = frame.X(frame.ClampX(bar.OpenBelow ? curve.DiameterMin : bar.From));
+        const double right = frame.X(frame.ClampX(bar.OpenAbove ? curve.DiameterMax : bar.To));
         const double base = frame.Y(0);
         const double top = frame.Y(bar.Content);
         painter.fillRect(
             QRectF(QPointF(left, std::min(base, top)), QPointF(right, std::max(base, top))),
             BarFill);
-        painter.setPen(PlotPen(BarEdge, m.Thin * 1.5));
+        painter.setPen(ChartPen(BarEdge, m.Thin * 1.5));
         painter.drawLine(QPointF(left, top), QPointF(right, top));
         if (!bar.OpenBelow) {
             painter.drawLine(QPointF(left, base), QPointF(left, top));
@@ -108,21 +109,31 @@ void PaintBars(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& 
     }
 }
 
+// The middle of the part beyond 10 mm, by the engine's points (those the curve is drawn
+// through depend on the device), where its label stands.
+QPointF ExtrapolationMiddle(const TChartFrame& frame, const TGradingCurve& curve) {
+    const auto first = std::find_if(curve.Curve.begin(), curve.Curve.end(),
+                                    [](const TCurvePoint& point) { return point.Extrapolated; });
+    const auto from = first == curve.Curve.begin() ? first : first - 1;  // from the joint
+    const TCurvePoint& middle = *(from + (curve.Curve.end() - from) / 2);
+    return frame.At(middle.Diameter, middle.Percent);
+}
+
 // The curve as two polylines: measured (solid) and beyond 10 mm (dashed), with its label.
-void PaintCurve(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
-                const TPlotMetrics& m) {
-    const auto [measured, extrapolated] = CurvePolylines(frame, curve);
+void PaintCurve(QPainter& painter, const TChartFrame& frame, const TGradingCurve& curve,
+                const TChartMetrics& m) {
+    const auto [measured, extrapolated] = CurvePolylines(frame, curve, m.Resolved);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(PlotPen(CurveColour, m.Line));
+    painter.setPen(ChartPen(CurveColour, m.Line));
     painter.drawPolyline(measured);
     if (extrapolated.size() > 1) {
-        painter.setPen(PlotPen(CurveColour, m.Line, Qt::DashLine));
+        painter.setPen(ChartPen(CurveColour, m.Line, Qt::DashLine));
         painter.drawPolyline(extrapolated);
-        const QPointF middle = extrapolated[extrapolated.size() / 2];
+        const QPointF middle = ExtrapolationMiddle(frame, curve);
         painter.drawText(QPointF(middle.x() + m.Em * 0.3, middle.y() - m.Em * 0.4),
                          QStringLiteral("экстраполяция"));
     }
-    painter.setPen(PlotPen(CurveColour, m.Thin * 2));
+    painter.setPen(ChartPen(CurveColour, m.Thin * 2));
     painter.setBrush(QBrush(CurveColour));
     for (const TCurvePoint& point : curve.ClassBounds) {
         painter.drawEllipse(frame.At(point.Diameter, point.Percent), m.Symbol / 4, m.Symbol / 4);
@@ -130,7 +141,7 @@ void PaintCurve(QPainter& painter, const TPlotFrame& frame, const TGradingCurve&
 }
 
 // The curve's line on the device, measured and extrapolated parts together.
-QPolygonF CurveLine(const TPlotFrame& frame, const TGradingCurve& curve) {
+QPolygonF CurveLine(const TChartFrame& frame, const TGradingCurve& curve) {
     QPolygonF line;
     for (const TCurvePoint& point : curve.Curve) {
         line << frame.At(point.Diameter, point.Percent);
@@ -140,7 +151,7 @@ QPolygonF CurveLine(const TPlotFrame& frame, const TGradingCurve& curve) {
 
 // A marker's dashed drop lines: down to the x axis and, for the effective diameters, left
 // to the y axis.
-QPolygonF DropLines(const TPlotFrame& frame, const TCurveMarker& marker) {
+QPolygonF DropLines(const TChartFrame& frame, const TCurveMarker& marker) {
     const QPointF at = frame.At(marker.Diameter, marker.Percent);
     QPolygonF drop{QPointF(at.x(), frame.Axes().bottom()), at};
     if (marker.Kind != CurveMarkerKind::Inverse && marker.Kind != CurveMarkerKind::MaxCarried) {
@@ -154,8 +165,8 @@ QRectF Around(QPointF at, double across) {
 }
 
 // What a marker's name must not cover: the class-bound points and every drawn marker's symbol.
-std::vector<QRectF> PointsOf(const TPlotFrame& frame, const TGradingCurve& curve,
-                             const TPlotMetrics& m) {
+std::vector<QRectF> PointsOf(const TChartFrame& frame, const TGradingCurve& curve,
+                             const TChartMetrics& m) {
     std::vector<QRectF> points;
     for (const TCurvePoint& point : curve.ClassBounds) {
         points.push_back(Around(frame.At(point.Diameter, point.Percent), m.Symbol * 0.6));
@@ -168,8 +179,8 @@ std::vector<QRectF> PointsOf(const TPlotFrame& frame, const TGradingCurve& curve
     return points;
 }
 
-void PaintMarkers(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
-                  const TPlotMetrics& m) {
+void PaintMarkers(QPainter& painter, const TChartFrame& frame, const TGradingCurve& curve,
+                  const TChartMetrics& m) {
     const QFontMetricsF metrics(painter.font(), painter.device());
     std::vector<TLabelToPlace> labels;
     std::vector<const TCurveMarker*> named;
@@ -179,7 +190,7 @@ void PaintMarkers(QPainter& painter, const TPlotFrame& frame, const TGradingCurv
             continue;
         }
         const QPointF at = frame.At(marker.Diameter, marker.Percent);
-        painter.setPen(PlotPen(MarkerColour(marker.Kind), m.Thin * 1.5, Qt::DashLine));
+        painter.setPen(ChartPen(MarkerColour(marker.Kind), m.Thin * 1.5, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         lines.push_back(DropLines(frame, marker));
         painter.drawPolyline(lines.back());
@@ -190,7 +201,7 @@ void PaintMarkers(QPainter& painter, const TPlotFrame& frame, const TGradingCurv
     const std::vector<QRectF> places =
         PlaceLabels(labels, PointsOf(frame, curve, m), lines, frame.Axes(), m.Symbol * 0.8);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        painter.setPen(PlotPen(MarkerColour(named[i]->Kind), m.Thin));
+        painter.setPen(ChartPen(MarkerColour(named[i]->Kind), m.Thin));
         painter.drawText(places[i], Qt::AlignLeft | Qt::AlignVCenter, MarkerName(named[i]->Kind));
     }
 }
@@ -200,14 +211,6 @@ void PaintMarkers(QPainter& painter, const TPlotFrame& frame, const TGradingCurv
 TGradingCurvePlot::TGradingCurvePlot(TGradingCurve curve, const TNumberFormat& numbers,
                                      std::optional<double> inverseVelocity)
     : curve_(std::move(curve)), numbers_(numbers), inverseVelocity_(inverseVelocity) {}
-
-QString TGradingCurvePlot::XAxisTitle() {
-    return PlotXAxisTitle();
-}
-
-QString TGradingCurvePlot::YAxisTitle() {
-    return PlotYAxisTitle();
-}
 
 QString TGradingCurvePlot::MarkerText(const TCurveMarker& marker) const {
     const auto five = [this](double value) { return numbers_.Fixed(value, 0, 5); };
@@ -248,29 +251,30 @@ QStringList TGradingCurvePlot::Legend() const {
 void TGradingCurvePlot::Paint(QPainter& painter, const QRectF& area) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const TPlotMetrics m = PlotMetricsOf(painter);
+    const TChartMetrics m = ChartMetricsOf(painter);
     const QStringList legend = Legend();
     const double legendHeight = (legend.size() + 0.5) * m.Em * 1.25;
-    const QRectF axes = AxesInside(area, legendHeight, m);
+    const QRectF axes = AxesInside(area, CurveAxesRoom, legendHeight, m);
     if (axes.width() > m.Em && axes.height() > m.Em) {
-        const TPlotFrame frame(AxesOf(curve_), axes);
-        PaintPlotGrid(painter, frame, m);
+        const TChartFrame frame = CurveFrame(AxesOf(curve_), axes);
+        PaintChartGrid(painter, frame, m);
         painter.save();
         painter.setClipRect(axes);
         PaintBars(painter, frame, curve_, m);
         PaintCurve(painter, frame, curve_, m);
         PaintMarkers(painter, frame, curve_, m);
         painter.restore();
-        PaintPlotAxes(painter, frame, numbers_, m);
+        PaintChartAxes(painter, frame, numbers_, CurveAxesRoom, m);
     }
-    double baseline = area.bottom() - legendHeight + m.Em * 1.1;
-    for (int i = 0; i < legend.size(); ++i, baseline += m.Em * 1.25) {
+    std::vector<TLegendLine> lines;
+    for (int i = 0; i < legend.size(); ++i) {
         const TCurveMarker& marker = curve_.Markers[static_cast<std::size_t>(i)];
-        PaintSymbol(painter, marker.Kind, QPointF(area.left() + m.Em, baseline - m.Em * 0.3),
-                    m.Symbol, marker.Extrapolated, m.Thin * 2);
-        painter.setPen(PlotPen(CurveColour, m.Thin));
-        painter.drawText(QPointF(area.left() + m.Em * 2, baseline), legend[i]);
+        const auto key = [&marker, &m](QPainter& p, QPointF at) {
+            PaintSymbol(p, marker.Kind, at, m.Symbol, marker.Extrapolated, m.Thin * 2);
+        };
+        lines.push_back({key, legend[i]});
     }
+    PaintLegendLines(painter, area.left(), area.bottom() - legendHeight + m.Em * 1.1, lines, m);
     painter.restore();
 }
 

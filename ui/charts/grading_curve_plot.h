@@ -40,9 +40,6 @@ public:
     // Paints the whole figure into `area` of the painter's device, in the painter's font.
     void Paint(QPainter& painter, const QRectF& area) const;
 
-    static QString XAxisTitle();
-    static QString YAxisTitle();
-
 private:
     QString MarkerText(const TCurveMarker& marker) const;
 

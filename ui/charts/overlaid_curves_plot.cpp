@@ -8,6 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ui/charts/chart_axes.h"
+
 namespace peskomer {
 
 namespace {
@@ -33,7 +35,7 @@ const std::array<TCurveStyle, MaxOverlaidCurves> Styles{{
 // A point of the curve centred on `at`, `size` across.
 void PaintPoint(QPainter& painter, const TCurveStyle& style, QPointF at, double size,
                 double lineWidth) {
-    painter.setPen(PlotPen(Ink, lineWidth));
+    painter.setPen(ChartPen(Ink, lineWidth));
     painter.setBrush(style.Filled ? QBrush(Ink) : QBrush(Qt::white));
     const double r = size / 2;
     const double x = at.x();
@@ -68,20 +70,20 @@ void PaintPoint(QPainter& painter, const TCurveStyle& style, QPointF at, double 
     }
 }
 
-void PaintStroke(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
-                 const TCurveMarker& marker, const TPlotMetrics& m) {
-    painter.setPen(PlotPen(Ink, m.Thin * 2.5));
+void PaintStroke(QPainter& painter, const TChartFrame& frame, const TGradingCurve& curve,
+                 const TCurveMarker& marker, const TChartMetrics& m) {
+    painter.setPen(ChartPen(Ink, m.Thin * 2.5));
     painter.drawLine(StrokeAcross(frame, curve, marker, m.Em * 1.1));
 }
 
-void PaintOneCurve(QPainter& painter, const TPlotFrame& frame, const TGradingCurve& curve,
-                   const TCurveStyle& style, const TPlotMetrics& m) {
-    const auto [measured, extrapolated] = CurvePolylines(frame, curve);
+void PaintOneCurve(QPainter& painter, const TChartFrame& frame, const TGradingCurve& curve,
+                   const TCurveStyle& style, const TChartMetrics& m) {
+    const auto [measured, extrapolated] = CurvePolylines(frame, curve, m.Resolved);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(PlotPen(Ink, m.Line * 0.8, style.Line));
+    painter.setPen(ChartPen(Ink, m.Line * 0.8, style.Line));
     painter.drawPolyline(measured);
     if (extrapolated.size() > 1) {
-        painter.setPen(PlotPen(Ink, m.Line * 0.8, Qt::DashLine));
+        painter.setPen(ChartPen(Ink, m.Line * 0.8, Qt::DashLine));
         painter.drawPolyline(extrapolated);
     }
     for (const TCurveMarker& marker : curve.Markers) {
@@ -108,7 +110,7 @@ constexpr double LegendLine = 1.25;   // a legend line's height, in font heights
 constexpr double SampleLength = 2.6;  // the line drawn before each entry, in font heights
 
 TLegendLayout LayoutLegend(const QStringList& legend, const QFontMetricsF& metrics,
-                           const QRectF& area, const TPlotMetrics& m) {
+                           const QRectF& area, const TChartMetrics& m) {
     double widest = 0;
     for (const QString& text : legend) {
         widest = std::max(widest, metrics.horizontalAdvance(text));
@@ -123,7 +125,7 @@ TLegendLayout LayoutLegend(const QStringList& legend, const QFontMetricsF& metri
 }
 
 void PaintLegend(QPainter& painter, const QRectF& area, const QStringList& legend,
-                 const TLegendLayout& layout, const TPlotMetrics& m) {
+                 const TLegendLayout& layout, const TChartMetrics& m) {
     const double top = area.bottom() - layout.Height + m.Em * 1.1;
     for (int i = 0; i < legend.size(); ++i) {
         const int column = layout.Rows > 0 ? i / layout.Rows : 0;
@@ -132,14 +134,14 @@ void PaintLegend(QPainter& painter, const QRectF& area, const QStringList& legen
         const double baseline = top + row * m.Em * LegendLine;
         const double middle = baseline - m.Em * 0.3;
         const TCurveStyle style = CurveStyle(static_cast<std::size_t>(i));
-        painter.setPen(PlotPen(Ink, m.Line * 0.8, style.Line));
+        painter.setPen(ChartPen(Ink, m.Line * 0.8, style.Line));
         painter.drawLine(QPointF(left, middle), QPointF(left + m.Em * SampleLength, middle));
         PaintPoint(painter, style, QPointF(left + m.Em * SampleLength / 2, middle), m.Symbol * 0.8,
                    m.Thin * 1.5);
-        painter.setPen(PlotPen(Ink, m.Thin));
+        painter.setPen(ChartPen(Ink, m.Thin));
         painter.drawText(QPointF(left + m.Em * (SampleLength + 0.6), baseline), legend[i]);
     }
-    painter.setPen(PlotPen(Ink, m.Thin));
+    painter.setPen(ChartPen(Ink, m.Thin));
     painter.drawText(QPointF(area.left() + m.Em * 0.5, top + layout.Rows * m.Em * LegendLine),
                      TOverlaidCurvesPlot::LegendNote());
 }
@@ -170,8 +172,8 @@ QString CurveLegend(const TSampleIdentity& identity) {
     return sample + QStringLiteral(" — ") + where;
 }
 
-QLineF StrokeAcross(const TPlotFrame& frame, const TGradingCurve& curve, const TCurveMarker& marker,
-                    double length) {
+QLineF StrokeAcross(const TChartFrame& frame, const TGradingCurve& curve,
+                    const TCurveMarker& marker, double length) {
     const QPointF at = frame.At(marker.Diameter, marker.Percent);
     QPointF along(1, 0);
     for (std::size_t i = 1; i < curve.Curve.size(); ++i) {
@@ -211,30 +213,30 @@ QString TOverlaidCurvesPlot::LegendNote() {
         "крупнее 10 мм (экстраполяция).");
 }
 
-TPlotFrame TOverlaidCurvesPlot::FrameIn(const QPainter& painter, const QRectF& area) const {
-    const TPlotMetrics m = PlotMetricsOf(painter);
+TChartFrame TOverlaidCurvesPlot::FrameIn(const QPainter& painter, const QRectF& area) const {
+    const TChartMetrics m = ChartMetricsOf(painter);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const TLegendLayout legend = LayoutLegend(legend_, metrics, area, m);
-    return TPlotFrame(axes_, AxesInside(area, legend.Height, m));
+    return CurveFrame(axes_, AxesInside(area, CurveAxesRoom, legend.Height, m));
 }
 
 void TOverlaidCurvesPlot::Paint(QPainter& painter, const QRectF& area) const {
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    const TPlotMetrics m = PlotMetricsOf(painter);
+    const TChartMetrics m = ChartMetricsOf(painter);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const TLegendLayout legend = LayoutLegend(legend_, metrics, area, m);
-    const TPlotFrame frame(axes_, AxesInside(area, legend.Height, m));
+    const TChartFrame frame = CurveFrame(axes_, AxesInside(area, CurveAxesRoom, legend.Height, m));
     if (frame.Axes().width() > m.Em && frame.Axes().height() > m.Em) {
-        PaintPlotGrid(painter, frame, m);
+        PaintChartGrid(painter, frame, m);
         painter.save();
         painter.setClipRect(frame.Axes(), Qt::IntersectClip);
         for (std::size_t i = 0; i < curves_.size(); ++i) {
             PaintOneCurve(painter, frame, curves_[i], CurveStyle(i), m);
         }
         painter.restore();
-        PaintPlotAxes(painter, frame, numbers_, m);
+        PaintChartAxes(painter, frame, numbers_, CurveAxesRoom, m);
     }
     PaintLegend(painter, area, legend_, legend, m);
     painter.restore();

@@ -27,7 +27,7 @@
 #include "engine/grading_curve.h"
 #include "engine/soil_model.h"
 #include "ui/base/number_format.h"
-#include "ui/charts/plot_axes.h"
+#include "ui/charts/curve_frame.h"
 #include "ui/model/sample_identity.h"
 
 class QPainter;
@@ -70,8 +70,8 @@ TCurveStyle CurveStyle(std::size_t index);
 
 // The stroke across `curve` at a marked diameter (d10, d60): `length` long, centred on the
 // marker, square to the curve's direction there on the device.
-QLineF StrokeAcross(const TPlotFrame& frame, const TGradingCurve& curve, const TCurveMarker& marker,
-                    double length);
+QLineF StrokeAcross(const TChartFrame& frame, const TGradingCurve& curve,
+                    const TCurveMarker& marker, double length);
 
 class TOverlaidCurvesPlot {
 public:
@@ -88,7 +88,7 @@ public:
     // outside `area`.
     void Paint(QPainter& painter, const QRectF& area) const;
     // The axes Paint draws the curves on, for `area` in the painter's font.
-    TPlotFrame FrameIn(const QPainter& painter, const QRectF& area) const;
+    TChartFrame FrameIn(const QPainter& painter, const QRectF& area) const;
 
     // The line under the legend that tells what the strokes and the dashes are.
     static QString LegendNote();

@@ -140,7 +140,8 @@ TChartFrame TShapeCurveChart::FrameIn(const QPainter& painter, const QRectF& are
     TChartAxis y{0, top, false, TicksEvery(0, top, 10), QStringLiteral("H = P(4D) − P(D), %")};
     const TChartMetrics m = ChartMetricsOf(painter);
     return TChartFrame(std::move(x), std::move(y),
-                       ChartAxesInside(area, static_cast<int>(Legend().size()), m));
+                       AxesInside(area, CriteriaAxesRoom,
+                                  ChartLegendHeight(static_cast<int>(Legend().size()), m), m));
 }
 
 void TShapeCurveChart::Paint(QPainter& painter, const QRectF& area) const {
@@ -164,7 +165,7 @@ void TShapeCurveChart::Paint(QPainter& painter, const QRectF& area) const {
             PaintNote(painter, frame, QStringLiteral("Кривая H–F не определяется"));
         }
         painter.restore();
-        PaintChartAxes(painter, frame, numbers_, m);
+        PaintChartAxes(painter, frame, numbers_, CriteriaAxesRoom, m);
     }
     const QStringList legend = Legend();
     PaintChartLegend(painter, area,

@@ -28,7 +28,7 @@
 
 #include "engine/internal_stability.h"
 #include "ui/base/number_format.h"
-#include "ui/charts/chart_frame.h"
+#include "ui/charts/chart_axes.h"
 
 class QPainter;
 

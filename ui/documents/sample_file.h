@@ -6,40 +6,46 @@
 //      "mode": "percent" | "cumulative", "cells": [11 strings, classes 1..11],
 //      "fields": {"Porosity": "0,42", "FlowAngle": "90", ..., "WaterTemperature": "6,5"},
 //      "identity": {"borehole": "Скв. 1", "depth": "2,0", "sampleId": "П-17"},
+//      "viscosityFromTemperature": true,
 //      "report": {"Object": …, "PerformedBy": …, "CheckedBy": …, "Date": "2024-05-17"}}
 // It holds the texts exactly as they stood in the window, an empty field as "", typed with
 // the decimal separator it names; "identity" is the sample's (always written), "report" holds
-// the session's header lines and is there only when they were filled in. A file written
+// the session's header lines and is there only when they were filled in.
+// "viscosityFromTemperature" is there, true, when the viscosity's text is the one a run worked
+// out from the temperature beside it (TSampleTexts::ViscosityFromTemperature); a program that
+// does not know the key reads the text as typed and gets the same figures. A file written
 // before "identity" kept the sample in "report"'s "Sample" line: it is read as the identity's
 // sample number; a file with neither has an empty identity. Opening under another separator swaps
 // the file's separator and the locale's in every text, so "0,42" saved under a comma locale opens
 // as "0.42" under a point one.
 //
 // Reading refuses only what is structurally wrong, with a message in Russian that names the
-// fault: not JSON, another "format", a "version" other than 1, a missing "format", "version",
-// "mode", "cells" or "fields", a value of the wrong JSON type, not eleven cells, an unknown
-// mode, an empty separator, a report date that is not a date, a text longer than a field of
-// the window holds (SampleTextLimit characters), naming the text. Keys it does not know are
-// skipped; a field missing from "fields" is read as empty, a file without "decimalSeparator"
-// as typed with the locale's separator. Whether the texts are numbers is not its business:
-// "Вычислить" judges them as it judges typed text.
+// fault: not JSON, a key that an object holds twice (JSON readers keep one of the two without
+// a word), another "format", a "version" other than 1, a missing "format", "version", "mode",
+// "cells" or "fields", a value of the wrong JSON type, not eleven cells, an unknown mode, a
+// separator that cannot part a number's digits (document_json.h), a report date that is not a
+// date, a text longer than a field of the window holds (SampleTextLimit characters), naming
+// the text, and a file larger than SampleFileLimitMiB. Keys it does not know are skipped; a
+// field missing from "fields" is read as empty, a file without "decimalSeparator" as typed
+// with the locale's separator. Whether the texts are numbers is not its business: "Вычислить"
+// judges them as it judges typed text.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
-#include <array>
 #include <optional>
 
+#include "ui/documents/document_json.h"
 #include "ui/model/report_header.h"
 #include "ui/model/sample_texts.h"
 
 namespace peskomer {
 
-// The keys of "fields" are the parameters' names, in TParameter's order.
 inline constexpr char SampleFileSuffix[] = ".peskomer";
 
-// The most characters a field of the window holds (a line editor's maxLength).
-inline constexpr int SampleTextLimit = 32767;
+// The largest sample file read, in MiB: one with every text as long as a field holds, each
+// character written as a \u escape, is under 5 MiB.
+inline constexpr int SampleFileLimitMiB = 16;
 
 // A sample read from bytes or from a file: the texts and the session's header lines when the
 // file has them, or why there are none.
@@ -60,10 +66,6 @@ TSampleReading FromJson(const QByteArray& bytes, const QString& separator);
 // other's place in every cell and field; texts that name no separator are taken as typed
 // with `separator`.
 TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator);
-
-// Whether `header` holds anything the user gave: a session line filled in or a date other
-// than today.
-bool HeaderFilledIn(const TReportHeader& header);
 
 // Reads `path` and gives its texts with `separator`. A fault reads "Не удалось открыть пробу
 // «path»: <reason>", the reason being the system's or FromJson's.

@@ -1,185 +1,93 @@
 #include "ui/documents/survey_file.h"
-#include "ui/base/file_writing.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
-#include "ui/documents/sample_json.h"
+#include "ui/base/file_reading.h"
+#include "ui/base/file_writing.h"
 
 namespace peskomer {
 
 namespace {
 
 constexpr char FormatName[] = "peskomer-survey";
-constexpr int FormatVersion = 1;
-
-QString Latin(const char* text) {
-    return QString::fromLatin1(text);
-}
-
-// The identity's texts under their keys in "identity".
-struct TIdentityKey {
-    const char* Key;
-    QString TSampleIdentity::*Text;
-};
-const TIdentityKey IdentityKeys[] = {{"borehole", &TSampleIdentity::Borehole},
-                                     {"depth", &TSampleIdentity::Depth},
-                                     {"sampleId", &TSampleIdentity::SampleId}};
 
 TSurveyReading Refused(const QString& fault) {
     return {std::nullopt, fault};
 }
 
-QString Look(const QJsonObject& object, const QString& key, const QString& path,
-             QJsonValue::Type type, TJsonNeed need, QJsonValue& value) {
-    return LookJson(object, key, path, type, need, value);
+// A fault inside the sample at `index` (from 0), which the message counts from 1.
+QString InSample(qsizetype index, const QString& fault) {
+    return QStringLiteral("проба %1: ").arg(index + 1) + fault;
 }
 
-QString ReadHead(const QJsonObject& root, TSurveyTexts& survey) {
-    QJsonValue value;
-    if (QString fault = Look(root, Latin("format"), Latin("format"), QJsonValue::String,
-                             TJsonNeed::Required, value);
-        !fault.isEmpty()) {
-        return fault;
+// A key repeated inside a sample is named as the sample's other faults are.
+QString RepeatedInSurvey(const TJsonPath& path) {
+    if (path.size() > 2 && path[0].Key == QLatin1String("samples") && path[1].Index >= 0) {
+        return InSample(path[1].Index, RepeatedKeyFault(TJsonPath(path.begin() + 2, path.end())));
     }
-    if (value.toString() != Latin(FormatName)) {
-        return QStringLiteral("неизвестный формат ") + QuotedText(value.toString());
-    }
-    if (QString fault = Look(root, Latin("version"), Latin("version"), QJsonValue::Double,
-                             TJsonNeed::Required, value);
-        !fault.isEmpty()) {
-        return fault;
-    }
-    if (value.toDouble() != FormatVersion) {
-        return QStringLiteral("неизвестная версия ") + QString::number(value.toDouble());
-    }
-    if (QString fault = Look(root, Latin("decimalSeparator"), Latin("decimalSeparator"),
-                             QJsonValue::String, TJsonNeed::Optional, value);
-        !fault.isEmpty()) {
-        return fault;
-    }
-    if (value.isString()) {
-        if (value.toString().isEmpty()) {
-            return QStringLiteral("пустое поле «decimalSeparator»");
-        }
-        survey.DecimalSeparator = value.toString();
-    }
-    if (QString fault = Look(root, Latin("report"), Latin("report"), QJsonValue::Object,
-                             TJsonNeed::Optional, value);
-        !fault.isEmpty()) {
-        return fault;
-    }
-    if (value.isObject()) {
-        survey.Report = TReportHeader{};
-        return ReadReportHeader(value.toObject(), *survey.Report);
-    }
-    return {};
-}
-
-QString ReadIdentity(const QJsonObject& sample, TSampleIdentity& identity) {
-    QJsonValue value;
-    if (QString fault = Look(sample, Latin("identity"), Latin("identity"), QJsonValue::Object,
-                             TJsonNeed::Optional, value);
-        !fault.isEmpty() || !value.isObject()) {
-        return fault;
-    }
-    const QJsonObject object = value.toObject();
-    for (const TIdentityKey& key : IdentityKeys) {
-        if (QString fault =
-                Look(object, Latin(key.Key), QStringLiteral("identity.") + Latin(key.Key),
-                     QJsonValue::String, TJsonNeed::Optional, value);
-            !fault.isEmpty()) {
-            return fault;
-        }
-        identity.*key.Text = value.toString();
-    }
-    return {};
-}
-
-QString ReadSample(const QJsonValue& value, const QString& separator, TSampleTexts& texts) {
-    if (!value.isObject()) {
-        return QStringLiteral("должна быть объектом");
-    }
-    const QJsonObject sample = value.toObject();
-    texts.DecimalSeparator = separator;
-    if (QString fault = ReadIdentity(sample, texts.Identity); !fault.isEmpty()) {
-        return fault;
-    }
-    return ReadSampleBody(sample, texts);
+    return RepeatedKeyFault(path);
 }
 
 QString ReadSamples(const QJsonObject& root, TSurveyTexts& survey) {
     QJsonValue value;
-    if (QString fault = Look(root, Latin("samples"), Latin("samples"), QJsonValue::Array,
-                             TJsonNeed::Required, value);
+    if (QString fault = Look(root, "samples", QJsonValue::Array, TNeed::Required, value);
         !fault.isEmpty()) {
         return fault;
     }
     const QJsonArray samples = value.toArray();
     survey.Samples.reserve(static_cast<std::size_t>(samples.size()));
     for (qsizetype i = 0; i < samples.size(); ++i) {
+        if (!samples[i].isObject()) {
+            return InSample(i, QStringLiteral("должна быть объектом"));
+        }
         TSampleTexts texts;
-        if (QString fault = ReadSample(samples[i], survey.DecimalSeparator, texts);
-            !fault.isEmpty()) {
-            return QStringLiteral("проба %1: ").arg(i + 1) + fault;
+        texts.DecimalSeparator = survey.DecimalSeparator;
+        if (QString fault = ReadSampleBody(samples[i].toObject(), texts); !fault.isEmpty()) {
+            return InSample(i, fault);
         }
         survey.Samples.push_back(std::move(texts));
     }
     return {};
 }
 
-QJsonObject SampleJson(const TSampleTexts& texts) {
-    QJsonObject identity;
-    for (const TIdentityKey& key : IdentityKeys) {
-        identity.insert(Latin(key.Key), texts.Identity.*key.Text);
-    }
-    QJsonObject sample;
-    sample.insert(Latin("identity"), identity);
-    WriteSampleBody(texts, sample);
-    return sample;
-}
-
 }  // namespace
 
 QByteArray SurveyToJson(const TSurveyTexts& survey) {
-    QJsonObject root;
-    root.insert(Latin("format"), Latin(FormatName));
-    root.insert(Latin("version"), FormatVersion);
-    root.insert(Latin("decimalSeparator"), survey.DecimalSeparator);
+    QJsonObject root = EnvelopeJson(FormatName, survey.DecimalSeparator);
     if (survey.Report) {
-        root.insert(Latin("report"), ReportHeaderJson(*survey.Report));
+        WriteReport(*survey.Report, root);
     }
     QJsonArray samples;
     for (const TSampleTexts& texts : survey.Samples) {
-        samples.append(SampleJson(WithSeparator(texts, survey.DecimalSeparator)));
+        QJsonObject sample;
+        WriteSampleBody(WithSeparator(texts, survey.DecimalSeparator), sample);
+        samples.append(sample);
     }
-    root.insert(Latin("samples"), samples);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    root.insert(QStringLiteral("samples"), samples);
+    return DocumentBytes(root);
 }
 
 TSurveyReading SurveyFromJson(const QByteArray& bytes, const QString& separator) {
-    QJsonObject root;
-    if (QString fault = ParseJsonObject(bytes, root); !fault.isEmpty()) {
+    TEnvelope envelope;
+    if (QString fault = ReadEnvelope(bytes, FormatName, separator, envelope, RepeatedInSurvey);
+        !fault.isEmpty()) {
         return Refused(fault);
     }
     TSurveyTexts survey;
-    survey.DecimalSeparator = separator;
-    if (QString fault = ReadHead(root, survey); !fault.isEmpty()) {
+    survey.DecimalSeparator = envelope.DecimalSeparator;
+    if (QString fault = ReadReport(envelope.Object, survey.Report); !fault.isEmpty()) {
         return Refused(fault);
     }
-    if (QString fault = ReadSamples(root, survey); !fault.isEmpty()) {
+    if (QString fault = ReadSamples(envelope.Object, survey); !fault.isEmpty()) {
         return Refused(fault);
     }
     return {std::move(survey), {}};
 }
 
 TSurveyReading ReadSurveyFile(const QString& path, const QString& separator) {
-    const QString failed =
-        QStringLiteral("Не удалось открыть журнал проб %1: ").arg(QuotedText(path));
+    const QString failed = QStringLiteral("Не удалось открыть журнал проб %1: ").arg(Quoted(path));
     QByteArray bytes;
-    if (QString fault = ReadFileBytes(path, bytes); !fault.isEmpty()) {
+    if (QString fault = ReadWholeFile(path, SurveyFileLimitMiB, bytes); !fault.isEmpty()) {
         return Refused(failed + fault);
     }
     TSurveyReading reading = SurveyFromJson(bytes, separator);
@@ -194,7 +102,6 @@ TSurveyReading ReadSurveyFile(const QString& path, const QString& separator) {
 }
 
 QString WriteSurveyFile(const QString& path, const TSurveyTexts& survey) {
-    // The writer's text names the file and the system's reason.
     const QString fault = WriteWholeFile(path, SurveyToJson(survey));
     return fault.isEmpty() ? fault : QStringLiteral("Не удалось сохранить журнал проб: ") + fault;
 }

@@ -5,12 +5,11 @@
 //      "report": {"Object": …, "PerformedBy": …, "CheckedBy": …, "Date": "2024-05-17"},
 //      "samples": [{"identity": {"borehole": …, "depth": …, "sampleId": …},
 //                   "mode": "percent", "cells": [11 strings], "fields": {"Porosity": …, …}}]}
-// Each sample holds its texts as they stood in the register, with the keys and refusals of
-// the sample file (ui/sample_file/sample_file.h); a fault inside a sample refuses the whole
-// file and names the sample by its number from 1 ("проба 3: нет поля «cells»"). Opening under
-// another separator swaps the file's and the locale's in every cell and field; the identity is
-// text and stays as typed. "report" is there when
-// the header lines were filled in. The file is written through the one atomic writer.
+// The envelope, "report" and each sample's keys are the sample file's, read by the same pieces
+// (document_json.h) with the same refusals; a fault inside a sample refuses the whole file and
+// names the sample by its number from 1 ("проба 3: нет поля «cells»"). Opening under another
+// separator swaps the file's and the locale's in every cell and field; the identity is text
+// and stays as typed. "report" is there when the header lines were filled in.
 #pragma once
 
 #include <QByteArray>
@@ -24,6 +23,8 @@
 namespace peskomer {
 
 inline constexpr char SurveyFileSuffix[] = ".peskomer-survey";
+// The largest survey file read, in MiB: hundreds of thousands of samples.
+inline constexpr int SurveyFileLimitMiB = 256;
 
 struct TSurveyTexts {
     std::vector<TSampleTexts> Samples;    // each with its identity, mode, cells and fields

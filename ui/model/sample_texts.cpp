@@ -18,4 +18,12 @@ TParameter ParameterFor(double TSoilSample::*member) {
     return TParameter::Porosity;
 }
 
+TSampleTexts AsTableRow(TSampleTexts texts) {
+    if (texts.ViscosityFromTemperature) {
+        texts.Field(TParameter::Viscosity).clear();
+        texts.ViscosityFromTemperature = false;
+    }
+    return texts;
+}
+
 }  // namespace peskomer

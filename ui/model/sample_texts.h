@@ -43,6 +43,9 @@ struct TSampleTexts {
     std::array<QString, ParameterCount> Fields;  // in TParameter's order
     QString DecimalSeparator;                    // the one the texts were typed with
     TSampleIdentity Identity;                    // which sample this is
+    // The viscosity's text is the one a run worked out from the temperature's text beside it
+    // (not typed by the user): a table row leaves it empty and computes it again.
+    bool ViscosityFromTemperature = false;
 
     // Class k, 1 (finest) to 11.
     QString& Cell(int k) { return Cells[static_cast<std::size_t>(k - 1)]; }
@@ -56,5 +59,9 @@ struct TSampleTexts {
         return Mode == other.Mode && Cells == other.Cells && Fields == other.Fields;
     }
 };
+
+// `texts` as a table row holds them: a viscosity worked out from the temperature is left
+// empty, so that the row works it out again and says so.
+TSampleTexts AsTableRow(TSampleTexts texts);
 
 }  // namespace peskomer

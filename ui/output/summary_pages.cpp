@@ -44,9 +44,15 @@ QStringList HeadingTokens(const QString& heading) {
 
 TSummaryTablePages::TSummaryTablePages(const TSummaryTable& table, QPaintDevice& device,
                                        QSizeF body, double firstTop)
-    : table_(table), device_(device), dpi_(device.logicalDpiY()), body_(body) {
+    : table_(table),
+      device_(device),
+      dpi_(device.logicalDpiY()),
+      body_(body),
+      cells_(ReportFont(CellPoints), device),
+      headings_(ReportFont(CellPoints, true), device) {
     MeasureColumns();
     MakeBands();
+    LayOutHeadings();
     MeasureRows();
     Paginate(firstTop);
 }
@@ -58,19 +64,17 @@ double TSummaryTablePages::Mm(double mm) const {
 // Each column as wide as its widest cell (up to its wrap limit) or its widest heading piece,
 // with the padding on both sides.
 void TSummaryTablePages::MeasureColumns() {
-    const QFontMetricsF cell(ReportFont(CellPoints), &device_);
-    const QFontMetricsF heading(ReportFont(CellPoints, true), &device_);
     natural_.assign(table_.Columns.size(), 0);
     for (std::size_t c = 0; c < table_.Columns.size(); ++c) {
         double widest = 0;
         for (const QStringList& row : table_.Rows) {
-            widest = std::max(widest, cell.horizontalAdvance(row[static_cast<qsizetype>(c)]));
+            widest = std::max(widest, cells_.Width(row[static_cast<qsizetype>(c)]));
         }
         if (table_.Columns[c].WrapMm > 0) {
             widest = std::min(widest, Mm(table_.Columns[c].WrapMm));
         }
         for (const QString& token : HeadingTokens(table_.Columns[c].Heading)) {
-            widest = std::max(widest, heading.horizontalAdvance(token));
+            widest = std::max(widest, headings_.Width(token));
         }
         natural_[c] = widest + 2 * Mm(PadXMm);
     }
@@ -128,11 +132,10 @@ void TSummaryTablePages::MakeBands() {
 }
 
 int TSummaryTablePages::Lines(const QString& text, double width, bool wrap) const {
-    const QFont font = ReportFont(CellPoints);
-    if (!wrap || QFontMetricsF(font, &device_).horizontalAdvance(text) <= width) {
+    if (!wrap || cells_.Width(text) <= width) {
         return 1;
     }
-    QTextLayout layout(text, font, &device_);
+    QTextLayout layout(text, cells_.Font(), &device_);
     layout.setTextOption(WrapOption(Qt::AlignLeft));
     layout.beginLayout();
     int lines = 0;
@@ -162,14 +165,13 @@ void TSummaryTablePages::MeasureRows() {
 }
 
 QStringList TSummaryTablePages::HeadingLines(const QString& heading, double width) const {
-    const QFontMetricsF metrics(ReportFont(CellPoints, true), &device_);
     QStringList lines;
     for (const QString& token : HeadingTokens(heading)) {
         const QString joined = lines.isEmpty() ? token
                                : lines.back().endsWith(QLatin1Char('-'))
                                    ? lines.back() + token
                                    : lines.back() + QLatin1Char(' ') + token;
-        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width) {
+        if (!lines.isEmpty() && headings_.Width(joined) <= width) {
             lines.back() = joined;
         } else {
             lines << token;
@@ -178,16 +180,20 @@ QStringList TSummaryTablePages::HeadingLines(const QString& heading, double widt
     return lines;
 }
 
-double TSummaryTablePages::HeadingHeight() const {
-    const double line = QFontMetricsF(ReportFont(CellPoints, true), &device_).height();
+// Each band's headings broken into lines once, and the heading row as tall as the most lines.
+void TSummaryTablePages::LayOutHeadings() {
+    const double line = QFontMetricsF(headings_.Font(), &device_).height();
     qsizetype lines = 1;
     for (const TBand& band : bands_) {
+        std::vector<QString>& texts = headingTexts_.emplace_back();
         for (std::size_t i = 0; i < band.Columns.size(); ++i) {
             const QString& heading = table_.Columns[band.Columns[i]].Heading;
-            lines = std::max(lines, HeadingLines(heading, band.Widths[i] - 2 * Mm(PadXMm)).size());
+            const QStringList broken = HeadingLines(heading, band.Widths[i] - 2 * Mm(PadXMm));
+            lines = std::max(lines, broken.size());
+            texts.push_back(broken.join(QLatin1Char('\n')));
         }
     }
-    return lines * line + 2 * Mm(PadYMm);
+    headingHeight_ = lines * line + 2 * Mm(PadYMm);
 }
 
 // Stretches of rows that fit under the caption and the heading, the first one below
@@ -195,7 +201,7 @@ double TSummaryTablePages::HeadingHeight() const {
 void TSummaryTablePages::Paginate(double firstTop) {
     firstTop_ = firstTop;
     const double above =
-        QFontMetricsF(ReportFont(CaptionPoints), &device_).height() + Mm(PadYMm) + HeadingHeight();
+        QFontMetricsF(ReportFont(CaptionPoints), &device_).height() + Mm(PadYMm) + headingHeight_;
     double y = firstTop + above;
     TStretch stretch;
     for (int r = 0; r < static_cast<int>(rowHeights_.size()); ++r) {
@@ -226,10 +232,23 @@ void TSummaryTablePages::PaintPage(QPainter& painter, int page) const {
     const int band = page % BandCount();
     double y = stretch == 0 ? firstTop_ : 0;
     y = PaintCaption(painter, y, band);
-    y = PaintHeading(painter, y, bands_[band]);
-    for (int r = stretches_[stretch].From; r < stretches_[stretch].To; ++r) {
-        y = PaintRow(painter, y, bands_[band], r);
+    y = PaintHeading(painter, y, band);
+    // The rules of every cell first, then every text, each in a pen of its own.
+    const TStretch& rows = stretches_[stretch];
+    painter.setPen(QPen(RuleColour, Mm(0.15)));
+    painter.setBrush(Qt::NoBrush);
+    double top = y;
+    for (int r = rows.From; r < rows.To; ++r) {
+        top = PaintRules(painter, top, bands_[band], r);
     }
+    painter.setPen(Qt::black);
+    painter.setFont(cells_.Font());
+    TGlyphBatch batch;
+    top = y;
+    for (int r = rows.From; r < rows.To; ++r) {
+        top = PaintCells(painter, batch, top, bands_[band], r);
+    }
+    batch.Draw(painter);
     if (page == tablePages - 1 && pageCount_ == tablePages) {
         PaintLegend(painter, legendTop_);
     }
@@ -248,39 +267,63 @@ double TSummaryTablePages::PaintCaption(QPainter& painter, double y, int band) c
     return y + height + Mm(PadYMm);
 }
 
-double TSummaryTablePages::PaintHeading(QPainter& painter, double y, const TBand& band) const {
-    const double height = HeadingHeight();
-    painter.setFont(ReportFont(CellPoints, true));
+double TSummaryTablePages::PaintHeading(QPainter& painter, double y, int band) const {
+    const double height = headingHeight_;
+    painter.setFont(headings_.Font());
     double x = 0;
-    for (std::size_t i = 0; i < band.Columns.size(); ++i) {
-        const QRectF cell(x, y, band.Widths[i], height);
+    const std::vector<double>& widths = bands_[band].Widths;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const QRectF cell(x, y, widths[i], height);
         painter.fillRect(cell, HeadingFill);
         painter.setPen(QPen(RuleColour, Mm(0.15)));
         painter.drawRect(cell);
         painter.setPen(Qt::black);
-        const QString& heading = table_.Columns[band.Columns[i]].Heading;
-        const double inner = band.Widths[i] - 2 * Mm(PadXMm);
         painter.drawText(cell.adjusted(Mm(PadXMm), 0, -Mm(PadXMm), 0), Qt::AlignCenter,
-                         HeadingLines(heading, inner).join(QLatin1Char('\n')));
-        x += band.Widths[i];
+                         headingTexts_[band][i]);
+        x += widths[i];
     }
     return y + height;
 }
 
-double TSummaryTablePages::PaintRow(QPainter& painter, double y, const TBand& band, int row) const {
+double TSummaryTablePages::PaintRules(QPainter& painter, double y, const TBand& band,
+                                      int row) const {
     const double height = rowHeights_[row];
-    painter.setFont(ReportFont(CellPoints));
-    const QPen rule(RuleColour, Mm(0.15));
+    double x = 0;
+    for (const double width : band.Widths) {
+        painter.drawRect(QRectF(x, y, width, height));
+        x += width;
+    }
+    return y + height;
+}
+
+// A cell's text inside its padding, centred upright, at the right for a number: a text of one
+// line from its shaped glyphs, into the page's batch; one that wraps laid out anew, after the
+// batch so far (the page's texts keep the table's order).
+void TSummaryTablePages::PaintCellText(QPainter& painter, TGlyphBatch& batch, const QRectF& inner,
+                                       const QString& text, bool number) const {
+    const TShapedText& shaped = cells_.Of(text);
+    if (shaped.Width > inner.width()) {
+        batch.Draw(painter);
+        painter.drawText(inner, text, WrapOption(number ? Qt::AlignRight : Qt::AlignLeft));
+        return;
+    }
+    const double left = number ? inner.width() - shaped.Width : 0;
+    const double top = (inner.height() - shaped.Height) / 2;
+    batch.Add(shaped, inner.topLeft() + QPointF(left, top));
+}
+
+double TSummaryTablePages::PaintCells(QPainter& painter, TGlyphBatch& batch, double y,
+                                      const TBand& band, int row) const {
+    const double height = rowHeights_[row];
     double x = 0;
     for (std::size_t i = 0; i < band.Columns.size(); ++i) {
         const int c = band.Columns[i];
-        const QRectF cell(x, y, band.Widths[i], height);
-        painter.setPen(rule);
-        painter.drawRect(cell);
-        painter.setPen(Qt::black);
-        const Qt::Alignment align = table_.Columns[c].Number ? Qt::AlignRight : Qt::AlignLeft;
-        painter.drawText(cell.adjusted(Mm(PadXMm), Mm(PadYMm), -Mm(PadXMm), -Mm(PadYMm)),
-                         table_.Rows[row][c], WrapOption(align));
+        const QString& text = table_.Rows[row][c];
+        const QRectF inner = QRectF(x, y, band.Widths[i], height)
+                                 .adjusted(Mm(PadXMm), Mm(PadYMm), -Mm(PadXMm), -Mm(PadYMm));
+        if (!text.isEmpty()) {
+            PaintCellText(painter, batch, inner, text, table_.Columns[c].Number);
+        }
         x += band.Widths[i];
     }
     return y + height;

@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <vector>
 
+#include "ui/output/shaped_texts.h"
 #include "ui/output/summary_table.h"
 
 namespace peskomer {
@@ -45,10 +46,14 @@ private:
     double BandWidth(const std::vector<int>& columns) const;
     int Lines(const QString& text, double width, bool wrap) const;
     QStringList HeadingLines(const QString& heading, double width) const;
-    double HeadingHeight() const;
+    void LayOutHeadings();
     double PaintCaption(QPainter& painter, double y, int band) const;
-    double PaintHeading(QPainter& painter, double y, const TBand& band) const;
-    double PaintRow(QPainter& painter, double y, const TBand& band, int row) const;
+    double PaintHeading(QPainter& painter, double y, int band) const;
+    double PaintRules(QPainter& painter, double y, const TBand& band, int row) const;
+    double PaintCells(QPainter& painter, TGlyphBatch& batch, double y, const TBand& band,
+                      int row) const;
+    void PaintCellText(QPainter& painter, TGlyphBatch& batch, const QRectF& inner,
+                       const QString& text, bool number) const;
     double LegendHeight() const;
     double LegendLineHeight(const QString& text) const;
     void PaintLegend(QPainter& painter, double y) const;
@@ -57,8 +62,12 @@ private:
     QPaintDevice& device_;
     double dpi_;
     QSizeF body_;
+    TShapedTexts cells_;           // the body's font
+    TShapedTexts headings_;        // the headings' bold
     std::vector<double> natural_;  // each column's width before stretching
     std::vector<TBand> bands_;
+    std::vector<std::vector<QString>> headingTexts_;  // a band's headings, their lines joined
+    double headingHeight_ = 0;
     std::vector<double> rowHeights_;
     std::vector<TStretch> stretches_;
     double firstTop_ = 0;

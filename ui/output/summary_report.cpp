@@ -4,10 +4,15 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPdfWriter>
+#include <QThread>
+#include <exception>
+#include <functional>
+#include <latch>
 #include <memory>
 
 #include "ui/charts/overlaid_curves_plot.h"
 #include "ui/model/run_snapshot.h"
+#include "ui/output/pdf_join.h"
 #include "ui/output/report_page.h"
 #include "ui/output/report_painter.h"
 #include "ui/output/report_pdf.h"
@@ -70,7 +75,15 @@ std::unique_ptr<TSampleReport> SampleReport(const TSummaryRow& row, const TRepor
     return report;
 }
 
-// What the sections of the file share: the report's data and the writer they lay out on.
+// What the sections of the file share.
+struct TSummaryData {
+    const TReportHeader& Header;
+    const std::vector<TSummaryRow>& Rows;
+    const TNumberFormat& Numbers;
+    QDateTime When;
+};
+
+// The report's data and the writer a section lays out and paints on, one of its own.
 struct TSummaryContext {
     const TReportHeader& Header;
     const std::vector<TSummaryRow>& Rows;
@@ -80,7 +93,7 @@ struct TSummaryContext {
 };
 
 // A run of pages of the file, laid out on a page of its own kind when made; Paint starts each
-// page on that kind (a new page but for the file's first) and numbers its pages from `first`
+// page on that kind (a new page but for its writer's first) and numbers its pages from `first`
 // of `count`.
 class TSection {
 public:
@@ -90,8 +103,8 @@ public:
     virtual void Paint(QPainter& painter, int first, int count) const = 0;
 
 protected:
-    static void StartPage(QPdfWriter& writer, const QPageLayout& layout, int number) {
-        if (number > 1) {
+    static void StartPage(QPdfWriter& writer, const QPageLayout& layout, bool writersFirst) {
+        if (!writersFirst) {
             writer.setPageLayout(layout);
             writer.newPage();
         }
@@ -128,7 +141,7 @@ public:
 
     void Paint(QPainter& painter, int first, int count) const override {
         for (int p = 0; p < pages_->PageCount(); ++p) {
-            StartPage(context_.Writer, Layout(), first + p);
+            StartPage(context_.Writer, Layout(), p == 0);
             if (p == 0) {
                 title_->drawContents(&painter);
             }
@@ -163,11 +176,12 @@ public:
     int PageCount() const override { return pages_; }
 
     void Paint(QPainter& painter, int first, int count) const override {
+        const int start = first;
         for (const TSummaryRow& row : context_.Rows) {
             if (!row.Outcome.Ok) {
                 continue;
             }
-            StartPage(context_.Writer, Layout(), first);
+            StartPage(context_.Writer, Layout(), first == start);
             const auto report = Report(row);
             const TReportPages pages(report->Document, context_.Writer);
             pages.Paint(painter, context_.Writer, first, count);
@@ -212,7 +226,7 @@ public:
         std::size_t shown = 0;
         for (std::size_t g = 0; g < groups_.size(); ++g) {
             const int number = first + static_cast<int>(g);
-            StartPage(writer, Layout(), number);
+            StartPage(writer, Layout(), g == 0);
             painter.setFont(ReportFont(10.5, true));
             painter.setPen(Qt::black);
             const QString title = QStringLiteral("Кривые гранулометрического состава, пробы %1–%2")
@@ -233,53 +247,103 @@ private:
     std::vector<std::vector<TCurveSample>> groups_;
 };
 
+using TSectionMaker = std::function<std::unique_ptr<TSection>(const TSummaryContext&)>;
+
 // The sections in the file's order: the table, the curves of the computed rows, the sample
 // reports when asked for.
-std::vector<std::unique_ptr<TSection>> Sections(const TSummaryContext& context,
-                                                bool withSampleReports) {
-    std::vector<std::unique_ptr<TSection>> sections;
-    sections.push_back(std::make_unique<TTableSection>(context));
-    sections.push_back(std::make_unique<TCurvesSection>(context));
+std::vector<TSectionMaker> SectionMakers(bool withSampleReports) {
+    std::vector<TSectionMaker> makers = {
+        [](const TSummaryContext& c) { return std::make_unique<TTableSection>(c); },
+        [](const TSummaryContext& c) { return std::make_unique<TCurvesSection>(c); },
+    };
     if (withSampleReports) {
-        sections.push_back(std::make_unique<TSampleReportsSection>(context));
+        makers.push_back(
+            [](const TSummaryContext& c) { return std::make_unique<TSampleReportsSection>(c); });
     }
-    return sections;
+    return makers;
 }
 
-bool PaintSections(const std::vector<std::unique_ptr<TSection>>& sections, QPdfWriter& writer) {
+// A section as a PDF of its own, and its pages.
+struct TPart {
+    QByteArray Bytes;
+    int Pages = 0;
+    bool Failed = false;
+};
+
+// Paints a laid-out section, its first page numbered after the parts before it.
+bool PaintPart(const TSection& section, QPdfWriter& writer, const std::vector<TPart>& parts,
+               std::size_t index) {
+    int first = 1;
     int count = 0;
-    for (const auto& section : sections) {
-        count += section->PageCount();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        first += i < index ? parts[i].Pages : 0;
+        count += parts[i].Pages;
     }
-    writer.setPageLayout(sections.front()->Layout());
+    writer.setPageLayout(section.Layout());
     QPainter painter;
     if (!painter.begin(&writer)) {
         return false;
     }
-    int first = 1;
-    for (const auto& section : sections) {
-        section->Paint(painter, first, count);
-        first += section->PageCount();
-    }
+    section.Paint(painter, first, count);
     return painter.end();
+}
+
+// Section `index` on a writer of its own (the sections go on at once, each on its thread): laid
+// out and its pages counted; once every section has counted its pages (`laidOut`), painted.
+void WritePart(const TSectionMaker& make, const TSummaryData& shared, std::size_t index,
+               std::vector<TPart>& parts, std::latch& laidOut) {
+    TPart& part = parts[index];
+    QBuffer buffer(&part.Bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(Title);
+    writer.setCreator(Program());
+    const TSummaryContext context{shared.Header, shared.Rows, shared.Numbers, shared.When, writer};
+    std::unique_ptr<TSection> section;
+    try {
+        section = make(context);
+        part.Pages = section->PageCount();
+    } catch (const std::exception&) {
+        part.Failed = true;
+    }
+    laidOut.arrive_and_wait();
+    try {
+        part.Failed = part.Failed || (part.Pages > 0 && !PaintPart(*section, writer, parts, index));
+    } catch (const std::exception&) {
+        part.Failed = true;
+    }
 }
 
 }  // namespace
 
 QByteArray SummaryPdf(const TReportHeader& header, const std::vector<TSummaryRow>& rows,
                       bool withSampleReports, const TNumberFormat& numbers, const QDateTime& when) {
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
+    const std::vector<TSectionMaker> makers = SectionMakers(withSampleReports);
+    std::vector<TPart> parts(makers.size());
     {
-        QPdfWriter writer(&pdf);
-        writer.setTitle(Title);
-        writer.setCreator(Program());
-        const TSummaryContext context{header, rows, numbers, when, writer};
-        if (!PaintSections(Sections(context, withSampleReports), writer)) {
-            return {};
+        const TSummaryData shared{header, rows, numbers, when};
+        std::latch laidOut(static_cast<std::ptrdiff_t>(makers.size()));
+        // Qt's threads: a text document's layout starts timers on the thread it lays out on.
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (std::size_t i = 0; i < makers.size(); ++i) {
+            threads.emplace_back(QThread::create(WritePart, std::cref(makers[i]), std::cref(shared),
+                                                 i, std::ref(parts), std::ref(laidOut)));
+            threads.back()->start();
+        }
+        for (const auto& thread : threads) {
+            thread->wait();
         }
     }
-    return pdf.data();
+    std::vector<QByteArray> pdfs;
+    for (const TPart& part : parts) {
+        if (part.Failed) {
+            return {};
+        }
+        if (part.Pages > 0) {
+            pdfs.push_back(part.Bytes);
+        }
+    }
+    return JoinPdfs(pdfs);
 }
 
 QString WriteSummaryPdf(const QByteArray& pdf, const QString& path) {

@@ -47,6 +47,10 @@ TImportedTable ImportTable(std::string bytes, const TTableForm* into = nullptr,
 QByteArray ExportTable(const std::vector<TRegisterRow>& rows, const TRegisterLayout& layout,
                        survey::TextEncoding encoding);
 
+// The largest table the register imports, in MiB: some two million rows of the example's
+// length (about 120 bytes a row), far more than a survey has.
+inline constexpr int ImportedTableLimitMiB = 256;
+
 // What the user asks the export to be written in; the form's encoding decides the rest
 // (survey::OutputEncoding, as peskomer-batch --encoding).
 enum class TExportEncoding { Utf8, Windows1251 };

@@ -14,39 +14,36 @@ namespace peskomer {
 
 TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
                                  const TNumberFormat& numbers, const TStartupHold& hold)
-    : form1_(sample, results, lastRun_, numbers, hold),
+    : numbers_(numbers),
+      form1_(sample, results, lastRun_, numbers, hold),
       form2_(&form1_),
       form3_(sample, results, lastRun_, numbers, &form1_),
-      curve_(lastRun_, numbers),
-      overlaid_(numbers),
-      criteria_(lastRun_, numbers),
-      remarks_(lastRun_, &form1_),
+      curve_([this] { return std::make_unique<TGradingCurveWindow>(lastRun_, numbers_); }),
+      overlaid_([this] { return std::make_unique<TOverlaidCurvesWindow>(numbers_); }),
+      criteria_([this] { return std::make_unique<TCriteriaWindow>(lastRun_, numbers_); }),
+      remarks_([this] { return std::make_unique<TRemarksWindow>(lastRun_, &form1_); }),
       samples_({[this] { return form1_.Texts(); },
                 [this](const TSampleTexts& texts) { form1_.PutTexts(texts); }},
                reportHeader_, numbers.DecimalSeparator(), SampleFileDialogs(&form1_)),
       report_(lastRun_, reportHeader_, numbers, form1_,
               {[this] { return form1_.Identity(); },
                [this](const TSampleIdentity& identity) { form1_.SetIdentity(identity); }}),
-      register_({[this] { return samples_.CurrentTexts(); },
-                 [this](const TSampleTexts& texts) { samples_.LoadTexts(texts); },
-                 [this] { ShowMainWindow(); },
-                 [this](const std::vector<TCurveSample>& curves) { overlaid_.ShowCurves(curves); }},
-                reportHeader_, numbers) {
+      register_([this] { return MakeRegister(); }) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 
     TMenuCommands commands;
     commands.OpenSample = [this] { samples_.Open(); };
     commands.SaveSample = [this] { samples_.Save(); };
     commands.SaveSampleAs = [this] { samples_.SaveAs(); };
-    commands.Register = [this] { register_.ShowRegister(); };
+    commands.Register = [this] { register_->ShowRegister(); };
     commands.Exit = [this] { form1_.SpeedButton1Click(); };
     commands.Example = [this] { form1_.SpeedButton6Click(); };
     commands.Compute = [this] { form1_.SpeedButton3Click(); };
     commands.Clear = [this] { form1_.SpeedButton7Click(); };
     commands.Inverse = [this] { form1_.SpeedButton4Click(); };
-    commands.Curve = [this] { curve_.ShowBeside(form1_); };
-    commands.Criteria = [this] { criteria_.ShowBeside(form1_); };
-    commands.Remarks = [this] { remarks_.ShowRemarks(); };
+    commands.Curve = [this] { curve_->ShowBeside(form1_); };
+    commands.Criteria = [this] { criteria_->ShowBeside(form1_); };
+    commands.Remarks = [this] { remarks_->ShowRemarks(); };
     commands.About = [this] { form1_.SpeedButton2Click(); };
     commands.ReportHeader = [this] { report_.EditHeader(); };
     commands.ExportPdf = [this] { report_.ExportPdf(); };
@@ -70,7 +67,17 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     connect(&form1_, &TForm1::InputChanged, status, followClasses);
     followClasses();
     connect(status, &TStatusLine::Clicked, this,
-            [this] { RunCommand([this] { remarks_.ShowRemarks(); }); });
+            [this] { RunCommand([this] { remarks_->ShowRemarks(); }); });
+}
+
+std::unique_ptr<TRegisterWindow> TProgramWindows::MakeRegister() {
+    return std::make_unique<TRegisterWindow>(
+        TRegisterLink{
+            [this] { return AsTableRow(samples_.CurrentTexts()); },
+            [this](const TSampleTexts& texts) { samples_.LoadTexts(texts); },
+            [this] { ShowMainWindow(); },
+            [this](const std::vector<TCurveSample>& curves) { overlaid_->ShowCurves(curves); }},
+        reportHeader_, numbers_);
 }
 
 void TProgramWindows::ShowMainWindow() {
@@ -81,29 +88,32 @@ void TProgramWindows::ShowMainWindow() {
 void TProgramWindows::OpenPath(const QString& path) {
     RunCommand([&] {
         if (path.endsWith(QLatin1String(SurveyFileSuffix), Qt::CaseInsensitive)) {
-            register_.ShowRegister();
-            register_.OpenPath(path);
+            register_->ShowRegister();
+            register_->OpenPath(path);
             return;
         }
         samples_.OpenPath(path);
     });
 }
 
-// The curve windows, the criteria window and the register are windows of their own; they go
-// when the main window closes. The register's unsaved changes are asked about first: "Отмена"
-// stops the closing. A file handed over at start is opened once the first activation's zeros
-// are in the grid: the call is queued, so it runs after the main window has handled the
+// The curve windows, the criteria window and the register are windows of their own; those that
+// were made go when the main window closes. The register's unsaved changes are asked about first:
+// "Отмена" stops the closing. A file handed over at start is opened once the first activation's
+// zeros are in the grid: the call is queued, so it runs after the main window has handled the
 // activation.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
-        if (!register_.AskToClose()) {
+        TRegisterWindow* journal = register_.IfMade();
+        if (journal != nullptr && !journal->AskToClose()) {
             event->ignore();
             return true;
         }
-        curve_.close();
-        overlaid_.close();
-        criteria_.close();
-        register_.close();  // nothing left unsaved: it asks nothing
+        for (QWidget* window : std::initializer_list<QWidget*>{curve_.IfMade(), overlaid_.IfMade(),
+                                                               criteria_.IfMade(), journal}) {
+            if (window != nullptr) {
+                window->close();  // the register has nothing left unsaved: it asks nothing
+            }
+        }
     }
     if (watched == &form1_ && event->type() == QEvent::WindowActivate && !startPath_.isEmpty()) {
         QMetaObject::invokeMethod(

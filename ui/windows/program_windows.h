@@ -1,4 +1,4 @@
-// The program's windows, created once at start-up and kept until it ends, and the wiring
+// The program's windows, each made once and kept until the program ends, and the wiring
 // between them: the main window's commands and menu open the About window and the
 // inverse-problem window (each modally), the grading-curve window, the internal-stability
 // criteria window, the remarks window and the report's ways out (header dialog, clipboard,
@@ -12,6 +12,7 @@
 //                                                     TStartupHold::Real());
 //     });
 //     windows->ShowMainWindow();
+// (what TProgram, ui/windows/program.h, does at the program's start).
 //
 // The main window's status line tells the sand's name and the first remark on the run, or that
 // the run is out of date after a change of the input; a click on it, like "Расчёт" →
@@ -21,10 +22,12 @@
 // OverlaidCurves() is the window of several samples' curves: the register's "Кривые выбранных
 // проб" opens it.
 //
-// The windows are made in the order main, About, inverse problem, grading curve, overlaid
-// curves, criteria, remarks, the register (the main window's creation holds start-up while the
-// splash is on view) and destroyed in the reverse order. Closing the main window closes both
-// curve windows, the criteria window and the register too; while the register holds unsaved
+// The main window, About and the inverse problem are made at start-up, in that order (the main
+// window's creation holds start-up while the splash is on view); the grading curve, the
+// overlaid curves, the criteria, the remarks and the register are made when first opened, so
+// that start-up does not wait for windows it does not show. All go in the reverse order of
+// their declaration. Closing the main window closes both curve windows, the criteria window
+// and the register too (those that were made); while the register holds unsaved
 // changes it asks first, and "Отмена" keeps the program open. The register reads and puts the
 // main window's sample through the sample commands (CurrentTexts, LoadTexts). The "Файл"
 // menu's sample commands (Samples()) read and write only the files the user names, and list
@@ -42,6 +45,7 @@
 #include "ui/base/number_format.h"
 #include "ui/model/report_header.h"
 #include "ui/model/run_snapshot.h"
+#include "ui/platform/on_first_use.h"
 #include "ui/platform/startup_hold.h"
 #include "ui/windows/about/Unit2.h"
 #include "ui/windows/criteria/criteria_window.h"
@@ -66,10 +70,11 @@ public:
     TForm1& Main() { return form1_; }
     TForm2& About() { return form2_; }
     TForm3& Inverse() { return form3_; }
-    TGradingCurveWindow& Curve() { return curve_; }
-    TOverlaidCurvesWindow& OverlaidCurves() { return overlaid_; }
-    TCriteriaWindow& Criteria() { return criteria_; }
-    TRemarksWindow& Remarks() { return remarks_; }
+    // The later windows, each made the first time it is asked for (by its command or here).
+    TGradingCurveWindow& Curve() { return *curve_; }
+    TOverlaidCurvesWindow& OverlaidCurves() { return *overlaid_; }
+    TCriteriaWindow& Criteria() { return *criteria_; }
+    TRemarksWindow& Remarks() { return *remarks_; }
     const TLastRun& LastRun() const { return lastRun_; }
     TReportHeader& ReportHeader() { return reportHeader_; }
     // The sample-file commands of the "Файл" menu, over the main window and the header.
@@ -77,16 +82,16 @@ public:
     // The report's ways out: header dialog, clipboard, PDF, preview, printer.
     TReportOutput& Report() { return report_; }
     // "Журнал проб" (Файл → "Журнал проб…", Ctrl+J).
-    TRegisterWindow& Register() { return register_; }
+    TRegisterWindow& Register() { return *register_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
     void ShowMainWindow();
 
-    // Opens a file by its suffix: a register (".peskomer-survey") is not opened by this
-    // version and gets the "Error" box; any other file is read as a sample, as "Открыть
-    // пробу…" reads the one chosen, with the "Error" box when it cannot be. A fault leaves the
-    // windows as they were.
+    // Opens a file by its suffix, in any case: a survey (".peskomer-survey") in the register,
+    // shown first, as its "Открыть…" opens the one chosen; any other file as a sample, as
+    // "Открыть пробу…" does. A file that cannot be read gets the "Error" box and leaves the
+    // windows' contents as they were.
     void OpenPath(const QString& path);
     // Opens `path` with OpenPath right after the main window's first activation. Call before
     // ShowMainWindow; an empty path opens nothing.
@@ -96,18 +101,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::unique_ptr<TRegisterWindow> MakeRegister();
+
+    const TNumberFormat numbers_;
     TLastRun lastRun_;
     TReportHeader reportHeader_;  // the report's header lines, kept for the session
     TForm1 form1_;
     TForm2 form2_;
     TForm3 form3_;
-    TGradingCurveWindow curve_;
-    TOverlaidCurvesWindow overlaid_;
-    TCriteriaWindow criteria_;
-    TRemarksWindow remarks_;
+    TOnFirstUse<TGradingCurveWindow> curve_;
+    TOnFirstUse<TOverlaidCurvesWindow> overlaid_;
+    TOnFirstUse<TCriteriaWindow> criteria_;
+    TOnFirstUse<TRemarksWindow> remarks_;
     TSampleCommands samples_;
     TReportOutput report_;
-    TRegisterWindow register_;
+    TOnFirstUse<TRegisterWindow> register_;
     TMainMenu* menu_ = nullptr;  // owned by the main window
     QString startPath_;          // opened after the first activation, then cleared
 };

@@ -1,120 +1,58 @@
 #include "ui/windows/main_window/sample_file_commands.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
-
+#include "ui/platform/file_dialogs.h"
 #include "ui/platform/message_boxes.h"
 
 namespace peskomer {
 
-namespace {
-
-QString Filter() {
-    return QStringLiteral("Пробы Peskomer (*%1)").arg(QLatin1String(SampleFileSuffix));
-}
-
-QString WithSuffix(const QString& path) {
-    const QString suffix = QLatin1String(SampleFileSuffix);
-    return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
-}
-
-}  // namespace
-
-TSamplePathAskers SampleFileDialogs(QWidget* parent) {
-    TSamplePathAskers askers;
-    askers.Open = [parent](const QString& start) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть пробу"),
-                                            QFileInfo(start).path(), Filter());
+TFileAskers SampleFileDialogs(QWidget* parent) {
+    const QStringList filters{
+        QStringLiteral("Пробы Peskomer (*%1)").arg(QLatin1String(SampleFileSuffix))};
+    TFileAskers askers;
+    askers.Open = [parent, filters](const QString& start) {
+        return AskFileToOpen(parent, {QStringLiteral("Открыть пробу"), filters, start, {}});
     };
-    askers.Save = [parent](const QString& start) {
-        QFileDialog dialog(parent, QStringLiteral("Сохранить пробу"), start, Filter());
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QString::fromLatin1(SampleFileSuffix).mid(1));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    askers.Save = [parent, filters](const QString& start) {
+        return AskFileToSave(parent, {QStringLiteral("Сохранить пробу"), filters, start,
+                                      QString::fromLatin1(SampleFileSuffix)})
+            .Path;
     };
     return askers;
 }
 
 TSampleCommands::TSampleCommands(TSampleWindowLink window, TReportHeader& header, QString separator,
-                                 TSamplePathAskers askers)
+                                 TFileAskers askers)
     : window_(std::move(window)),
       header_(header),
       separator_(std::move(separator)),
-      askers_(std::move(askers)) {}
+      file_(SampleFileSuffix,
+            {[this](const QString& path) { return Load(path); },
+             [this](const QString& path) { return Store(path); }},
+            std::move(askers), ShowErrorBox, RecentCount) {}
 
-void TSampleCommands::Open() {
-    const QString path = askers_.Open(current_);
-    if (!path.isEmpty()) {
-        OpenPath(path);
-    }
+void TSampleCommands::LoadTexts(const TSampleTexts& texts) {
+    window_.Put(WithSeparator(texts, separator_));
+    file_.Forget();
 }
 
-void TSampleCommands::OpenPath(const QString& path) {
+QString TSampleCommands::Load(const QString& path) {
     const TSampleReading reading = ReadSampleFile(path, separator_);
     if (!reading.Texts) {
-        ShowErrorBox(reading.Fault);
-        return;
+        return reading.Fault;
     }
-    Put(*reading.Texts);
+    window_.Put(*reading.Texts);
     if (reading.Report) {
         header_ = *reading.Report;
     }
-    Became(path);
+    return {};
 }
 
-TSampleTexts TSampleCommands::CurrentTexts() const {
-    return window_.Texts();
-}
-
-void TSampleCommands::LoadTexts(const TSampleTexts& texts) {
-    Put(WithSeparator(texts, separator_));
-    current_.clear();
-    if (onChange_) {
-        onChange_();
-    }
-}
-
-void TSampleCommands::Put(const TSampleTexts& texts) {
-    window_.Put(texts);
-}
-
-void TSampleCommands::Save() {
-    if (current_.isEmpty()) {
-        SaveAs();
-    } else {
-        SaveTo(current_);
-    }
-}
-
-void TSampleCommands::SaveAs() {
-    const QString path = askers_.Save(current_);
-    if (!path.isEmpty()) {
-        SaveTo(WithSuffix(path));
-    }
-}
-
-void TSampleCommands::SaveTo(const QString& path) {
+QString TSampleCommands::Store(const QString& path) const {
     std::optional<TReportHeader> report;
     if (HeaderFilledIn(header_)) {
         report = header_;
     }
-    if (const QString fault = WriteSampleFile(path, window_.Texts(), report); !fault.isEmpty()) {
-        ShowErrorBox(fault);
-        return;
-    }
-    Became(path);
-}
-
-void TSampleCommands::Became(const QString& path) {
-    current_ = QFileInfo(path).absoluteFilePath();
-    recent_.removeAll(current_);
-    recent_.prepend(current_);
-    while (recent_.size() > RecentCount) {
-        recent_.removeLast();
-    }
-    if (onChange_) {
-        onChange_();
-    }
+    return WriteSampleFile(path, window_.Texts(), report);
 }
 
 }  // namespace peskomer

@@ -1,28 +1,19 @@
 // The main window's sample-file commands: "Открыть пробу…", "Сохранить пробу", "Сохранить
-// пробу как…", the current file and the files opened or saved in this session.
+// пробу как…", the current file and the files opened or saved in this session, over the one
+// document-file command set (ui/documents/document_file.h), whose rules they follow.
 //
 //     TSampleCommands samples({[&] { return form1.Texts(); },
 //                              [&](const TSampleTexts& t) { form1.PutTexts(t); }},
 //                             header, numbers.DecimalSeparator(), SampleFileDialogs(&form1));
 //     samples.SetOnChange([&] { menu->SetRecentFiles(samples.RecentFiles(), ...); });
 //
-// Files are touched only where the user names them: the commands ask for a path through the
-// askers (file dialogs in the program, plain functions in tests), and nothing is kept beyond
-// the session. "Сохранить пробу" writes to the current file and asks for a name only while
-// there is none; a name without ".peskomer" gets it. The sample's identity goes into the file
-// with the input; the session's header lines of the report go into it when they were filled
-// in, and come out of a file that has them. Opening puts the sample into the main window as
-// a new one: the last run is dropped and nothing is computed.
-//
-// Every failure shows the "Error" box with the file's path and the reason, and then changes
-// nothing: neither the window, nor the current file, nor the recent list. A refused or failed
-// save leaves the file on disk as it was (sample_file.h).
+// The sample's identity goes into the file with the input; the session's header lines of the
+// report go into it when they were filled in, and come out of a file that has them. Opening
+// puts the sample into the main window as a new one: the last run is dropped and nothing is
+// computed. A refused or failed save leaves the file on disk as it was (sample_file.h).
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <functional>
-
+#include "ui/documents/document_file.h"
 #include "ui/documents/sample_file.h"
 #include "ui/model/report_header.h"
 
@@ -36,60 +27,45 @@ struct TSampleWindowLink {
     std::function<void(const TSampleTexts&)> Put;  // puts a sample in, dropping the last run
 };
 
-// Asks the user for a path, starting from `start` (the current file, or empty); an empty
-// answer means cancelled.
-using TPathAsker = std::function<QString(const QString& start)>;
-
-struct TSamplePathAskers {
-    TPathAsker Open;
-    TPathAsker Save;
-};
-
-// The file dialogs over `parent`, filter "Пробы Peskomer (*.peskomer)"; the save dialog
-// appends ".peskomer" to a name typed without a suffix before it asks about overwriting.
-TSamplePathAskers SampleFileDialogs(QWidget* parent);
+// The file dialogs over `parent`, "Открыть пробу" and "Сохранить пробу", filter "Пробы Peskomer
+// (*.peskomer)".
+TFileAskers SampleFileDialogs(QWidget* parent);
 
 class TSampleCommands {
 public:
     static constexpr int RecentCount = 5;
 
     TSampleCommands(TSampleWindowLink window, TReportHeader& header, QString separator,
-                    TSamplePathAskers askers);
+                    TFileAskers askers);
 
-    void SetPathAskers(TSamplePathAskers askers) { askers_ = std::move(askers); }
-    // Called after every successful open or save.
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+    void SetPathAskers(TFileAskers askers) { file_.SetAskers(std::move(askers)); }
+    // Called after every successful open or save, and after LoadTexts.
+    void SetOnChange(std::function<void()> onChange) { file_.SetOnChange(std::move(onChange)); }
 
-    void Open();                         // asks for a file, then OpenPath
-    void OpenPath(const QString& path);  // also a recent file's entry
-    void Save();                         // to the current file; the first time, SaveAs
-    void SaveAs();                       // asks for a name, then saves
+    void Open() { file_.Open(); }
+    void OpenPath(const QString& path) { file_.OpenPath(path); }
+    void Save() { file_.Save(); }
+    void SaveAs() { file_.SaveAs(); }
 
     // The main window's input with the sample's identity, as a save would write it (without
     // the session's header lines).
-    TSampleTexts CurrentTexts() const;
+    TSampleTexts CurrentTexts() const { return window_.Texts(); }
     // Puts `texts` into the main window as opening a file does (the last run dropped, nothing
     // computed; the session's header lines stay) and forgets the current file, so that the
     // next "Сохранить пробу" asks for a name.
     void LoadTexts(const TSampleTexts& texts);
 
-    // Absolute paths; empty before the first open or save and after LoadTexts.
-    const QString& CurrentFile() const { return current_; }
-    // At most RecentCount, newest first, each once.
-    const QStringList& RecentFiles() const { return recent_; }
+    const QString& CurrentFile() const { return file_.CurrentFile(); }
+    const QStringList& RecentFiles() const { return file_.RecentFiles(); }
 
 private:
-    void Put(const TSampleTexts& texts);
-    void SaveTo(const QString& path);
-    void Became(const QString& path);  // `path` is the current file now
+    QString Load(const QString& path);
+    QString Store(const QString& path) const;
 
     TSampleWindowLink window_;
     TReportHeader& header_;
     QString separator_;
-    TSamplePathAskers askers_;
-    std::function<void()> onChange_;
-    QString current_;
-    QStringList recent_;
+    TDocumentFile file_;
 };
 
 }  // namespace peskomer

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "engine/sample_fields.h"
+#include "ui/model/sample_reading.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/string_grid.h"
 
@@ -45,48 +46,44 @@ void TForm1::SpeedButton4Click() {
     }
 }
 
+// The view's two steps around the one reading of the sample: zeros into the empty cells
+// before it, the viscosity worked out from the temperature into Edit6 after it. A failure is
+// worded as the window always words it: the error box for an empty field, the default error
+// display for a text that is not a number or a fault.
 bool TForm1::Read() {
-    for (int k = 1; k <= ClassCount; ++k) {
-        sample_.Fraction[k] = 0;
-    }
     for (int col = 1; col <= ClassCount; ++col) {
         if (grid_->Cell(col, 1).isEmpty()) {
-            grid_->SetCell(col, 1, numbers_.General(sample_.Fraction[col]));
+            grid_->SetCell(col, 1, numbers_.General(0));
         }
     }
-    for (const TSampleParameter& parameter : RequiredParameters) {
-        if (FieldOf(parameter.Member)->text().isEmpty()) {
-            ShowErrorBox(QString::fromUtf8(parameter.EmptyMessage));
-            return false;
+    // A viscosity the last run worked out from the temperature that still stands is worked
+    // out again: the same double, and the run says where it came from.
+    const survey::TSampleReadResult read =
+        ReadSampleTexts(AsTableRow(Texts()), numbers_.Reading(), sample_, reading_);
+    if (const std::optional<survey::TReadFailure>& failure = read.Failure) {
+        switch (failure->Kind) {
+            case survey::TReadFailureKind::Empty:
+                ShowErrorBox(
+                    QString::fromUtf8(survey::EmptyFieldMessage(*failure->Place.Parameter)));
+                return false;
+            case survey::TReadFailureKind::Fault:
+                throw ArithmeticFault(failure->Fault);
+            default:
+                throw TConversionError(QString::fromStdString(failure->Text));
         }
     }
-    if (FieldOf(ViscosityParameter.Member)->text().isEmpty() &&
-        FieldOf(TemperatureParameter.Member)->text().isEmpty()) {
-        ShowErrorBox(QString::fromUtf8(TemperatureEmptyMessage));
-        return false;
-    }
-
-    TClassValues gridValues;
-    for (int col = 1; col <= ClassCount; ++col) {
-        gridValues[col] = Number(grid_->Cell(col, 1));
-    }
-    const CompositionMode mode = Mode();
-    sample_.Fraction = ConvertComposition(gridValues, mode);
-    reading_.Mode = mode;
-    reading_.TypedValues = gridValues;
-
-    for (const TSampleParameter& parameter : RequiredParameters) {
-        sample_.*parameter.Member = Number(FieldOf(parameter.Member)->text());
-    }
-    QLineEdit* viscosity = FieldOf(&TSoilSample::Viscosity);
-    reading_.ViscosityFromTemperature = viscosity->text().isEmpty();
     if (reading_.ViscosityFromTemperature) {
-        sample_.WaterTemperature = Number(FieldOf(&TSoilSample::WaterTemperature)->text());
-        viscosity->setText(
-            numbers_.Fixed(ViscosityFromTemperature(sample_.WaterTemperature), 6, 4));
+        Field(TParameter::Viscosity)->setText(numbers_.Fixed(sample_.Viscosity, 6, 4));
+        derivedViscosity_ = {Field(TParameter::Viscosity)->text(),
+                             Field(TParameter::WaterTemperature)->text()};
     }
-    sample_.Viscosity = Number(viscosity->text());
     return true;
+}
+
+bool TForm1::ViscosityIsDerived() const {
+    return derivedViscosity_ &&
+           derivedViscosity_->Viscosity == Field(TParameter::Viscosity)->text() &&
+           derivedViscosity_->Temperature == Field(TParameter::WaterTemperature)->text();
 }
 
 CompositionMode TForm1::Mode() const {

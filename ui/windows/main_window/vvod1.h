@@ -158,6 +158,14 @@ private:
     TLastRun& lastRun_;
     TRunReading reading_;  // what the last complete Read read besides the sample
     TSampleIdentity identity_;
+    // The viscosity text a run worked out and the temperature text it was worked out from;
+    // the viscosity counts as the run's own while Edit6 and Edit7 hold exactly these.
+    struct TDerivedViscosity {
+        QString Viscosity;
+        QString Temperature;
+    };
+    std::optional<TDerivedViscosity> derivedViscosity_;
+    bool ViscosityIsDerived() const;
     const TNumberFormat numbers_;
     bool decimalComma_ = false;
     bool activated_ = false;

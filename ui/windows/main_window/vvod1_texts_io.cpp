@@ -22,6 +22,7 @@ TSampleTexts TForm1::Texts() const {
     }
     texts.DecimalSeparator = numbers_.DecimalSeparator();
     texts.Identity = identity_;
+    texts.ViscosityFromTemperature = ViscosityIsDerived();
     return texts;
 }
 
@@ -38,6 +39,11 @@ void TForm1::PutTexts(const TSampleTexts& texts) {
     DropRun();
     identity_ = texts.Identity;
     PutInputTexts(texts);
+    derivedViscosity_.reset();
+    if (texts.ViscosityFromTemperature) {
+        derivedViscosity_ = {texts.Field(TParameter::Viscosity),
+                             texts.Field(TParameter::WaterTemperature)};
+    }
 }
 
 void TForm1::PutInputTexts(const TSampleTexts& texts) {

@@ -1,11 +1,11 @@
 // The register's dialogs in the program: file dialogs and the closing question.
 #include <QAbstractButton>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/documents/survey_file.h"
+#include "ui/platform/file_dialogs.h"
 #include "ui/windows/register/register_window.h"
 
 namespace peskomer {
@@ -18,24 +18,6 @@ QString SurveyFilter() {
 
 const QString TableFilterUtf8 = QStringLiteral("Таблица CSV, UTF-8 (*.csv)");
 const QString TableFilter1251 = QStringLiteral("Таблица CSV, Windows-1251 (*.csv)");
-
-QString AskToSave(QWidget* parent, const QString& title, const QString& start,
-                  const QStringList& filters, const QString& suffix, QString* chosen) {
-    QFileDialog dialog(parent, title, start);
-    dialog.setNameFilters(filters);
-    if (chosen != nullptr && !chosen->isEmpty()) {
-        dialog.selectNameFilter(*chosen);
-    }
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted) {
-        return {};
-    }
-    if (chosen != nullptr) {
-        *chosen = dialog.selectedNameFilter();
-    }
-    return dialog.selectedFiles().value(0);
-}
 
 TCloseAnswer AskCloseQuestion(QWidget* parent) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Журнал проб"),
@@ -74,31 +56,39 @@ TImportAnswer AskImportQuestion(QWidget* parent) {
 }  // namespace
 
 TRegisterAskers RegisterDialogs(QWidget* parent) {
+    const QStringList surveys{SurveyFilter()};
     TRegisterAskers askers;
-    askers.Open = [parent](const QString& start) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть журнал проб"),
-                                            QFileInfo(start).path(), SurveyFilter());
+    askers.Survey.Open = [parent, surveys](const QString& start) {
+        return AskFileToOpen(parent, {QStringLiteral("Открыть журнал проб"), surveys, start, {}});
     };
-    askers.Save = [parent](const QString& start) {
-        return AskToSave(parent, QStringLiteral("Сохранить журнал проб"), start, {SurveyFilter()},
-                         QString::fromLatin1(SurveyFileSuffix).mid(1), nullptr);
+    askers.Survey.Save = [parent, surveys](const QString& start) {
+        return AskFileToSave(parent, {QStringLiteral("Сохранить журнал проб"), surveys, start,
+                                      QString::fromLatin1(SurveyFileSuffix)})
+            .Path;
     };
     askers.Import = [parent](const QString& start) {
-        return QFileDialog::getOpenFileName(
-            parent, QStringLiteral("Импорт таблицы"), QFileInfo(start).path(),
-            QStringLiteral("Таблицы CSV (*.csv *.txt);;Все файлы (*)"));
+        return AskFileToOpen(
+            parent, {QStringLiteral("Импорт таблицы"),
+                     {QStringLiteral("Таблицы CSV (*.csv *.txt)"), QStringLiteral("Все файлы (*)")},
+                     start,
+                     {}});
     };
+    // In the last table's folder, without its name: the results are not to go over the table
+    // they were imported from unasked. The register's table's encoding is offered first.
     askers.Export = [parent](const QString& start,
                              TExportEncoding first) -> std::optional<TExportTarget> {
-        QString filter = first == TExportEncoding::Windows1251 ? TableFilter1251 : TableFilterUtf8;
-        const QString path =
-            AskToSave(parent, QStringLiteral("Экспорт результатов"), QFileInfo(start).path(),
-                      {TableFilterUtf8, TableFilter1251}, QStringLiteral("csv"), &filter);
-        if (path.isEmpty()) {
+        const QStringList filters = first == TExportEncoding::Windows1251
+                                        ? QStringList{TableFilter1251, TableFilterUtf8}
+                                        : QStringList{TableFilterUtf8, TableFilter1251};
+        const TChosenFile chosen =
+            AskFileToSave(parent, {QStringLiteral("Экспорт результатов"), filters,
+                                   QFileInfo(start).path(), QStringLiteral(".csv")});
+        if (chosen.Path.isEmpty()) {
             return std::nullopt;
         }
-        return TExportTarget{
-            path, filter == TableFilter1251 ? TExportEncoding::Windows1251 : TExportEncoding::Utf8};
+        return TExportTarget{chosen.Path, chosen.Filter == TableFilter1251
+                                              ? TExportEncoding::Windows1251
+                                              : TExportEncoding::Utf8};
     };
     askers.CloseQuestion = [parent] { return AskCloseQuestion(parent); };
     askers.ImportQuestion = [parent] { return AskImportQuestion(parent); };

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/documents/survey_file.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/register/register_proxy.h"
 #include "ui/windows/register/register_delegate.h"
@@ -65,9 +66,14 @@ TRegisterWindow::TRegisterWindow(TRegisterLink link, TReportHeader& header,
       link_(std::move(link)),
       header_(header),
       numbers_(numbers),
-      model_(numbers) {
+      model_(numbers),
+      file_(SurveyFileSuffix,
+            {[this](const QString& path) { return Load(path); },
+             [this](const QString& path) { return Store(path); }},
+            {}, ShowErrorBox) {
     setObjectName(QStringLiteral("RegisterWindow"));
-    askers_ = RegisterDialogs(this);
+    SetAskers(RegisterDialogs(this));
+    file_.SetOnChange([this] { UpdateTitle(); });
     BuildTable();
     BuildMenu();
     BuildStatusLine();
@@ -315,11 +321,16 @@ void TRegisterWindow::ShowColumnMenu(const QPoint& at) {
 
 void TRegisterWindow::UpdateTitle() {
     QString title = QStringLiteral("Журнал проб");
-    if (!current_.isEmpty()) {
-        title += QStringLiteral(" — ") + QFileInfo(current_).fileName();
+    if (!CurrentFile().isEmpty()) {
+        title += QStringLiteral(" — ") + QFileInfo(CurrentFile()).fileName();
     }
     setWindowTitle(title + QStringLiteral("[*]"));
     setWindowModified(HasUnsavedChanges());
+}
+
+void TRegisterWindow::SetAskers(TRegisterAskers askers) {
+    file_.SetAskers(askers.Survey);
+    askers_ = std::move(askers);
 }
 
 bool TRegisterWindow::HasUnsavedChanges() const {

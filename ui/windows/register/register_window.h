@@ -4,14 +4,11 @@
 //     TRegisterWindow journal(link, header, numbers, RegisterDialogs(&journal));
 //     journal.ShowRegister();
 //
-// Its menu bar: "Журнал" ("Новый", "Открыть…" Ctrl+O, "Сохранить" Ctrl+S, "Сохранить как…"
-// Ctrl+Shift+S, "Импорт таблицы…" Ctrl+I, "Экспорт результатов…" Ctrl+Shift+E, "Сводный отчёт
-// в PDF…" Ctrl+E, "Закрыть"), "Правка" ("Отменить" Ctrl+Z, "Повторить" Ctrl+Shift+Z, "Вставить
-// строки" Ctrl+Shift+V), "Проба" ("Добавить из главного окна" Ctrl+Shift+A, "Открыть в главном
-// окне" Ctrl+Return or a double click on "№", "Обновить из главного окна", "Удалить" Delete),
-// "Вид" ("Кривые выбранных проб" Ctrl+G). The shortcuts act in this window only; while a cell
-// editor is open the editor keeps its keys and the "Проба" entries do nothing. Each entry is a
-// QAction named after its command ("ActionImportTable", ...), for the tests.
+// Its menus "Журнал", "Правка", "Проба" and "Вид" are the one table of entries in
+// register_window.cpp, each entry with its text, shortcut and command, and a QAction named
+// after it ("ActionImportTable", ...) for the tests; a double click on "№" is "Открыть в главном
+// окне" too. The shortcuts act in this window only; while a cell editor is open the editor
+// keeps its keys and the "Проба" entries do nothing.
 //
 // Above the table a filter field ("FilterEdit") keeps the rows where a text column contains its
 // text; the status line shows the rows shown of all ("Строк: 6 из 30", "RowsLabel") and, while a
@@ -21,11 +18,12 @@
 // header's context menu hides and shows columns for the session; the criteria's figures start
 // hidden.
 //
-// Files are touched only where the user names them (the askers: file dialogs in the program,
-// plain functions in tests); every file error shows the "Error" box with the file and the
-// reason. Closing the window or the program while the register holds unsaved changes asks
-// "Сохранить изменения в журнале проб?" ("Да", "Нет", "Отмена"); "Отмена", or a save that
-// does not happen, keeps the window (and the program) open.
+// The survey file is opened and saved by the document-file commands (ui/documents/
+// document_file.h), with their askers and rules; the tables are asked for in the same way, and
+// every file error shows the "Error" box with the file and the reason. "Новый" and "Открыть…"
+// first ask about unsaved changes, as closing the window or the program does: "Сохранить
+// изменения в журнале проб?" ("Да", "Нет", "Отмена"); "Отмена", or a save that does not happen,
+// keeps the window (and the program) open and the rows as they were.
 #pragma once
 
 #include <QMainWindow>
@@ -35,6 +33,7 @@
 
 #include "ui/base/number_format.h"
 #include "ui/charts/overlaid_curves_plot.h"
+#include "ui/documents/document_file.h"
 #include "ui/model/report_header.h"
 #include "ui/output/summary_report.h"
 #include "ui/register/register_model.h"
@@ -54,7 +53,7 @@ class TRegisterProxy;
 // What the register needs of the rest of the program. An empty ShowCurves leaves its entry
 // disabled.
 struct TRegisterLink {
-    std::function<TSampleTexts()> MainTexts;                           // with the identity
+    std::function<TSampleTexts()> MainTexts;  // with the identity, as a table row holds them
     std::function<void(const TSampleTexts&)> PutIntoMain;              // as opening a sample file
     std::function<void()> ShowMain;                                    // raises the main window
     std::function<void(const std::vector<TCurveSample>&)> ShowCurves;  // the rows' curves
@@ -71,9 +70,8 @@ struct TExportTarget {
 
 // Each asker returns an empty path (or nullopt) when the user cancels.
 struct TRegisterAskers {
-    std::function<QString(const QString& start)> Open;
-    std::function<QString(const QString& start)> Save;
-    std::function<QString(const QString& start)> Import;
+    TFileAskers Survey;  // the survey file's open and save
+    TPathAsker Import;
     // The encoding the dialog offers first: the register's table's.
     std::function<std::optional<TExportTarget>(const QString& start, TExportEncoding first)> Export;
     std::function<TCloseAnswer()> CloseQuestion;
@@ -93,10 +91,10 @@ public:
     TRegisterWindow(TRegisterLink link, TReportHeader& header, const TNumberFormat& numbers,
                     QWidget* parent = nullptr);
 
-    void SetAskers(TRegisterAskers askers) { askers_ = std::move(askers); }
+    void SetAskers(TRegisterAskers askers);
     TRegisterModel& Model() { return model_; }
     QTableView* View() const { return view_; }
-    const QString& CurrentFile() const { return current_; }
+    const QString& CurrentFile() const { return file_.CurrentFile(); }
     bool HasUnsavedChanges() const;
 
     void ShowRegister();  // shows, raises and activates the window
@@ -140,7 +138,8 @@ private:
     void ReadingFinished();
     void EnableWhileReading(bool enabled);
     void UpdateTitle();
-    bool SaveTo(const QString& path);
+    QString Load(const QString& path);
+    QString Store(const QString& path);
     bool Editing() const;
     std::vector<int> SelectedPlaces() const;  // source places, ascending
     int CurrentPlace() const;                 // -1 without a current row
@@ -156,8 +155,8 @@ private:
     QLabel* rowsLabel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QToolButton* cancel_ = nullptr;
-    QString current_;    // the survey file, absolute; empty before a save or open
-    QString lastTable_;  // the last imported or exported table, for the dialogs
+    TDocumentFile file_;  // the survey file
+    QString lastTable_;   // the last imported or exported table, for the dialogs
     TTableImport import_;
     QString importing_;  // the table being read
     TImportMode importMode_ = TImportMode::Replace;

@@ -1,12 +1,11 @@
 // TRegisterWindow's commands: the survey file, the tables, the main window's sample, the rows.
 #include <QClipboard>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTableView>
 
+#include "ui/base/file_reading.h"
 #include "ui/base/file_writing.h"
-#include "ui/documents/sample_json.h"
 #include "ui/documents/survey_file.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/register/register_proxy.h"
@@ -15,11 +14,6 @@
 namespace peskomer {
 
 namespace {
-
-QString WithSuffix(const QString& path, const char* suffix) {
-    const QString text = QString::fromLatin1(suffix);
-    return path.endsWith(text, Qt::CaseInsensitive) ? path : path + text;
-}
 
 std::vector<TRegisterRow> RowsOf(const TRegisterModel& model,
                                  const std::vector<TSampleTexts>& samples) {
@@ -38,46 +32,42 @@ void TRegisterWindow::New() {
         return;
     }
     model_.Reset({});
-    current_.clear();
     openedId_ = 0;
-    UpdateTitle();
+    file_.Forget();
 }
 
 void TRegisterWindow::Open() {
-    if (!AskToClose()) {
-        return;
-    }
-    const QString path = askers_.Open(current_);
-    if (!path.isEmpty()) {
-        OpenPath(path);
+    if (AskToClose()) {
+        file_.Open();
     }
 }
 
 void TRegisterWindow::OpenPath(const QString& path) {
+    file_.OpenPath(path);
+}
+
+bool TRegisterWindow::Save() {
+    return file_.Save();
+}
+
+bool TRegisterWindow::SaveAs() {
+    return file_.SaveAs();
+}
+
+QString TRegisterWindow::Load(const QString& path) {
     TSurveyReading reading = ReadSurveyFile(path, numbers_.DecimalSeparator());
     if (!reading.Survey) {
-        ShowErrorBox(reading.Fault);
-        return;
+        return reading.Fault;
     }
     model_.Reset(RowsOf(model_, reading.Survey->Samples));
     if (reading.Survey->Report) {
         header_ = *reading.Survey->Report;
     }
-    current_ = QFileInfo(path).absoluteFilePath();
     openedId_ = 0;
-    UpdateTitle();
+    return {};
 }
 
-bool TRegisterWindow::Save() {
-    return current_.isEmpty() ? SaveAs() : SaveTo(current_);
-}
-
-bool TRegisterWindow::SaveAs() {
-    const QString path = askers_.Save(current_);
-    return !path.isEmpty() && SaveTo(WithSuffix(path, SurveyFileSuffix));
-}
-
-bool TRegisterWindow::SaveTo(const QString& path) {
+QString TRegisterWindow::Store(const QString& path) {
     TSurveyTexts survey;
     survey.DecimalSeparator = numbers_.DecimalSeparator();
     for (int place = 0; place < model_.rowCount(); ++place) {
@@ -86,14 +76,11 @@ bool TRegisterWindow::SaveTo(const QString& path) {
     if (HeaderFilledIn(header_)) {
         survey.Report = header_;
     }
-    if (const QString fault = WriteSurveyFile(path, survey); !fault.isEmpty()) {
-        ShowErrorBox(fault);
-        return false;
+    const QString fault = WriteSurveyFile(path, survey);
+    if (fault.isEmpty()) {
+        model_.UndoStack()->setClean();
     }
-    current_ = QFileInfo(path).absoluteFilePath();
-    model_.UndoStack()->setClean();
-    UpdateTitle();
-    return true;
+    return fault;
 }
 
 void TRegisterWindow::ImportTable() {
@@ -131,7 +118,7 @@ void TRegisterWindow::ReadingFinished() {
     }
     if (!table.Fault.isEmpty()) {
         ShowErrorBox(
-            QStringLiteral("Не удалось импортировать таблицу %1: ").arg(QuotedText(importing_)) +
+            QStringLiteral("Не удалось импортировать таблицу %1: ").arg(Quoted(importing_)) +
             table.Fault);
         return;
     }

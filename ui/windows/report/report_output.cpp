@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintDialog>
@@ -13,6 +12,7 @@
 #include "ui/output/report_painter.h"
 #include "ui/output/report_pdf.h"
 #include "ui/output/report_text.h"
+#include "ui/platform/file_dialogs.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/windows/report/report_header_dialog.h"
 
@@ -26,8 +26,11 @@ TReportOutput::TReportOutput(const TLastRun& lastRun, TReportHeader& header,
       parent_(parent),
       identity_(std::move(identity)) {
     askPath_ = [this](const QString& suggestedPath) {
-        return QFileDialog::getSaveFileName(&parent_, QStringLiteral("Сохранить отчёт в PDF"),
-                                            suggestedPath, QStringLiteral("Документ PDF (*.pdf)"));
+        return AskFileToSave(&parent_, {QStringLiteral("Сохранить отчёт в PDF"),
+                                        {PdfFilter()},
+                                        suggestedPath,
+                                        QStringLiteral(".pdf")})
+            .Path;
     };
     askPrinter_ = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, &parent_);

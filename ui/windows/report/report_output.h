@@ -12,11 +12,12 @@
 //     commands.ExportPdf = [&] { report.ExportPdf(); };
 //
 // The file and print dialogs are asked through replaceable callbacks, so that a test gives a
-// path or a printer set-up without a dialog: by default QFileDialog::getSaveFileName with the
-// suggested path, and QPrintDialog. The suggested path is the name made from the identity
-// (SuggestedPdfName) in the folder of the last report written in this session, else of the
-// current sample file, else the user's home folder. A cancelled dialog writes and prints
-// nothing. Failures show the "Error" box: for a file, with its path and the system's reason.
+// path or a printer set-up without a dialog: by default the save dialog of
+// ui/platform/file_dialogs.h on the suggested path, and QPrintDialog. The suggested path is the
+// name made from the identity (SuggestedPdfName) in the folder of the last report written in
+// this session, else of the current sample file, else the user's home folder. A cancelled
+// dialog writes and prints nothing. Failures show the "Error" box: for a file, with its path
+// and the system's reason.
 #pragma once
 
 #include <QString>
