@@ -203,6 +203,7 @@ void RegisterFormTest::withoutAFormTheLocalesForm() {
     QFETCH(QByteArray, start);
     TRegisterModel model{TNumberFormat(locale)};
     TSampleTexts texts;
+    texts.DecimalSeparator = locale;
     texts.Identity = {QStringLiteral("Скв. 1"), QStringLiteral("2") + locale + "0",
                       QStringLiteral("П-1")};
     const char* cells[] = {"0", "12,2", "3,6", "14,1", "36,2", "24,8", "9,1", "0", "0", "0", "0"};
@@ -218,6 +219,10 @@ void RegisterFormTest::withoutAFormTheLocalesForm() {
     rows.push_back(model.NewRow(texts));
     model.Append(std::move(rows), QStringLiteral("Добавление"));
     QTRY_VERIFY(!model.Computing());
+    // Computed as the texts alone are.
+    const survey::TRowOutcome alone = ComputeSampleTexts(texts);
+    QVERIFY(alone.Ok);
+    QVERIFY(std::memcmp(&alone.Results, &model.Row(0).Figures->Results, sizeof alone.Results) == 0);
     const QByteArray exported = Export(model, survey::TextEncoding::Utf8);
     QVERIFY2(exported.startsWith(start), exported.left(200).constData());
     QVERIFY(!exported.contains('\r'));

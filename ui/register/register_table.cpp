@@ -203,6 +203,11 @@ private:
 
 }  // namespace
 
+survey::TRowOutcome ComputeSampleTexts(const TSampleTexts& texts) {
+    const TRegisterLayout layout(texts.DecimalSeparator);
+    return layout.Compute(layout.TypedTexts(texts));
+}
+
 TImportedTable ImportTable(std::string bytes, const TTableForm* into,
                            const TReadProgress& progress) {
     const survey::TDecodedText decoded = survey::DecodeText(std::move(bytes));

@@ -15,6 +15,12 @@
 
 namespace peskomer {
 
+// The row calculation of peskomer-batch over texts typed in whole, as a register without a
+// table form computes them: the batch tool's names, the texts' separator and the window's number
+// grammar (no digit groups): the same figures, bit for bit, and the same messages. Safe on any
+// thread.
+survey::TRowOutcome ComputeSampleTexts(const TSampleTexts& texts);
+
 // A table read into rows, or why it cannot be.
 struct TImportedTable {
     std::vector<TRegisterRow> Rows;  // Waiting, or Unread with their Message
