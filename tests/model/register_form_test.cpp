@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ui/documents/survey_file.h"
 #include "ui/register/register_model.h"
+#include "ui/register/register_survey.h"
 #include "ui/register/register_table.h"
 
 using namespace peskomer;
@@ -99,6 +101,8 @@ private slots:
     void withoutAFormTheLocalesForm();
     void addedTableKeepsTheRegistersForm();
     void replacingTableBringsItsForm();
+    void keptInTheSurveyFile_data();
+    void keptInTheSurveyFile();
 };
 
 void RegisterFormTest::extraColumnsStandAfterTheIdentity() {
@@ -295,6 +299,58 @@ void RegisterFormTest::replacingTableBringsItsForm() {
     QCOMPARE(model.rowCount(), 30);
     QCOMPARE(model.columnCount(), columns);
     QCOMPARE(model.Layout().Form()->Encoding, survey::TextEncoding::Windows1251);
+}
+
+void RegisterFormTest::keptInTheSurveyFile_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("comma, comma") << Comma << Comma;
+    QTest::newRow("comma, point") << Comma << Point;
+    QTest::newRow("point, comma") << Point << Comma;
+}
+
+// Saved and opened again, under the same locale or another, the register is the same: its
+// form, its extra columns and their texts, a typed cell, a table's number with digit groups and
+// a table's text that is no number; its export, byte for byte.
+void RegisterFormTest::keptInTheSurveyFile() {
+    QFETCH(QString, saved);
+    QFETCH(QString, opened);
+    TRegisterModel before{TNumberFormat(saved)};
+    Import(before, FileBytes(Survey), TImportMode::Replace);
+    const QByteArray odd =
+        "Проба;Меньше 0,005;0,005-0,01;0,01-0,05;0,05-0,1;0,1-0,25;0,25-0,5;0,5-1;1-2;2-5;5-10;"
+        "Более 10;Пористость;Направление;Удельный вес породы;Удельный вес воды;Кф;Вязкость;"
+        "Температура;Интервал, м\n"
+        "П-301;0;12,2;3,6;14,1;36,2;24,8;9,1;0;0;0;0;0,42;90;2,6;1;1\xC2\xA0"
+        "250,5;;6,5;8,0-8,4\n"
+        "П-302;0;12,2;3,6;14,1;36,2;24,8;9,1;0;0;0;0;0,42;90;2,6;0.9807;1,3;;6,5;\n";
+    Import(before, odd, TImportMode::Add);
+    before.setData(before.index(0, before.ColumnOf(TColumnKind::Field, 0)),
+                   QStringLiteral("0") + saved + "38", Qt::EditRole);
+    QTRY_VERIFY(!before.Computing());
+    const QByteArray exported = Export(before, survey::TextEncoding::Windows1251);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("survey.peskomer-survey");
+    TSurveyTexts survey = SurveyTexts(before.Rows(), before.Layout());
+    survey.DecimalSeparator = saved;
+    QCOMPARE(WriteSurveyFile(path, survey), QString());
+    const TSurveyReading reading = ReadSurveyFile(path, opened);
+    QVERIFY2(reading.Survey, qPrintable(reading.Fault));
+    std::vector<TRegisterRow> rows;
+    QCOMPARE(SurveyRows(*reading.Survey, opened, rows), QString());
+    TRegisterModel after{TNumberFormat(opened)};
+    after.Reset(std::move(rows), reading.Survey->Table);
+    QTRY_VERIFY(!after.Computing());
+    QCOMPARE(*after.Layout().Form(), *before.Layout().Form());
+    QCOMPARE(after.Layout().Extras(), before.Layout().Extras());
+    QCOMPARE(after.SampleTexts(0).Fields[0], QStringLiteral("0") + opened + "38");
+    QCOMPARE(Text(after, 31, after.ColumnOf(TColumnKind::Status)),
+             QStringLiteral("Удельный вес воды: '0.9807' не является числом"));
+    QCOMPARE(Export(after, survey::TextEncoding::Windows1251), exported);
+    // A form whose header has other extra columns than the file names is refused.
+    TSurveyTexts fewer = *reading.Survey;
+    fewer.ExtraColumns.removeLast();
+    QVERIFY(SurveyRows(fewer, opened, rows).contains(QStringLiteral("«extraColumns»")));
 }
 
 QTEST_GUILESS_MAIN(RegisterFormTest)

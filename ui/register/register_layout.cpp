@@ -101,6 +101,15 @@ std::string TRegisterLayout::KnownName(int slot) {
     return SampleParameters[slot - FieldSlot(TParameter::Porosity)].Name;
 }
 
+int TRegisterLayout::KnownSlot(std::string_view name) {
+    for (int slot = 0; slot < KnownSlotCount; ++slot) {
+        if (KnownName(slot) == name) {
+            return slot;
+        }
+    }
+    return NoSlot;
+}
+
 TRegisterLayout::TRegisterLayout(const QString& localeSeparator, std::optional<TTableForm> form)
     : form_(std::move(form)),
       locale_(localeSeparator),
@@ -175,6 +184,21 @@ std::string TRegisterLayout::TableText(const TRegisterTexts& texts, int slot) co
         text.replace(at, localeBytes_.size(), 1, tableSeparator_);
     }
     return text;
+}
+
+bool TRegisterLayout::ShownGivesBack(const TRegisterTexts& texts, int slot) const {
+    const std::string_view text = texts.Text(slot);
+    if (texts.Typed(slot) || slot < ModeSlot || slot >= KnownSlotCount) {
+        return true;
+    }
+    if (slot == ModeSlot) {
+        const std::optional<CompositionMode> mode = survey::ModeOfText(text);
+        return mode && text == (*mode == CompositionMode::Percent
+                                    ? std::string()
+                                    : ModeText(CompositionMode::Cumulative).toStdString());
+    }
+    return text.find(' ') == std::string_view::npos &&
+           ParseNumber(text, std::string_view(&tableSeparator_, 1));
 }
 
 bool TRegisterLayout::SameCell(const TRegisterTexts& texts, int slot, const QString& text) const {

@@ -80,8 +80,15 @@ public:
     // cell that reads as it did keeps its table's text, the extra columns stay.
     TRegisterTexts Merged(const TRegisterTexts& texts, const TSampleTexts& sample) const;
 
-    // The batch tool's name of a known slot: "Borehole", ..., "Fraction3", ..., "Porosity".
+    // Whether the shown text of a table's cell, typed, gives back the table's text under any
+    // locale (a number without blanks or digit groups; the mode as no word, or as
+    // "интегральный"): a file that keeps the shown texts then needs no other.
+    bool ShownGivesBack(const TRegisterTexts& texts, int slot) const;
+
+    // The batch tool's name of a known slot: "Borehole", ..., "Fraction3", ..., "Porosity";
+    // and the slot of such a name, or NoSlot.
     static std::string KnownName(int slot);
+    static int KnownSlot(std::string_view name);
 
 private:
     void AddMissingKnownColumns();

@@ -4,28 +4,14 @@
 #include <QGuiApplication>
 #include <QTableView>
 
-#include "ui/base/file_reading.h"
 #include "ui/base/file_writing.h"
 #include "ui/documents/survey_file.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/register/register_proxy.h"
+#include "ui/register/register_survey.h"
 #include "ui/windows/register/register_window.h"
 
 namespace peskomer {
-
-namespace {
-
-std::vector<TRegisterRow> RowsOf(const TRegisterModel& model,
-                                 const std::vector<TSampleTexts>& samples) {
-    std::vector<TRegisterRow> rows;
-    rows.reserve(samples.size());
-    for (const TSampleTexts& texts : samples) {
-        rows.push_back(model.NewRow(texts));
-    }
-    return rows;
-}
-
-}  // namespace
 
 void TRegisterWindow::New() {
     if (!AskToClose()) {
@@ -59,7 +45,12 @@ QString TRegisterWindow::Load(const QString& path) {
     if (!reading.Survey) {
         return reading.Fault;
     }
-    model_.Reset(RowsOf(model_, reading.Survey->Samples));
+    std::vector<TRegisterRow> rows;
+    if (QString fault = SurveyRows(*reading.Survey, numbers_.DecimalSeparator(), rows);
+        !fault.isEmpty()) {
+        return QStringLiteral("Не удалось открыть журнал проб %1: ").arg(Quoted(path)) + fault;
+    }
+    model_.Reset(std::move(rows), reading.Survey->Table);
     if (reading.Survey->Report) {
         header_ = *reading.Survey->Report;
     }
@@ -68,11 +59,8 @@ QString TRegisterWindow::Load(const QString& path) {
 }
 
 QString TRegisterWindow::Store(const QString& path) {
-    TSurveyTexts survey;
+    TSurveyTexts survey = SurveyTexts(model_.Rows(), model_.Layout());
     survey.DecimalSeparator = numbers_.DecimalSeparator();
-    for (int place = 0; place < model_.rowCount(); ++place) {
-        survey.Samples.push_back(model_.SampleTexts(place));
-    }
     if (HeaderFilledIn(header_)) {
         survey.Report = header_;
     }
