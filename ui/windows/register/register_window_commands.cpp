@@ -149,6 +149,11 @@ void TRegisterWindow::SummaryReport() {
         if (row.State == TRowState::Computed) {
             summary.Outcome = model_.Outcome(place);
         }
+        const std::vector<QString>& extras = model_.Layout().Extras();
+        for (std::size_t e = 0; e < extras.size(); ++e) {
+            summary.Extra.emplace_back(
+                extras[e], model_.Layout().Shown(row.Texts, ExtraSlot(static_cast<int>(e))));
+        }
         rows.push_back(std::move(summary));
     }
     const QByteArray pdf =
