@@ -237,7 +237,7 @@ void TRegisterWindow::BuildStatusLine() {
     rowsLabel_->setObjectName(QStringLiteral("RowsLabel"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ComputeProgress"));
-    progress_->setMaximumWidth(220);
+    progress_->setFixedWidth(240);  // "Расчёт: 560897 из 560897" whole
     cancel_ = new QToolButton(this);
     cancel_->setObjectName(QStringLiteral("CancelButton"));
     cancel_->setText(QStringLiteral("Отмена"));
