@@ -1,21 +1,15 @@
 #include "ui/register/register_model.h"
 
-#include <QElapsedTimer>
-#include <QRunnable>
 #include <QThread>
-#include <QTimer>
 #include <algorithm>
-#include <atomic>
 
 #include "ui/register/register_commands.h"
+#include "ui/register/register_computing.h"
 
 namespace peskomer {
 
 namespace {
 
-constexpr std::size_t ChunkRows = 128;
-// The most a turn of the event loop spends taking computed chunks, ms.
-constexpr qint64 TakeMilliseconds = 10;
 // Rows whose shown texts are kept: a few screens of them.
 constexpr int ShownRowsKept = 4096;
 
@@ -25,30 +19,6 @@ bool Figure(const TRegisterColumn& column) {
 
 }  // namespace
 
-// The chunks of one Compute call: cancelled together.
-// The rows of one Compute call, with the texts and versions they are computed from, taken
-// chunk after chunk by as many threads as the pool has; cancelled together.
-struct TRegisterModel::TComputeJob {
-    struct TItem {
-        std::uint64_t Version;
-        int Place;
-        TRegisterTexts Texts;
-    };
-    std::vector<TItem> Items;
-    std::shared_ptr<const TRegisterLayout> Layout;
-    std::atomic<std::size_t> Next = 0;  // the next chunk to take
-    std::atomic<bool> Cancelled = false;
-
-    std::size_t Chunks() const { return (Items.size() + ChunkRows - 1) / ChunkRows; }
-};
-
-// What computing a row came to, for the row of that version.
-struct TRegisterModel::TComputed {
-    std::uint64_t Version = 0;
-    int Place = 0;  // where the row was when it was given
-    TRowResult Result;
-};
-
 TRegisterModel::TRegisterModel(const TNumberFormat& numbers, QObject* parent)
     : QAbstractTableModel(parent),
       numbers_(numbers),
@@ -57,11 +27,6 @@ TRegisterModel::TRegisterModel(const TNumberFormat& numbers, QObject* parent)
       shown_(ShownRowsKept) {
     // A core left to the window's thread, which takes the rows and paints while they compute.
     pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-}
-
-TRegisterModel::~TRegisterModel() {
-    Cancel();
-    pool_.waitForDone();
 }
 
 int TRegisterModel::rowCount(const QModelIndex& parent) const {
@@ -306,7 +271,7 @@ std::optional<TTableForm> TRegisterModel::SwapForm(std::optional<TTableForm> for
 // Extra columns added at the end of theirs or taken from it are columns inserted or removed;
 // any other change resets the model.
 void TRegisterModel::ChangeColumns(std::vector<TRegisterColumn> columns) {
-    const int first = ColumnOf(TColumnKind::Identity, IdentitySlotCount - 1) + 1;
+    const int first = ExtraColumnsPlace(columns_);
     const auto extras = [](const std::vector<TRegisterColumn>& all) {
         QStringList captions;
         for (const TRegisterColumn& c : all) {
@@ -334,32 +299,11 @@ void TRegisterModel::ChangeColumns(std::vector<TRegisterColumn> columns) {
     }
 }
 
-void TRegisterModel::Cancel() {
-    for (const auto& job : jobs_) {
-        job->Cancelled = true;
-    }
-}
-
 void TRegisterModel::Stamp(TRegisterRow& row) {
     row.Version = ++lastStamp_;
     if (row.Id == 0) {
         row.Id = row.Version;
     }
-}
-
-int TRegisterModel::PlaceOfVersion(std::uint64_t version, int hint) {
-    if (hint >= 0 && hint < rowCount() && Row(hint).Version == version) {
-        return hint;
-    }
-    if (versionsMoved_) {
-        placeOfVersion_.clear();
-        placeOfVersion_.reserve(static_cast<qsizetype>(rows_.size()));
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            placeOfVersion_.insert(rows_[i].Version, static_cast<int>(i));
-        }
-        versionsMoved_ = false;
-    }
-    return placeOfVersion_.value(version, -1);
 }
 
 void TRegisterModel::RowChanged(int place) {
@@ -384,120 +328,6 @@ void TRegisterModel::IdentitiesChanged() {
         const int status = ColumnOf(TColumnKind::Status);
         emit dataChanged(index(first, status), index(last, status));
     }
-}
-
-void TRegisterModel::Compute(const std::vector<int>& places) {
-    if (places.empty()) {
-        return;
-    }
-    auto job = std::make_shared<TComputeJob>();
-    job->Layout = layout_;
-    job->Items.reserve(places.size());
-    for (const int place : places) {
-        job->Items.push_back({Row(place).Version, place, Row(place).Texts});
-    }
-    jobs_.push_back(job);
-    runningChunks_ += static_cast<int>(job->Chunks());
-    const int threads = std::min(pool_.maxThreadCount(), static_cast<int>(job->Chunks()));
-    for (int thread = 0; thread < threads; ++thread) {
-        pool_.start([this, job] { ComputeChunks(*job); });
-    }
-    given_ += static_cast<int>(places.size());
-    emit Progress(done_, given_);
-}
-
-// On a thread of the pool: the job's chunks one after another, each sent back when done (a
-// cancelled one with no rows).
-void TRegisterModel::ComputeChunks(TComputeJob& job) {
-    for (std::size_t chunk = job.Next++; chunk < job.Chunks(); chunk = job.Next++) {
-        auto computed = std::make_shared<std::vector<TComputed>>();
-        if (!job.Cancelled) {
-            const std::size_t end = std::min(job.Items.size(), (chunk + 1) * ChunkRows);
-            for (std::size_t i = chunk * ChunkRows; i < end; ++i) {
-                const TComputeJob::TItem& item = job.Items[i];
-                computed->push_back(
-                    {item.Version, item.Place, KeptResult(job.Layout->Compute(item.Texts))});
-            }
-        }
-        QMetaObject::invokeMethod(
-            this, [this, computed] { Arrived(std::move(*computed)); }, Qt::QueuedConnection);
-    }
-}
-
-void TRegisterModel::Arrived(std::vector<TComputed> computed) {
-    arrived_.push_back(std::move(computed));
-    if (!draining_) {
-        draining_ = true;
-        QTimer::singleShot(0, this, &TRegisterModel::Drain);
-    }
-}
-
-// The chunks come back in a turn at most TakeMilliseconds' worth, so that the window paints
-// between; the rest in the next turns.
-void TRegisterModel::Drain() {
-    QElapsedTimer clock;
-    clock.start();
-    while (!arrived_.empty() && clock.elapsed() < TakeMilliseconds) {
-        std::vector<TComputed> computed = std::move(arrived_.front());
-        arrived_.pop_front();
-        Take(std::move(computed));
-        ChunkFinished();
-    }
-    TellChanged();
-    if (arrived_.empty()) {
-        draining_ = false;
-    } else {
-        QTimer::singleShot(0, this, &TRegisterModel::Drain);
-    }
-}
-
-void TRegisterModel::Take(std::vector<TComputed> computed) {
-    for (TComputed& c : computed) {
-        const int place = PlaceOfVersion(c.Version, c.Place);
-        if (place < 0) {
-            continue;  // changed or deleted since
-        }
-        TakeResult(rows_[static_cast<std::size_t>(place)], std::move(c.Result));
-        shown_.remove(c.Version);
-        changedFirst_ = changedFirst_ < 0 ? place : std::min(changedFirst_, place);
-        changedLast_ = std::max(changedLast_, place);
-    }
-    // The progress told at each hundredth of the rows given.
-    const int before = given_ > 0 ? done_ * 100 / given_ : 0;
-    done_ += static_cast<int>(computed.size());
-    if (given_ > 0 && done_ * 100 / given_ != before) {
-        emit Progress(done_, given_);
-    }
-}
-
-void TRegisterModel::TellChanged() {
-    if (changedFirst_ >= 0) {
-        const int first = changedFirst_;
-        const int last = std::min(changedLast_, rowCount() - 1);
-        changedFirst_ = -1;
-        changedLast_ = -1;
-        if (first <= last) {
-            emit dataChanged(index(first, 0), index(last, columnCount() - 1));
-        }
-    }
-}
-
-// The rows that a cancelled chunk left waiting keep no figures: they say so.
-void TRegisterModel::ChunkFinished() {
-    if (--runningChunks_ > 0) {
-        return;
-    }
-    TellChanged();
-    jobs_.clear();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].State == TRowState::Waiting) {
-            rows_[i].State = TRowState::Cancelled;
-            RowChanged(static_cast<int>(i));
-        }
-    }
-    given_ = 0;
-    done_ = 0;
-    emit Idle();
 }
 
 }  // namespace peskomer

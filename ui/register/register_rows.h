@@ -96,6 +96,9 @@ struct TRegisterColumn {
 // The columns of a register whose table has the extra columns `extras`: they stand after the
 // identity.
 std::vector<TRegisterColumn> RegisterColumns(std::span<const QString> extras);
+// Where the extra columns stand among `columns`: the place of the first, or, without any, the
+// place the first would take.
+int ExtraColumnsPlace(std::span<const TRegisterColumn> columns);
 // The place of `kind` with `index` among `columns`, or -1.
 int ColumnOf(std::span<const TRegisterColumn> columns, TColumnKind kind, int index = 0);
 // Whether a user edits the column's cells.
