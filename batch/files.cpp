@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace peskomer::batch {
 
@@ -57,7 +59,39 @@ void ReadAll(int fd, std::string& bytes, const std::string& path) {
     }
 }
 
+// The file behind `path`, standard output for "-"; false when there is none yet.
+bool StatusOf(const std::string& path, struct stat& status) {
+    return path == "-" ? fstat(1, &status) == 0 : stat(path.c_str(), &status) == 0;
+}
+
+// Two outputs are one file: by name, by device and inode when both exist, else by their
+// paths with the links of their folders resolved.
+bool SameOutput(const std::string& a, const std::string& b) {
+    if (a == b) {
+        return true;
+    }
+    struct stat first {};
+    struct stat second {};
+    const bool firstExists = StatusOf(a, first);
+    const bool secondExists = StatusOf(b, second);
+    if (firstExists || secondExists) {
+        return firstExists && secondExists && first.st_dev == second.st_dev &&
+               first.st_ino == second.st_ino;
+    }
+    std::error_code error;
+    const std::filesystem::path one = std::filesystem::weakly_canonical(a, error);
+    const std::filesystem::path other = std::filesystem::weakly_canonical(b, error);
+    return !error && one == other;
+}
+
 }  // namespace
+
+void RefuseSameOutput(const std::string& statistics, const std::string& output) {
+    if (SameOutput(statistics, output)) {
+        throw TFileError("вывод статистики «" + Quoted(statistics) + "» — это вывод таблицы «" +
+                         Quoted(output) + "»: в один файл они не пишутся");
+    }
+}
 
 TInput ReadInput(const std::string& path) {
     TInput input;

@@ -44,4 +44,8 @@ private:
     int fd_ = 1;           // standard output or the device, when there is no file_
 };
 
+// Refuses (TFileError) a statistics file that is the table's output: the same name, or the same
+// file under another name or through a link; "-" is standard output.
+void RefuseSameOutput(const std::string& statistics, const std::string& output);
+
 }  // namespace peskomer::batch

@@ -5,13 +5,16 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <span>
 #include <thread>
 
 #include "batch/files.h"
 #include "batch/options.h"
 #include "batch/progress.h"
+#include "survey/element_values.h"
 #include "survey/encoding.h"
+#include "survey/statistics_table.h"
 #include "survey/table_run.h"
 
 namespace {
@@ -81,12 +84,20 @@ void ReportProblems(const std::string& input, const TTableSummary& summary) {
 int Run(const TOptions& options) {
     TInput input = ReadInput(options.Input);
     TOutputFile output(options.Output, NameOf(options.Input), input);
+    // Opened before the rows are computed, so that a file it cannot be is told at once.
+    std::optional<TOutputFile> statistics;
+    if (!options.Statistics.empty()) {
+        RefuseSameOutput(options.Statistics, options.Output);
+        statistics.emplace(options.Statistics, NameOf(options.Input), input);
+    }
     const TDecodedText decoded = DecodeText(std::move(input.Bytes));
 
     TTableOptions table;
     table.Jobs =
         options.Jobs != 0 ? options.Jobs : std::max(1U, std::thread::hardware_concurrency());
     table.Encoding = EncodingOf(options.Encoding, decoded.Encoding);
+    TElementValues elements;
+    table.Elements = statistics ? &elements : nullptr;
     TProgress progress(stderr, isatty(2) == 1 && decoded.Text().size() >= ProgressFromBytes,
                        decoded.Text().size());
     const TTableSummary summary = RunTable(
@@ -98,7 +109,14 @@ int Run(const TOptions& options) {
                      summary.HeaderError.c_str());
         return ExitNoTable;
     }
+    if (statistics) {
+        statistics->Write(ElementStatisticsTable(
+            elements, summary.Format, table.Encoding == TextEncoding::Utf8WithBom, table.Jobs));
+    }
     output.Commit();
+    if (statistics) {
+        statistics->Commit();
+    }
     ReportProblems(options.Input, summary);
     return summary.Failed == 0 ? ExitAllOk : ExitSomeRowFailed;
 }

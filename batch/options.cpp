@@ -27,6 +27,7 @@ bool ParseEncoding(std::string_view text, TOutputEncoding& encoding) {
 
 const char* UsageText() {
     return R"(Использование: peskomer-batch [ПАРАМЕТРЫ] [ВХОД.csv] [-o ВЫХОД.csv]
+                      [--statistics СТАТИСТИКА.csv]
 
 Рассчитывает каждую строку лабораторной таблицы так же, как окно программы:
 гранулометрический состав, параметры грунта и воды; при столбце TargetVelocity
@@ -46,6 +47,14 @@ const char* UsageText() {
   Mode                       процентный или percent (по умолчанию),
                              интегральный или cumulative
   TargetVelocity             скорость для обратной задачи, м/сут (необязательно)
+Вместо содержания классов — ситовый анализ (строка без содержания, но с
+массой пробы, считается по нему; содержание пишется в Fraction1 ... Fraction11,
+потеря массы — в MassLossPercent):
+  SampleMass, WashedMass     масса пробы и масса после промывки, г
+  Retained200 ... Retained20 остатки на крупных ситах, г
+  Retained10 ... Retained0_1, Pan   остатки на ситах 10 ... 0,1 мм и в поддоне, г
+  Finer0_05, Finer0_01, Finer0_005  прошло через 0,05, 0,01, 0,005 мм, %
+  Roundness                  окатанные (по умолчанию) или неокатанные
 Прочие столбцы переносятся в результат без изменений.
 
 Параметры:
@@ -54,6 +63,10 @@ const char* UsageText() {
   --encoding КОДИР.   кодировка результата: utf-8 (с меткой BOM, если она была
                       во входе или вход был в Windows-1251) или cp1251;
                       по умолчанию — кодировка входа
+  --statistics ФАЙЛ   записать ещё и статистику ИГЭ по ГОСТ 20522 (столбец Layer
+                      или "ИГЭ"): по строке на ИГЭ и характеристику, с нормативным
+                      и расчётными значениями; в разделителях, кодировке и концах
+                      строк результата; ФАЙЛ — не вход и не результат
   -h, --help          показать эту справку
       --version       показать версию программы
 
@@ -84,6 +97,12 @@ TOptionsResult ParseOptions(std::span<const char* const> arguments) {
                 return result;
             }
             options.Output = arguments[++i];
+        } else if (!optionsEnded && argument == "--statistics") {
+            if (!hasValue || std::string_view(arguments[i + 1]).empty()) {
+                result.Error = "после --statistics нужно имя файла";
+                return result;
+            }
+            options.Statistics = arguments[++i];
         } else if (!optionsEnded && (argument == "-j" || argument == "--jobs")) {
             if (!hasValue || !ParseJobs(arguments[i + 1], options.Jobs)) {
                 result.Error = "после " + std::string(argument) + " нужно целое число больше 0";

@@ -1,5 +1,5 @@
-// The command line: peskomer-batch [-j N] [--encoding E] INPUT.csv [-o OUTPUT.csv], --help,
-// --version.
+// The command line: peskomer-batch [-j N] [--encoding E] [--statistics FILE.csv] INPUT.csv
+// [-o OUTPUT.csv], --help, --version.
 #pragma once
 
 #include <span>
@@ -13,6 +13,7 @@ enum class TOutputEncoding { AsInput, Utf8, Windows1251 };
 struct TOptions {
     std::string Input = "-";   // "-": standard input
     std::string Output = "-";  // "-": standard output
+    std::string Statistics;    // the elements' statistics; empty: none, "-": standard output
     unsigned Jobs = 0;         // 0: one per core
     TOutputEncoding Encoding = TOutputEncoding::AsInput;
     bool Help = false;

@@ -34,10 +34,6 @@ struct TCheckRow {
     std::string (*Text)(const TRunView&);
 };
 
-std::string Caption(int k) {
-    return std::string("«") + GrainClasses[k].GridCaption + "»";
-}
-
 bool Negative(const TRunView& run, int k) {
     return run.Sample.Fraction[k] < 0;
 }
@@ -56,7 +52,7 @@ std::string NegativeContentText(const TRunView& run) {
     int count = 0;
     for (int k = 1; k <= ClassCount; ++k) {
         if (Negative(run, k)) {
-            classes += (count++ == 0 ? "" : ", ") + Caption(k);
+            classes += (count++ == 0 ? "" : ", ") + QuotedCaption(k);
         }
     }
     return (count == 1 ? "Отрицательное содержание частиц в классе "
@@ -85,7 +81,8 @@ std::string FallingCurveText(const TRunView& run) {
     std::string falls;
     for (int k = 2; k <= ClassCount; ++k) {
         if (FallsAt(run, k)) {
-            falls += (falls.empty() ? "от " : ", от ") + Caption(k - 1) + " к " + Caption(k);
+            falls +=
+                (falls.empty() ? "от " : ", от ") + QuotedCaption(k - 1) + " к " + QuotedCaption(k);
         }
     }
     return "Интегральная кривая убывает: " + falls + ".";
@@ -336,6 +333,10 @@ void AppendRemarkCodes(const TSoilSample& sample, const TSoilResults& results,
             first = false;
         }
     }
+}
+
+std::string QuotedCaption(int k) {
+    return std::string("«") + GrainClasses[k].GridCaption + "»";
 }
 
 double ShareCoarserThan(const TClassValues& fraction, int k) {

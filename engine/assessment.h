@@ -89,6 +89,9 @@ std::vector<TRemark> AssessSample(const TSoilSample& sample, const TSoilResults&
 void AppendRemarkCodes(const TSoilSample& sample, const TSoilResults& results,
                        const TRunReading& reading, std::string& codes);
 
+// Class k as the remarks' texts name it: its grid caption in quotes, "«0,1-0,25»".
+std::string QuotedCaption(int k);
+
 // The content of class 1 ("Меньше 0,005"), %, above which the soil may be cohesive.
 inline constexpr double ClayFinesLimit = 10;
 

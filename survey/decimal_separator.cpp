@@ -26,6 +26,11 @@ std::vector<std::size_t> NumberColumns(const TInputLayout& layout) {
         columns.push_back(layout.SampleParameterColumn(i));
     }
     columns.push_back(layout.TargetVelocity);
+    const TSheetColumns& sheet = layout.Sheet;
+    columns.insert(columns.end(), {sheet.SampleMass, sheet.WashedMass, sheet.Pan});
+    columns.insert(columns.end(), sheet.CoarseRetained.begin(), sheet.CoarseRetained.end());
+    columns.insert(columns.end(), sheet.Retained.begin(), sheet.Retained.end());
+    columns.insert(columns.end(), sheet.FinerThan.begin(), sheet.FinerThan.end());
     std::vector<std::size_t> present;
     for (const int column : columns) {
         if (column != NoColumn) {

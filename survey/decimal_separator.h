@@ -14,7 +14,8 @@ namespace peskomer::survey {
 //     separator when it holds it and is a number with it (digit groups allowed): "0.9807"
 //     shows the point, "0,42" the comma, "12" and "1e-5" neither, "abc.d" neither.
 // The number cells are those of the columns that a row's reading converts (Fraction1 ...
-// Fraction11, the seven parameters, TargetVelocity), in the rows of the header's length;
+// Fraction11, the seven parameters, TargetVelocity, the sieve sheet's masses and
+// percentages), in the rows of the header's length;
 // carried columns ("Скв. 1", a depth "2.0") and the mode do not count. One comma anywhere
 // among them keeps the comma for the whole table, so a table of commas with a stray
 // "0.9807" has that cell refused, as before. Without a readable header: the comma. The

@@ -1,6 +1,7 @@
 #include "survey/input_layout.h"
 
 #include <string>
+#include <utility>
 
 #include "survey/names.h"
 #include "survey/output_columns.h"
@@ -9,29 +10,69 @@ namespace peskomer::survey {
 
 namespace {
 
+enum class TNeed {
+    Required,
+    Class,  // required, unless the table has a sieve sheet and none of the class columns
+    Optional,
+};
+
 // A column the tool reads: its name and where its index goes.
 struct TReadColumn {
     std::string Name;
     int* Index;
-    bool Required;
+    TNeed Need;
 };
+
+void AddSheetColumns(TSheetColumns& sheet, std::vector<TReadColumn>& columns) {
+    constexpr TNeed Optional = TNeed::Optional;
+    columns.push_back({"SampleMass", &sheet.SampleMass, Optional});
+    columns.push_back({"WashedMass", &sheet.WashedMass, Optional});
+    for (int i = 0; i < CoarseSieveCount; ++i) {
+        columns.push_back(
+            {RetainedColumnName(CoarseSieves[i]), &sheet.CoarseRetained[i], Optional});
+    }
+    for (int i = 0; i < MainSieveCount; ++i) {
+        columns.push_back({RetainedColumnName(MainSieves[i]), &sheet.Retained[i], Optional});
+    }
+    columns.push_back({"Pan", &sheet.Pan, Optional});
+    for (int i = 0; i < FineBoundCount; ++i) {
+        columns.push_back({FinerColumnName(FineBounds[i]), &sheet.FinerThan[i], Optional});
+    }
+    columns.push_back({"Roundness", &sheet.Roundness, Optional});
+}
 
 std::vector<TReadColumn> ReadColumns(TInputLayout& layout) {
     std::vector<TReadColumn> columns;
     for (int k = 1; k <= ClassCount; ++k) {
-        columns.push_back({"Fraction" + std::to_string(k), &layout.Fraction[k], true});
+        columns.push_back({"Fraction" + std::to_string(k), &layout.Fraction[k], TNeed::Class});
     }
     for (std::size_t i = 0; i < std::size(RequiredParameters); ++i) {
-        columns.push_back({RequiredParameters[i].Name, &layout.Parameter[i], true});
+        columns.push_back({RequiredParameters[i].Name, &layout.Parameter[i], TNeed::Required});
     }
-    columns.push_back({"Viscosity", &layout.Viscosity, false});
-    columns.push_back({"WaterTemperature", &layout.WaterTemperature, false});
-    columns.push_back({"Mode", &layout.Mode, false});
-    columns.push_back({"TargetVelocity", &layout.TargetVelocity, false});
-    columns.push_back({"Borehole", &layout.Borehole, false});
-    columns.push_back({"Depth", &layout.Depth, false});
-    columns.push_back({"SampleId", &layout.SampleId, false});
+    const std::pair<const char*, int*> optional[] = {
+        {"Viscosity", &layout.Viscosity}, {"WaterTemperature", &layout.WaterTemperature},
+        {"Mode", &layout.Mode},           {"TargetVelocity", &layout.TargetVelocity},
+        {"Borehole", &layout.Borehole},   {"Depth", &layout.Depth},
+        {"SampleId", &layout.SampleId},   {"Layer", &layout.Layer},
+    };
+    for (const auto& [name, index] : optional) {
+        columns.push_back({name, index, TNeed::Optional});
+    }
+    AddSheetColumns(layout.Sheet, columns);
     return columns;
+}
+
+bool AnyClassColumn(const TInputLayout& layout) {
+    for (int k = 1; k <= ClassCount; ++k) {
+        if (layout.Fraction[k] != NoColumn) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Needed(const TReadColumn& column, bool classesNeeded) {
+    return column.Need == TNeed::Required || (column.Need == TNeed::Class && classesNeeded);
 }
 
 }  // namespace
@@ -41,6 +82,10 @@ int TInputLayout::SampleParameterColumn(int i) const {
         return Parameter[static_cast<std::size_t>(i)];
     }
     return SampleParameters[i].Member == &TSoilSample::Viscosity ? Viscosity : WaterTemperature;
+}
+
+std::string TInputLayout::ColumnName(int column) const {
+    return std::string(TrimBlanks(Names[static_cast<std::size_t>(column)]));
 }
 
 THeaderResult ReadHeader(std::span<const std::string_view> names) {
@@ -67,8 +112,9 @@ THeaderResult ReadHeader(std::span<const std::string_view> names) {
             layout.Carried.push_back(index);
         }
     }
+    const bool classesNeeded = !layout.HasSheet() || AnyClassColumn(layout);
     for (const TReadColumn& column : columns) {
-        if (column.Required && *column.Index == NoColumn) {
+        if (Needed(column, classesNeeded) && *column.Index == NoColumn) {
             result.Error = "в заголовке нет столбца " + column.Name;
             return result;
         }

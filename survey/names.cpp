@@ -1,7 +1,10 @@
 #include "survey/names.h"
 
+#include <utility>
 #include <vector>
 
+#include "engine/number_text.h"
+#include "engine/sieve_analysis.h"
 #include "engine/soil_model.h"
 
 namespace peskomer::survey {
@@ -12,11 +15,16 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The aliases of the parameters and the identity; the classes' come from the grid's captions.
+// The aliases of the parameters, the identity, the element and the sieve sheet's own fields;
+// the classes' come from the grid's captions, the sieves' and the fine bounds' from their
+// diameters.
 constexpr TColumnAlias NamedAliases[] = {
     {"Borehole", "Выработка"},
     {"Depth", "Глубина"},
     {"SampleId", "Проба"},
+    {"Layer", "ИГЭ"},
+    {"Layer", "ИГЭ №"},
+    {"Layer", "Слой"},
     {"Mode", "Режим"},
     {"Porosity", "Пористость"},
     {"FlowAngle", "Направление"},
@@ -25,20 +33,57 @@ constexpr TColumnAlias NamedAliases[] = {
     {"FiltrationCoef", "Кф"},
     {"Viscosity", "Вязкость"},
     {"WaterTemperature", "Температура"},
+    {"SampleMass", "Масса пробы, г"},
+    {"WashedMass", "Масса после промывки, г"},
+    {"Pan", "Поддон, г"},
+    {"Roundness", "Окатанность обломков"},
 };
 
-std::vector<TColumnAlias> MakeAliases() {
-    static const std::vector<std::string> fractions = [] {
-        std::vector<std::string> names;
-        for (int k = 1; k <= ClassCount; ++k) {
-            names.push_back("Fraction" + std::to_string(k));
-        }
-        return names;
-    }();
-    std::vector<TColumnAlias> aliases;
+// A diameter, mm, as a name writes it: "0,5" in an alias, "0_5" in a column's own name.
+std::string DiameterText(double diameter, char separator) {
+    std::string text;
+    AppendNumber(text, diameter, separator);
+    return text;
+}
+
+// The names and aliases made from the grid's captions and the sheet's diameters, each pair
+// at one index; complete before any view of them is taken.
+struct TMadeAliases {
+    std::vector<std::string> Names;
+    std::vector<std::string> Aliases;
+
+    void Add(std::string name, std::string alias) {
+        Names.push_back(std::move(name));
+        Aliases.push_back(std::move(alias));
+    }
+};
+
+TMadeAliases MadeAliases() {
+    TMadeAliases made;
     for (int k = 1; k <= ClassCount; ++k) {
-        aliases.push_back(
-            {fractions[static_cast<std::size_t>(k - 1)], GrainClasses[k].GridCaption});
+        made.Add("Fraction" + std::to_string(k), GrainClasses[k].GridCaption);
+    }
+    const auto addSieve = [&made](double sieve) {
+        made.Add(RetainedColumnName(sieve),
+                 "Остаток на сите " + DiameterText(sieve, ',') + " мм, г");
+    };
+    for (const double sieve : CoarseSieves) {
+        addSieve(sieve);
+    }
+    for (const double sieve : MainSieves) {
+        addSieve(sieve);
+    }
+    for (const double bound : FineBounds) {
+        made.Add(FinerColumnName(bound), "Прошло через " + DiameterText(bound, ',') + " мм, %");
+    }
+    return made;
+}
+
+std::vector<TColumnAlias> MakeAliases() {
+    static const TMadeAliases made = MadeAliases();
+    std::vector<TColumnAlias> aliases;
+    for (std::size_t i = 0; i < made.Names.size(); ++i) {
+        aliases.push_back({made.Names[i], made.Aliases[i]});
     }
     aliases.insert(aliases.end(), std::begin(NamedAliases), std::end(NamedAliases));
     return aliases;
@@ -62,6 +107,14 @@ void AppendLowerCyrillic(std::string& out, unsigned char second) {
 }
 
 }  // namespace
+
+std::string RetainedColumnName(double sieve) {
+    return "Retained" + DiameterText(sieve, '_');
+}
+
+std::string FinerColumnName(double bound) {
+    return "Finer" + DiameterText(bound, '_');
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {

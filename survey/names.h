@@ -19,9 +19,16 @@ bool SameName(std::string_view a, std::string_view b);
 // that "0.005-0.01" and "0,005-0,01" name one column.
 std::string FoldedName(std::string_view name);
 
-// The Russian name that a laboratory's table may give a column instead of its own.
+// The columns of the sieve sheet's masses on a sieve and percentages finer than a bound, by the
+// diameter, mm, its point written as "_": "Retained0_5" (alias "Остаток на сите 0,5 мм, г"),
+// "Finer0_05" (alias "Прошло через 0,05 мм, %").
+std::string RetainedColumnName(double sieve);
+std::string FinerColumnName(double bound);
+
+// The Russian name that a laboratory's table may give a column instead of its own; a column
+// may have several ("ИГЭ", "ИГЭ №", "Слой").
 struct TColumnAlias {
-    std::string_view Name;  // "Porosity", "Fraction1", "Borehole", ...
+    std::string_view Name;  // "Porosity", "Fraction1", "Borehole", "Retained2", ...
     std::string_view Alias;  // "Пористость", "Меньше 0,005", "Выработка", ...
 };
 std::span<const TColumnAlias> ColumnAliases();

@@ -25,10 +25,16 @@ const char* OutcomeText(InverseOutcome outcome) {
     return "BeyondSearchLimit";
 }
 
-// The codes of the run's remarks in their fixed order, joined by "|"; empty without remarks.
-// Codes hold neither the delimiter nor a quote.
+// The codes of the run's remarks in their fixed order, then those of the row's sheet, joined by
+// "|"; empty without remarks. Codes hold neither the delimiter nor a quote.
 void WriteRemarkCodes(const TRowOutcome& row, TCellWriter& cell) {
-    AppendRemarkCodes(row.Sample, row.Results, row.Reading, cell.Out());
+    std::string& out = cell.Out();
+    const std::size_t start = out.size();
+    AppendRemarkCodes(row.Sample, row.Results, row.Reading, out);
+    for (const TRemark& remark : row.Sheet.Remarks) {
+        out += out.size() > start ? "|" : "";
+        out += remark.Code;
+    }
 }
 
 // A criteria figure's cell: empty when the figure cannot be formed.
@@ -136,7 +142,7 @@ const TOutputColumn LaterColumns[] = {
     {"CriteriaRemarks", TColumnGroup::Result, nullptr, WriteCriteriaRemarkCodes},
     {"SandName", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
-         cell.FixedText(SandNameText(ClassifySand(row.Sample.Fraction)));
+         cell.FixedText(SandNameText(ClassifySand(row.Sample.Fraction, row.Reading.Coarse)));
      }},
     {"PermeabilityClass", TColumnGroup::Result, nullptr,
      [](const TRowOutcome& row, TCellWriter& cell) {
@@ -148,7 +154,10 @@ const TOutputColumn LaterColumns[] = {
 };
 
 std::vector<TOutputColumn> MakeColumns() {
-    std::vector<TOutputColumn> columns;
+    std::vector<TOutputColumn> columns = {
+        {"MassLossPercent", TColumnGroup::Sheet, nullptr,
+         [](const TRowOutcome& row, TCellWriter& cell) { cell.Number(row.Sheet.MassLossPercent); }},
+    };
     for (const TResultField& field : ResultFields) {
         columns.push_back({field.Name, TColumnGroup::Result, &field, nullptr});
     }

@@ -1,8 +1,10 @@
-// The columns that follow the input ones, as one table: every result field, the viscosity the
+// The columns that follow the input ones, as one table: the sieve sheet's loss (only for a
+// table with a sheet), every result field, the viscosity the
 // run used (typed, or from the temperature), the verdicts, the inverse problem's answer (only
 // for a table with TargetVelocity), the criteria of internal stability (figures, verdicts
 // "Stable"/"Unstable", the Wan–Fell soil group, the criteria remarks' codes), the sand's name,
-// the permeability class and the remarks' codes (separated by "|") and, last, Status.
+// the permeability class and the remarks' codes (separated by "|": the run's, then its sheet's)
+// and, last, Status.
 #pragma once
 
 #include <span>
@@ -18,6 +20,7 @@ namespace peskomer::survey {
 enum class TColumnGroup {
     Result,   // written for a row that is ok
     Inverse,  // present with TargetVelocity; written for an ok row that has a target
+    Sheet,    // present with SampleMass; written for an ok row computed from its sheet
     Status,   // written for every row
 };
 

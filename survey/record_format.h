@@ -1,4 +1,5 @@
-// The output table's lines: the carried input columns, then the output columns.
+// The output table's lines: the carried input columns, Fraction1 ... Fraction11 for a table
+// with a sieve sheet and no class columns, then the output columns.
 #pragma once
 
 #include <span>
@@ -23,7 +24,8 @@ void AppendHeader(std::string& out, const TInputLayout& layout, const TTableForm
 
 // One row's line, ending with the format's line end. `fields` may be fewer or more than the
 // header's (a row of the wrong length): missing ones are empty cells, extra ones are dropped. A row
-// that is not ok has empty result cells and its message in Status.
+// that is not ok has empty result cells and its message in Status. An ok row computed from its
+// sieve sheet has its contents, as the shortest texts of their doubles, in the class columns.
 void AppendRecord(std::string& out, const TInputLayout& layout,
                   std::span<const std::string_view> fields, const TRowOutcome& row,
                   const TTableFormat& format);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/arithmetic.h"
 #include "engine/calculation_run.h"
@@ -39,13 +40,14 @@ const char* FirstUnwritten(const TSoilResults& results) {
 TRowOutcome CalculateRow(const TInputLayout& layout, std::span<const std::string_view> fields,
                          const TNumberReading& numbers, const TTypedCells* typed) {
     TRowOutcome row;
-    const TReadOutcome read = ReadRow(layout, fields, numbers, typed);
+    TReadOutcome read = ReadRow(layout, fields, numbers, typed);
     if (!read.Ok) {
-        row.Status = read.Message;
+        row.Status = std::move(read.Message);
         return row;
     }
     row.Sample = read.Input.Sample;
     row.Reading = read.Input.Reading;
+    row.Sheet = std::move(read.Input.Sheet);
     row.Results = Unwritten();
     row.HasTarget = read.Input.TargetVelocity.has_value();
     try {

@@ -1,26 +1,23 @@
 #include "survey/row_reader.h"
 
 #include "survey/names.h"
+#include "survey/sheet_row.h"
 
 namespace peskomer::survey {
 
 namespace {
 
-std::string_view Cell(std::span<const std::string_view> fields, int column) {
-    return column == NoColumn ? std::string_view() : fields[static_cast<std::size_t>(column)];
-}
-
 TSampleTextViews RowTexts(const TInputLayout& layout, std::span<const std::string_view> fields) {
     TSampleTextViews texts;
-    texts.Mode = Cell(fields, layout.Mode);
+    texts.Mode = CellAt(fields, layout.Mode);
     for (int k = 1; k <= ClassCount; ++k) {
-        texts.Cells[k] = Cell(fields, layout.Fraction[k]);
+        texts.Cells[k] = CellAt(fields, layout.Fraction[k]);
     }
     for (int i = 0; i < SampleParameterCount; ++i) {
         texts.Parameters[static_cast<std::size_t>(i)] =
-            Cell(fields, layout.SampleParameterColumn(i));
+            CellAt(fields, layout.SampleParameterColumn(i));
     }
-    texts.TargetVelocity = Cell(fields, layout.TargetVelocity);
+    texts.TargetVelocity = CellAt(fields, layout.TargetVelocity);
     return texts;
 }
 
@@ -40,11 +37,6 @@ TTypedTexts TypedTexts(const TInputLayout& layout, const TTypedCells& typed) {
     }
     texts.TargetVelocity = Typed(typed, layout.TargetVelocity);
     return texts;
-}
-
-// The column's name as the header writes it, without the blanks around it.
-std::string Name(const TInputLayout& layout, int column) {
-    return std::string(TrimBlanks(layout.Names[static_cast<std::size_t>(column)]));
 }
 
 int Column(const TInputLayout& layout, const TReadPlace& place) {
@@ -69,28 +61,53 @@ std::string Message(const TInputLayout& layout, const TReadFailure& failure) {
         case TReadFailureKind::Empty:
             return EmptyFieldMessage(*failure.Place.Parameter);
         case TReadFailureKind::NotANumber:
-            return Name(layout, Column(layout, failure.Place)) + ": " + text +
-                   " не является числом";
+            return NotANumberMessage(layout.ColumnName(Column(layout, failure.Place)),
+                                     failure.Text);
         case TReadFailureKind::NotAMode:
-            return Name(layout, layout.Mode) + ": " + text +
+            return layout.ColumnName(layout.Mode) + ": " + text +
                    " — ожидается процентный или интегральный (percent или cumulative)";
         case TReadFailureKind::Fault:
             break;
     }
     if (failure.Place.Kind == TReadPlaceKind::Composition) {
-        return failure.FaultText + " (" + Name(layout, layout.Fraction[1]) + " … " +
-               Name(layout, layout.Fraction[ClassCount]) + ")";
+        return failure.FaultText + " (" + layout.ColumnName(layout.Fraction[1]) + " … " +
+               layout.ColumnName(layout.Fraction[ClassCount]) + ")";
     }
-    return Name(layout, Column(layout, failure.Place)) +
+    return layout.ColumnName(Column(layout, failure.Place)) +
            ": вязкость по температуре: " + failure.FaultText;
+}
+
+// What the row's sheet gives a row that was read.
+void UseSheet(TRowSheet& sheet, TRowInput& input) {
+    input.Reading.Coarse = sheet.Coarse;
+    if (!sheet.Outcome) {
+        return;
+    }
+    input.Sheet.FromSheet = sheet.FromSheet;
+    if (sheet.FromSheet) {
+        input.Sheet.MassLossPercent = sheet.Outcome->LossPercent;
+        input.Sheet.Remarks = std::move(sheet.Outcome->Remarks);
+    } else if (std::optional<TRemark> remark =
+                   SheetDisagreement(input.Sample.Fraction, sheet.Outcome->Contents)) {
+        input.Sheet.Remarks.push_back(std::move(*remark));
+    }
 }
 
 }  // namespace
 
+std::string NotANumberMessage(std::string_view column, std::string_view text) {
+    return std::string(column) + ": '" + std::string(text) + "' не является числом";
+}
+
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
                      const TNumberReading& numbers, const TTypedCells* typed) {
     TReadOutcome outcome;
+    TRowSheet sheet;
+    if (!ReadRowSheet(layout, fields, numbers, sheet, outcome.Message)) {
+        return outcome;
+    }
     TSampleTextViews texts = RowTexts(layout, fields);
+    texts.Contents = sheet.FromSheet ? &sheet.Outcome->Contents : nullptr;
     const TTypedTexts typedTexts = typed != nullptr ? TypedTexts(layout, *typed) : TTypedTexts{};
     texts.Typed = typed != nullptr ? &typedTexts : nullptr;
     const TSampleReadResult read =
@@ -99,7 +116,9 @@ TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_vie
     outcome.Input.TargetVelocity = read.TargetVelocity;
     if (!outcome.Ok) {
         outcome.Message = Message(layout, *read.Failure);
+        return outcome;
     }
+    UseSheet(sheet, outcome.Input);
     return outcome;
 }
 

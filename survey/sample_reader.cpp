@@ -107,6 +107,7 @@ private:
     bool Empty(int i) const { return texts_.Parameters[static_cast<std::size_t>(i)].empty(); }
 
     bool CheckEmpty();
+    bool Cells(TClassValues& values);
     bool Composition();
     bool RequiredParameters();
     bool Viscosity();
@@ -131,17 +132,27 @@ bool TSampleReading::CheckEmpty() {
     return true;
 }
 
-bool TSampleReading::Composition() {
-    const std::optional<CompositionMode> mode = ModeOfText(texts_.Mode);
-    if (!mode) {
-        return Fail({TReadPlaceKind::Mode}, TReadFailureKind::NotAMode, texts_.Mode);
-    }
-    TClassValues values;
+bool TSampleReading::Cells(TClassValues& values) {
     for (int k = 1; k <= ClassCount; ++k) {
         if (!texts_.Cells[k].empty() &&
             !Number(texts_.Cells[k], {TReadPlaceKind::Class, k}, values[k])) {
             return false;
         }
+    }
+    return true;
+}
+
+bool TSampleReading::Composition() {
+    const std::optional<CompositionMode> mode =
+        texts_.Contents != nullptr ? CompositionMode::Percent : ModeOfText(texts_.Mode);
+    if (!mode) {
+        return Fail({TReadPlaceKind::Mode}, TReadFailureKind::NotAMode, texts_.Mode);
+    }
+    TClassValues values;
+    if (texts_.Contents != nullptr) {
+        values = *texts_.Contents;
+    } else if (!Cells(values)) {
+        return false;
     }
     try {
         sample_.Fraction = ConvertComposition(values, *mode);

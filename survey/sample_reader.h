@@ -75,7 +75,10 @@ struct TSampleTextViews {
     std::string_view Mode;            // as ModeOfText reads it
     ByClass<std::string_view> Cells;  // classes 1..11; an empty cell is 0
     std::array<std::string_view, SampleParameterCount> Parameters;  // as SampleParameters
-    std::string_view TargetVelocity;     // m/day; empty: no inverse problem
+    std::string_view TargetVelocity;  // m/day; empty: no inverse problem
+    // The contents themselves, % (a sieve sheet's), instead of Mode and Cells, which then are
+    // not read; read as percentages typed in the cells would be.
+    const TClassValues* Contents = nullptr;
     const TTypedTexts* Typed = nullptr;  // none: every text is read with ReadSample's grammar
 };
 
@@ -128,6 +131,7 @@ struct TSampleReadResult {
 //   3. the mode (NotAMode);
 //   4. the eleven cells (NotANumber), converted by ConvertComposition (Fault at
 //      Composition); then sample.Fraction, reading.Mode and reading.TypedValues are stored;
+//      with texts.Contents, steps 3 and 4 take the percent mode and those values instead;
 //   5. the five required parameters, each stored as read (NotANumber);
 //   6. reading.ViscosityFromTemperature is whether the viscosity's text is empty; if so the
 //      temperature is read and stored and the viscosity is ViscosityForTemperature of it (the

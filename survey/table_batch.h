@@ -41,6 +41,16 @@ struct alignas(64) TBatch {
     std::vector<TRecord> Records;
     std::string Output;      // the computed lines
     std::size_t Failed = 0;  // rows whose Status is not ok
+    // The number of the first record among the table's rows after the header, from 1.
+    std::size_t FirstRow = 0;
+    // When gathered: the ok rows with an element, each with ElementValueCount() values in
+    // ElementValues (RowElementValues).
+    struct TElementRow {
+        std::string_view Layer;  // the layer cell, a view like Fields
+        std::size_t Row = 0;     // the record's number, FirstRow for the first
+    };
+    std::vector<TElementRow> ElementRows;
+    std::vector<double> ElementValues;
 
     void Add(std::size_t line, std::span<const std::string_view> fields, TRecordProblem problem,
              const TCsvReader& reader);
@@ -54,7 +64,9 @@ struct alignas(64) TBatch {
 // The message of a row that cannot be read, naming its line.
 std::string ProblemMessage(const TBatch::TRecord& record, std::size_t headerFields);
 
-// Computes every row of the batch into its Output.
-void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat& format);
+// Computes every row of the batch into its Output; with `gatherElements`, also the element
+// values of its ok rows whose layer cell names an element (ElementOfCell).
+void ComputeBatch(TBatch& batch, const TInputLayout& layout, const TTableFormat& format,
+                  bool gatherElements = false);
 
 }  // namespace peskomer::survey

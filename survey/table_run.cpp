@@ -62,12 +62,12 @@ public:
             // The layout and format by value: each worker's copy then has its own, away from
             // the reader's fields that change with every cell.
             options_.Jobs,
-            [layout = layout_, format = format_](TBatch& batch) {
-                ComputeBatch(batch, layout, format);
-            },
+            [layout = layout_, format = format_, gather = options_.Elements != nullptr](
+                TBatch& batch) { ComputeBatch(batch, layout, format, gather); },
             [this](TBatch& batch) {
                 sink_.Write(batch.Output);
                 summary_.Failed += batch.Failed;
+                AddElements(batch);
                 if (progress_) {
                     progress_(batch.InputOffset);
                 }
@@ -104,6 +104,7 @@ private:
              const TCsvReader& reader) {
         if (!batch_) {
             batch_ = pool_->Fresh();
+            batch_->FirstRow = summary_.Rows + summary_.EmptyRows + 1;
         }
         batch_->Add(line, fields, problem, reader);
         if (problem == TRecordProblem::Empty) {
@@ -117,6 +118,18 @@ private:
         }
         if (batch_->Records.size() == rowsPerBatch_) {
             Submit(reader.Offset());
+        }
+    }
+
+    // The batch's element values, in its rows' order, while it is written in its turn.
+    void AddElements(const TBatch& batch) {
+        if (options_.Elements == nullptr) {
+            return;
+        }
+        const std::size_t count = ElementValueCount();
+        for (std::size_t i = 0; i < batch.ElementRows.size(); ++i) {
+            options_.Elements->Add(batch.ElementRows[i].Layer, batch.ElementRows[i].Row,
+                                   std::span(batch.ElementValues).subspan(i * count, count));
         }
     }
 
@@ -150,6 +163,7 @@ TTableSummary Compute(std::string_view text, const TTableOptions& options, TOutp
     const bool header = reader.Next(fields, line);
     const std::size_t end = reader.Offset();
     format.CrLf = end >= 2 && text.substr(end - 2, 2) == "\r\n";
+    summary.Format = format;
     TTableFeeder feeder(options, format, sink, progress, summary);
     if (!header) {
         if (const std::optional<std::size_t> quote = reader.OpenQuoteLine()) {

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "survey/element_values.h"
 #include "survey/encoding.h"
 #include "survey/ordered_pool.h"
+#include "survey/record_format.h"
 
 namespace peskomer::survey {
 
@@ -27,6 +29,9 @@ struct TTableOptions {
     // Numbers with digit groups, as a spreadsheet writes them: "2 560,4" is 2560.4.
     bool DigitGroups = true;
     TThreadStarter StartThread;  // how worker threads are started; empty: std::thread
+    // When given, the element values of the completed rows with a layer are added to it in the
+    // rows' order, for the elements' statistics (ElementStatisticsTable).
+    TElementValues* Elements = nullptr;
 };
 
 struct TTableSummary {
@@ -38,6 +43,7 @@ struct TTableSummary {
     // Worker threads that computed the rows: Jobs, fewer when the system gave no more, 0 when
     // they were computed on the caller's thread (one job, or no thread to be had).
     unsigned Threads = 0;
+    TTableFormat Format;  // how the output was written: delimiter, separator, line ends
 };
 
 // Told, after each batch of rows is written, how many bytes of the text those rows and the ones

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built peskomer-batch on files in a temporary folder: encodings in and out, standard
 # input and output, exit statuses, error messages naming the file, and the output file that
-# is never the input and never left half written; --version names the program's version; under
+# is never the input and never left half written; --version names the program's version; the
+# sieve sheets of batch/examples/sieve.csv and the elements' statistics beside the rows; under
 # a Russian locale, the system's reasons in Russian and the tables' bytes unchanged.
 # Usage: batch_e2e.sh PESKOMER_BATCH MAKE_TABLE VERSION
 set -u
@@ -11,6 +12,7 @@ export LC_ALL=C
 tool=$1
 make_table=$2
 version=$3
+examples=$(cd "$(dirname "$0")/../../batch/examples" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
@@ -37,6 +39,7 @@ expect_status 0 "$tool" --help >/dev/null
 "$tool" --help | grep -q Fraction11 || fail "--help does not list the columns"
 expect_status 2 "$tool" --frobnicate "$dir/good.csv"
 "$tool" --help | grep -q -- --version || fail "--help does not list --version"
+"$tool" --help | grep -q -- --statistics || fail "--help does not list --statistics"
 # --version answers alone, whatever else the line names, and reads no table.
 for line in "--version" "--version $dir/missing.csv" "-j 2 --version"; do
     # shellcheck disable=SC2086
@@ -142,6 +145,96 @@ sed 's/$/\r/' "$dir/good.csv" >"$dir/crlf.csv"
 expect_status 0 "$tool" "$dir/crlf.csv" -o "$dir/crlf.out"
 [ "$(grep -c $'\r$' "$dir/crlf.out")" -eq 3 ] || fail "not every line of a CR LF table ends so"
 tr -d '\r' <"$dir/crlf.out" | cmp -s - "$dir/good.out" || fail "CR LF changed the table"
+
+# The sieve sheets of batch/examples/sieve.csv: each row's contents, loss, name, remarks and
+# Status, by column name (no cell of its output holds a quoted ";").
+# cell FILE ROW COLUMN: the cell of data row ROW (from 1).
+cell() {
+    awk -F';' -v row="$2" -v name="$3" \
+        'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) c = i } NR == row + 1 { print $c }' "$1"
+}
+expect_status 1 "$tool" "$examples/sieve.csv" -o "$dir/sieve.out"
+grep -q 'не рассчитано строк: 1 из 7' "$dir/err" || fail "sieve.csv: not one refused row: $(cat "$dir/err")"
+expect_cell() {  # ROW COLUMN TEXT
+    local got
+    got=$(cell "$dir/sieve.out" "$1" "$2")
+    [ "$got" = "$3" ] || fail "sieve.csv row $1 $2: \"$got\", not \"$3\""
+}
+expect_cell 1 Fraction6 "39,36"
+expect_cell 1 MassLossPercent "0,3"
+expect_cell 1 SandName "песок средней крупности"
+expect_cell 2 Fraction1 "2,9"
+expect_cell 2 Fraction5 "55,39"
+expect_cell 2 SandName "песок пылеватый"
+expect_cell 3 Fraction11 "34,7"
+expect_cell 3 SandName "гравийный грунт"
+expect_cell 3 Remarks "coarse-grained"
+expect_cell 4 SandName "дресвяный грунт"
+expect_cell 5 Status "Потеря массы при просеивании 1,04 % больше допустимого 1 %: анализ следует повторить"
+expect_cell 5 Fraction1 ""
+expect_cell 6 Fraction5 "36,7"
+expect_cell 6 MassLossPercent ""
+expect_cell 6 Remarks "sieve-disagrees"
+expect_cell 7 Remarks "sample-mass-small"
+expect_cell 7 Status "ok"
+# Fed back in, its rows have their contents: the same figures, none now from a sheet.
+expect_status 1 "$tool" "$dir/sieve.out" -o "$dir/sieve-again.out"
+for column in FractionTotal MeanDiameter D10 KKrueger SandName Status; do
+    for row in 1 2 3 4 5 6 7; do
+        [ "$(cell "$dir/sieve-again.out" $row $column)" = "$(cell "$dir/sieve.out" $row $column)" ] ||
+            fail "sieve.csv fed back changed $column of row $row"
+    done
+done
+
+# The elements' statistics beside the rows (--statistics): in the output's format, never the
+# input or the output, nothing written when either cannot be.
+stat_header='Layer;Characteristic;N;Excluded;ExcludedRows;Normative;Min;Max;StdDev;Variation;Design085Low;Design085High;Design095Low;Design095High;Warnings'
+expect_status 1 "$tool" "$examples/sieve.csv" -o "$dir/sieve.out" --statistics "$dir/sieve-stat.out"
+[ "$(head -n 1 "$dir/sieve-stat.out")" = "$stat_header" ] || fail "the statistics' header: $(head -n 1 "$dir/sieve-stat.out")"
+[ "$(grep -c '^1;' "$dir/sieve-stat.out")" -eq "$(grep -c '^2;' "$dir/sieve-stat.out")" ] &&
+    [ "$(grep -c '^1;' "$dir/sieve-stat.out")" -gt 30 ] ||
+    fail "not one line per characteristic for each element of sieve.csv"
+# Element 1 is rows 1, 2, 6 and 7: row 2's 2,9 % finer than 0,005 mm is excluded.
+grep -q '^1;Fraction1;3;1;2;0;0;0;0;;;;;;few-values$' "$dir/sieve-stat.out" ||
+    fail "the outlier of element 1 is not excluded: $(grep '^1;Fraction1;' "$dir/sieve-stat.out")"
+# Element 2 is rows 3 and 4; row 5 was refused.
+grep -q '^2;Porosity;2;0;;' "$dir/sieve-stat.out" || fail "element 2 has not two porosities"
+"$tool" "$examples/sieve.csv" 2>/dev/null | cmp -s - "$dir/sieve.out" || fail "--statistics changed the rows"
+
+printf '%s\n' "Layer;$header" "ИГЭ-1;A;$good" "ИГЭ-1;B;$good" "2;C;${good/0,42/0,4}" >"$dir/layers.csv"
+iconv -f UTF-8 -t CP1251 "$dir/layers.csv" | sed 's/$/\r/' >"$dir/layers-cp1251.csv"
+expect_status 0 "$tool" "$dir/layers.csv" -o "$dir/layers.out" --statistics "$dir/layers-stat.out"
+expect_status 0 "$tool" "$dir/layers-cp1251.csv" -o "$dir/layers-cp1251.out" \
+    --statistics "$dir/layers-cp1251-stat.out"
+iconv -f UTF-8 -t CP1251 "$dir/layers-stat.out" | sed 's/$/\r/' |
+    cmp -s - "$dir/layers-cp1251-stat.out" ||
+    fail "the statistics of a Windows-1251 CR LF table are not in its encoding and line ends"
+expect_status 0 "$tool" --encoding utf-8 "$dir/layers-cp1251.csv" -o "$dir/layers-bom.out" \
+    --statistics "$dir/layers-bom-stat.out"
+head -c 3 "$dir/layers-bom-stat.out" | od -An -tx1 | grep -q 'ef bb bf' ||
+    fail "no BOM on the statistics of a BOM output"
+expect_status 0 "$tool" "$dir/layers.csv" -o "$dir/layers.out" --statistics - >"$dir/layers-stdout.out"
+cmp -s "$dir/layers-stdout.out" "$dir/layers-stat.out" || fail "--statistics - did not write standard output"
+
+echo "earlier output" >"$dir/kept.out"
+cp "$dir/layers.csv" "$dir/layers-kept.csv"
+ln "$dir/kept.out" "$dir/kept-link.out"
+for target in "$dir/layers.csv" "$dir/kept.out" "$dir/kept-link.out" "$dir/no/such/folder/stat.csv"; do
+    expect_status 2 "$tool" "$dir/layers.csv" -o "$dir/kept.out" --statistics "$target"
+    [ "$(cat "$dir/kept.out")" = "earlier output" ] || fail "--statistics $target touched the output"
+done
+cmp -s "$dir/layers.csv" "$dir/layers-kept.csv" || fail "--statistics wrote over the input"
+expect_status 2 "$tool" "$dir/layers.csv" -o "$dir/kept.out" --statistics "$dir/kept.out"
+grep -q "вывод статистики «$dir/kept.out» — это вывод таблицы «$dir/kept.out»" "$dir/err" ||
+    fail "the statistics as the output are not refused by name: $(cat "$dir/err")"
+expect_status 2 "$tool" "$dir/layers.csv" -o "$dir/kept.out" --statistics "$dir/layers.csv"
+grep -q "layers.csv» — это входной файл" "$dir/err" ||
+    fail "the statistics as the input are not refused: $(cat "$dir/err")"
+expect_status 2 "$tool" "$dir/layers.csv" --statistics -
+expect_status 2 sh -c "'$tool' '$dir/layers.csv' --statistics '$dir/same.out' >'$dir/same.out'"
+expect_status 2 "$tool" "$dir/layers.csv" --statistics
+leftovers=$(find "$dir" -name '*.out.*' -o -name '.stat*')
+[ -z "$leftovers" ] || fail "temporary files left behind: $leftovers"
 
 # A generated table on four threads and on one: the same bytes.
 "$make_table" 20000 >"$dir/big.csv"

@@ -32,6 +32,17 @@ const TNameCase NameCases[] = {
     {"depth", "Глубина", "Depth", true},
     {"filtration coefficient", "КФ", "FiltrationCoef", true},
     {"an alias is a whole name", "Пористость грунта", "Porosity", false},
+    {"sample mass", "Масса пробы, г", "SampleMass", true},
+    {"washed mass in lower case", "масса после промывки, г", "WashedMass", true},
+    {"a sieve with the point", "Остаток на сите 0.5 мм, г", "Retained0_5", true},
+    {"a sieve is not its neighbour", "Остаток на сите 0,5 мм, г", "Retained5", false},
+    {"a sieve's own name", "retained0_25", "Retained0_25", true},
+    {"the pan in capitals", " ПОДДОН, Г ", "Pan", true},
+    {"a fine bound", "Прошло через 0,005 мм, %", "Finer0_005", true},
+    {"roundness", "Окатанность обломков", "Roundness", true},
+    {"element", "ИГЭ", "Layer", true},
+    {"element by its number", "игэ №", "Layer", true},
+    {"element as a layer", "Слой", "Layer", true},
 };
 
 TEST(ColumnNames, AliasesAreMatchedWithoutCaseBlanksOrSeparator) {

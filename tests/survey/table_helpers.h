@@ -125,4 +125,51 @@ inline std::string ExampleRowWith(const TCellChanges& changes) {
     return row;
 }
 
+// A table of named columns whose rows start from the cells of `Defaults`, some replaced.
+struct TNamedTable {
+    std::vector<std::string> Columns;
+    TCellChanges Defaults;
+    char Delimiter = ';';
+
+    std::vector<std::string> Cells(const TCellChanges& changes) const {
+        std::vector<std::string> cells(Columns.size());
+        for (const TCellChanges* list : {&Defaults, &changes}) {
+            for (const auto& [name, text] : *list) {
+                for (std::size_t i = 0; i < Columns.size(); ++i) {
+                    cells[i] = Columns[i] == name ? text : cells[i];
+                }
+            }
+        }
+        return cells;
+    }
+    std::string Line(const std::vector<std::string>& cells) const {
+        std::string line;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            line += (i == 0 ? "" : std::string(1, Delimiter)) + cells[i];
+        }
+        return line;
+    }
+    // The header and the rows, each line ending with LF.
+    std::string Text(const std::vector<TCellChanges>& rows) const {
+        std::string text = Line(Columns) + "\n";
+        for (const TCellChanges& row : rows) {
+            text += Line(Cells(row)) + "\n";
+        }
+        return text;
+    }
+};
+
+// The example's parameters, by column name, with its viscosity 0.0176.
+inline const TCellChanges ExampleParameters = {
+    {"Porosity", "0,42"},          {"FlowAngle", "90"},       {"RockUnitWeight", "2,6"},
+    {"WaterUnitWeight", "0,9807"}, {"FiltrationCoef", "1,3"}, {"Viscosity", "0,0176"},
+};
+
+// The example's contents as the grid's percentages, by column name.
+inline const TCellChanges ExampleContents = {
+    {"Fraction1", "0"},    {"Fraction2", "12,2"}, {"Fraction3", "3,6"}, {"Fraction4", "14,1"},
+    {"Fraction5", "36,2"}, {"Fraction6", "24,8"}, {"Fraction7", "9,1"}, {"Fraction8", "0"},
+    {"Fraction9", "0"},    {"Fraction10", "0"},   {"Fraction11", "0"},
+};
+
 }  // namespace peskomer::survey::testing
