@@ -4,24 +4,17 @@
 #include <QLineEdit>
 
 #include "ui/platform/key_filter.h"
-#include "ui/register/register_rows.h"
+#include "ui/register/register_model.h"
 
 namespace peskomer {
 
-namespace {
-
-const TRegisterColumn& ColumnAt(const QModelIndex& index) {
-    return RegisterColumns()[static_cast<std::size_t>(index.column())];
-}
-
-}  // namespace
-
-TRegisterDelegate::TRegisterDelegate(bool decimalComma, QObject* parent)
-    : QStyledItemDelegate(parent), decimalComma_(decimalComma) {}
+TRegisterDelegate::TRegisterDelegate(const TRegisterModel& model, bool decimalComma,
+                                     QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), decimalComma_(decimalComma) {}
 
 QWidget* TRegisterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
-    const TRegisterColumn& column = ColumnAt(index);
+    const TRegisterColumn& column = model_.Column(index.column());
     if (column.Kind == TColumnKind::Mode) {
         auto* list = new QComboBox(parent);
         list->setObjectName(QStringLiteral("ModeEditor"));
