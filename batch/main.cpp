@@ -35,14 +35,13 @@ std::string NameOf(const std::string& path) {
     return path == "-" ? "стандартный ввод" : path;
 }
 
-// The input's encoding, unless the command line names another; UTF-8 gets a byte-order mark
-// when the input had one or was Windows-1251, so that a spreadsheet opens it as UTF-8.
-TextEncoding OutputEncoding(TOutputEncoding wanted, TextEncoding input) {
+// The input's encoding, unless the command line names another (survey::OutputEncoding).
+TextEncoding EncodingOf(TOutputEncoding wanted, TextEncoding input) {
     switch (wanted) {
         case TOutputEncoding::Utf8:
-            return input == TextEncoding::Utf8 ? TextEncoding::Utf8 : TextEncoding::Utf8WithBom;
+            return OutputEncoding(TextEncoding::Utf8, input);
         case TOutputEncoding::Windows1251:
-            return TextEncoding::Windows1251;
+            return OutputEncoding(TextEncoding::Windows1251, input);
         case TOutputEncoding::AsInput:
             break;
     }
@@ -96,7 +95,7 @@ int Run(const TOptions& options) {
     TTableOptions table;
     table.Jobs =
         options.Jobs != 0 ? options.Jobs : std::max(1U, std::thread::hardware_concurrency());
-    table.Encoding = OutputEncoding(options.Encoding, decoded.Encoding);
+    table.Encoding = EncodingOf(options.Encoding, decoded.Encoding);
     TElementValues elements;
     table.Elements = statistics ? &elements : nullptr;
     TProgress progress(stderr, isatty(2) == 1 && decoded.Text().size() >= ProgressFromBytes,

@@ -32,13 +32,14 @@ inline QByteArray MadeTable(int count) {
 
 inline std::vector<TSummaryRow> SummaryRows(int count, const QString& separator) {
     std::vector<TSummaryRow> rows;
+    TImportedTable table = ImportTable(MadeTable(count).toStdString());
+    const TRegisterLayout layout(separator, std::move(table.Form));
     int number = 0;
-    for (TRegisterRow& imported : ImportTable(MadeTable(count), separator).Rows) {
-        TSummaryRow row{std::move(imported.Texts), {}, {}};
+    for (const TRegisterRow& imported : table.Rows) {
+        TSummaryRow row{layout.SampleTexts(imported.Texts), layout.Compute(imported.Texts), {}};
         row.Texts.Identity.Borehole = QStringLiteral("Скв. %1").arg(100 + number / 4);
         row.Texts.Identity.Depth =
             QStringLiteral("%1%2%3").arg(1 + number % 4).arg(separator).arg(5);
-        row.Outcome = ComputeSampleTexts(row.Texts);
         rows.push_back(std::move(row));
         ++number;
     }

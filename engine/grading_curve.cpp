@@ -49,6 +49,13 @@ double AxisEnd(const TSoilResults& results) {
     return std::min(Decade(ExponentAtOrBelow(largest) + 1), CurveLargestDiameter);
 }
 
+// The axis end of the run, widened to the power of ten at or above `coarseEnd`, where the
+// measured coarse part ends (10 to 200 mm), so that a curve ending on a decade fills the axis.
+double AxisEnd(const TSoilResults& results, double coarseEnd) {
+    const int e = ExponentAtOrBelow(coarseEnd);
+    return std::max(AxisEnd(results), Decade(Decade(e) < coarseEnd ? e + 1 : e));
+}
+
 std::vector<double> Ticks(double from, double to) {
     std::vector<double> ticks;
     const int lowest = static_cast<int>(std::lround(std::log10(from)));
@@ -103,9 +110,50 @@ void AppendPiece(const TClassValues& fraction, double a, double end, int interva
     curve.push_back(PointAt(fraction, end));
 }
 
-std::vector<TCurvePoint> SampleCurve(const TClassValues& fraction, double from, double to) {
+// The measured coarse part's corners: the class bound at 10 mm, then each sieve up to the
+// first piece that meets 100 %, which ends where it does.
+std::vector<TCurvePoint> CoarseCorners(const TClassValues& fraction,
+                                       std::span<const TCurvePoint> sieves) {
+    std::vector<TCurvePoint> corners{PointAt(fraction, LargestBound())};
+    corners.back().Extrapolated = false;
+    for (const TCurvePoint& sieve : sieves) {
+        const TCurvePoint a = corners.back();
+        if (a.Percent >= 100 - CurveFullTolerance) {
+            break;
+        }
+        const double pb = sieve.Percent;
+        const double end = CrossingOfFull(a.Diameter, sieve.Diameter, a.Percent, pb);
+        corners.push_back({end, end == sieve.Diameter ? pb : 100, false});
+    }
+    return corners;
+}
+
+// The straight piece from a to b in linear d, sampled evenly in log d; a is left out, as the
+// curve ends there already.
+void AppendMeasuredPiece(const TCurvePoint& a, const TCurvePoint& b,
+                         std::vector<TCurvePoint>& curve) {
+    const int intervals = IntervalsFor(a.Diameter, b.Diameter);
+    const double ratio = std::log(b.Diameter / a.Diameter);
+    for (int i = 1; i < intervals; ++i) {
+        const double d = a.Diameter * std::exp(ratio * i / intervals);
+        const double p =
+            a.Percent + (b.Percent - a.Percent) * (d - a.Diameter) / (b.Diameter - a.Diameter);
+        curve.push_back({d, p, false});
+    }
+    curve.push_back(b);
+}
+
+// `corners`: the measured coarse part in place of class 11's rule, or empty.
+std::vector<TCurvePoint> SampleCurve(const TClassValues& fraction, double from, double to,
+                                     const std::vector<TCurvePoint>& corners) {
     std::vector<TCurvePoint> curve;
     for (int k = 1; k <= ClassCount; ++k) {
+        if (k == ClassCount && !corners.empty()) {
+            for (std::size_t i = 1; i < corners.size(); ++i) {
+                AppendMeasuredPiece(corners[i - 1], corners[i], curve);
+            }
+            break;
+        }
         const double a = k == 1 ? from : static_cast<double>(GrainClasses[k].LowerBound);
         const double b = k == ClassCount ? to : UpperBound(k);
         const double pa = WashoutForDiameter(fraction, a);
@@ -172,6 +220,9 @@ void FitPercentRange(TGradingCurve& curve) {
     for (const TCurvePoint& point : curve.ClassBounds) {
         take(point.Percent);
     }
+    for (const TCurvePoint& point : curve.CoarseSieves) {
+        take(point.Percent);
+    }
     for (const TClassBar& bar : curve.Bars) {
         take(bar.Content);
     }
@@ -187,15 +238,25 @@ void FitPercentRange(TGradingCurve& curve) {
 }  // namespace
 
 TGradingCurve GradingCurve(const TSoilSample& sample, const TSoilResults& results,
-                           std::optional<TInverseMarker> inverse) {
+                           std::optional<TInverseMarker> inverse,
+                           std::span<const TCurvePoint> coarseSieves) {
     TGradingCurve curve;
+    const std::vector<TCurvePoint> corners = coarseSieves.empty()
+                                                 ? std::vector<TCurvePoint>{}
+                                                 : CoarseCorners(sample.Fraction, coarseSieves);
+    const double coarseEnd = corners.empty() ? 0 : corners.back().Diameter;
     curve.DiameterMin = AxisStart(results.D10);
-    curve.DiameterMax = AxisEnd(results);
+    curve.DiameterMax = corners.empty() ? AxisEnd(results) : AxisEnd(results, coarseEnd);
     curve.Ticks = Ticks(curve.DiameterMin, curve.DiameterMax);
     for (int k = 1; k < ClassCount; ++k) {
         curve.ClassBounds.push_back(PointAt(sample.Fraction, UpperBound(k)));
     }
-    curve.Curve = SampleCurve(sample.Fraction, curve.DiameterMin, curve.DiameterMax);
+    for (const TCurvePoint& sieve : coarseSieves) {
+        if (sieve.Diameter <= coarseEnd) {
+            curve.CoarseSieves.push_back({sieve.Diameter, sieve.Percent, false});
+        }
+    }
+    curve.Curve = SampleCurve(sample.Fraction, curve.DiameterMin, curve.DiameterMax, corners);
     curve.Bars = Bars(sample.Fraction, curve.DiameterMin, curve.DiameterMax);
     curve.Markers = Markers(sample, results, inverse, curve);
     FitPercentRange(curve);

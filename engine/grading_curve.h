@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/soil_model.h"
@@ -29,7 +30,9 @@ inline constexpr double CurveFullTolerance = 1e-5;
 struct TCurvePoint {
     double Diameter = 0;
     double Percent = 0;
-    bool Extrapolated = false;  // d > 10 mm: beyond the largest measured class bound
+    // d > 10 mm on the curve extended beyond the largest class bound; never on a piece between
+    // sieves that were measured there
+    bool Extrapolated = false;
 };
 
 // The content of one class drawn as a bar over its diameter range.
@@ -69,6 +72,9 @@ struct TGradingCurve {
     std::vector<double> Ticks;
     // The upper bounds of classes 1 to 10 with F[1] + ... + F[k], WashoutForDiameter there.
     std::vector<TCurvePoint> ClassBounds;
+    // The sieves coarser than 10 mm that were measured, as given, ascending, up to where the
+    // curve ends; empty when none were given.
+    std::vector<TCurvePoint> CoarseSieves;
     // The polyline of the curve, ascending in d, from DiameterMin.
     std::vector<TCurvePoint> Curve;
     // Classes 1 to 11.
@@ -77,11 +83,15 @@ struct TGradingCurve {
     std::vector<TCurveMarker> Markers;
 };
 
-// The curve of a completed run's sample and results.
+// The curve of a completed run's sample and results; `coarseSieves`, when given, the shares
+// finer than the sieves coarser than 10 mm that a sieve analysis measured (20, 40, 60, 100,
+// 200 mm), ascending in d, each d > 10 mm and its percentage not below the one before (nor
+// below F[1] + ... + F[10] at 10 mm).
 //
 // x range: DiameterMin is 0.001 mm, or the power of ten at or below d10 when d10 is positive
 // and below 0.001, but not below 1e-6 mm. DiameterMax is the smallest power of ten above the
-// largest of 10 mm, d60 and the largest carried particle, but not above 1e4 mm.
+// largest of 10 mm, d60 and the largest carried particle, but not above 1e4 mm; with coarse
+// sieves at least the power of ten at or above the end of the measured coarse part (below).
 // y range: 0 to 100 %, widened to whole tens to take in every curve point, class-bound point,
 // bar and drawn marker that lies outside by more than CurveFullTolerance.
 //
@@ -91,14 +101,19 @@ struct TGradingCurve {
 // end P(b) reaches 100 % (within CurveFullTolerance), at the diameter where that class's
 // straight line a..b meets 100 %:
 //   d* = a + (100 - P(a)) (b - a) / (P(b) - P(a)), kept within a..b,
-// or else at DiameterMax.
+// or else at DiameterMax. With coarse sieves, class 11 is no extension of the rule: from
+// 10 mm the curve runs straight in linear d from sieve to sieve through the measured points,
+// each piece sampled like a class and none extrapolated, and stops where a piece meets 100 %
+// (d* above), or else at the coarsest sieve: nothing was measured beyond it. The run's
+// figures are its own: the markers stay where the rule puts them.
 //
 // Markers: d10, d17, d60 with P(d); the largest carried particle with the run's
 // WashoutPercent (the same rule at the same diameter); the inverse solution when given.
 // Never faults on what a completed run stores: negative contents, contents above 100 % and
 // any d60 give finite points in bounded number.
 TGradingCurve GradingCurve(const TSoilSample& sample, const TSoilResults& results,
-                           std::optional<TInverseMarker> inverse = std::nullopt);
+                           std::optional<TInverseMarker> inverse = std::nullopt,
+                           std::span<const TCurvePoint> coarseSieves = {});
 
 // The axes of a plot: the ranges and the tick diameters of TGradingCurve.
 struct TCurveAxes {

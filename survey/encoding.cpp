@@ -181,4 +181,11 @@ TDecodedText DecodeText(std::string bytes) {
     return decoded;
 }
 
+TextEncoding OutputEncoding(TextEncoding wanted, TextEncoding input) {
+    if (wanted == TextEncoding::Windows1251) {
+        return wanted;
+    }
+    return input == TextEncoding::Utf8 ? TextEncoding::Utf8 : TextEncoding::Utf8WithBom;
+}
+
 }  // namespace peskomer::survey

@@ -33,6 +33,11 @@ std::string Windows1251ToUtf8(std::string_view bytes);
 // a character that the code page lacks becomes "?".
 void Utf8ToWindows1251(std::string& text);
 
+// The encoding of an output asked for in `wanted` (UTF-8 or Windows-1251) when its input was
+// in `input`: UTF-8 gets a byte-order mark when the input had one or was Windows-1251, so that a
+// spreadsheet opens it as UTF-8.
+TextEncoding OutputEncoding(TextEncoding wanted, TextEncoding input);
+
 // The byte-order mark that a UTF-8 file may start with.
 inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 

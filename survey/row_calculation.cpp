@@ -38,9 +38,9 @@ const char* FirstUnwritten(const TSoilResults& results) {
 }  // namespace
 
 TRowOutcome CalculateRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                         const TNumberReading& numbers) {
+                         const TNumberReading& numbers, const TTypedCells* typed) {
     TRowOutcome row;
-    TReadOutcome read = ReadRow(layout, fields, numbers);
+    TReadOutcome read = ReadRow(layout, fields, numbers, typed);
     if (!read.Ok) {
         row.Status = std::move(read.Message);
         return row;

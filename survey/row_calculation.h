@@ -16,8 +16,9 @@ namespace peskomer::survey {
 // CriticalGradient and CriticalVelocity stay as the run stored them; a completed run also gets its
 // criteria of internal stability (AssessInternalStability, which never faults). Status is "ok", the
 // reading's message, the window's message for a refused total, or an arithmetic fault's text with
-// the first result field the run left unwritten.
+// the first result field the run left unwritten. The cells that `typed` marks are read with its
+// grammar (ReadRow).
 TRowOutcome CalculateRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                         const TNumberReading& numbers);
+                         const TNumberReading& numbers, const TTypedCells* typed = nullptr);
 
 }  // namespace peskomer::survey

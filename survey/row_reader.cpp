@@ -21,6 +21,24 @@ TSampleTextViews RowTexts(const TInputLayout& layout, std::span<const std::strin
     return texts;
 }
 
+bool Typed(const TTypedCells& typed, int column) {
+    return column != NoColumn && static_cast<std::size_t>(column) < typed.Columns.size() &&
+           typed.Columns[static_cast<std::size_t>(column)];
+}
+
+TTypedTexts TypedTexts(const TInputLayout& layout, const TTypedCells& typed) {
+    TTypedTexts texts{typed.Numbers};
+    for (int k = 1; k <= ClassCount; ++k) {
+        texts.Cells[k] = Typed(typed, layout.Fraction[k]);
+    }
+    for (int i = 0; i < SampleParameterCount; ++i) {
+        texts.Parameters[static_cast<std::size_t>(i)] =
+            Typed(typed, layout.SampleParameterColumn(i));
+    }
+    texts.TargetVelocity = Typed(typed, layout.TargetVelocity);
+    return texts;
+}
+
 int Column(const TInputLayout& layout, const TReadPlace& place) {
     switch (place.Kind) {
         case TReadPlaceKind::Mode:
@@ -82,7 +100,7 @@ std::string NotANumberMessage(std::string_view column, std::string_view text) {
 }
 
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                     const TNumberReading& numbers) {
+                     const TNumberReading& numbers, const TTypedCells* typed) {
     TReadOutcome outcome;
     TRowSheet sheet;
     if (!ReadRowSheet(layout, fields, numbers, sheet, outcome.Message)) {
@@ -90,6 +108,8 @@ TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_vie
     }
     TSampleTextViews texts = RowTexts(layout, fields);
     texts.Contents = sheet.FromSheet ? &sheet.Outcome->Contents : nullptr;
+    const TTypedTexts typedTexts = typed != nullptr ? TypedTexts(layout, *typed) : TTypedTexts{};
+    texts.Typed = typed != nullptr ? &typedTexts : nullptr;
     const TSampleReadResult read =
         ReadSample(texts, numbers, outcome.Input.Sample, outcome.Input.Reading);
     outcome.Ok = read.Ok();

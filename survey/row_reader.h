@@ -30,6 +30,13 @@ struct TReadOutcome {
     TRowInput Input;
 };
 
+// The cells of a row that were typed in another grammar than the table's (TTypedTexts), by
+// the layout's columns; a column past the end of Columns is the table's.
+struct TTypedCells {
+    TNumberReading Numbers;
+    std::span<const bool> Columns;
+};
+
 // ReadSample over the row's cells of Mode, Fraction1..Fraction11, the seven parameters and
 // TargetVelocity (an absent column is an empty cell), read as `numbers` says; a row computed
 // from its sieve sheet (ReadRowSheet, read first) gives ReadSample the sheet's contents
@@ -40,9 +47,10 @@ struct TReadOutcome {
 // text with the first and the last class columns ("Floating point overflow (Меньше 0,005 …
 // Более 10)"), a temperature whose viscosity overflows its column and the fault's text, and a
 // sheet ReadRowSheet's message. A row with typed contents beside an accepted sheet gets
-// sieve-disagrees where they differ (SheetDisagreement). `fields` has the header's count.
+// sieve-disagrees where they differ (SheetDisagreement). `fields` has the header's count. The
+// cells that `typed` marks are read with its grammar instead.
 TReadOutcome ReadRow(const TInputLayout& layout, std::span<const std::string_view> fields,
-                     const TNumberReading& numbers);
+                     const TNumberReading& numbers, const TTypedCells* typed = nullptr);
 
 // "Пористость: '0,4a' не является числом": the message of a cell that is not a number.
 std::string NotANumberMessage(std::string_view column, std::string_view text);

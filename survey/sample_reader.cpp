@@ -78,8 +78,22 @@ private:
         return false;
     }
 
+    // The grammar of the text at `place`: the one it was typed in, or the reading's.
+    const TNumberReading& NumbersAt(const TReadPlace& place) const {
+        const TTypedTexts* typed = texts_.Typed;
+        if (typed == nullptr) {
+            return numbers_;
+        }
+        const bool own =
+            place.Kind == TReadPlaceKind::Class ? typed->Cells[place.Class]
+            : place.Kind == TReadPlaceKind::Parameter
+                ? typed->Parameters[static_cast<std::size_t>(ParameterIndex(*place.Parameter))]
+                : typed->TargetVelocity;
+        return own ? typed->Numbers : numbers_;
+    }
+
     bool Number(std::string_view text, TReadPlace place, double& value) {
-        if (const std::optional<double> number = numbers_.Number(text)) {
+        if (const std::optional<double> number = NumbersAt(place).Number(text)) {
             value = *number;
             return true;
         }

@@ -58,6 +58,18 @@ private:
 // for any other word.
 std::optional<CompositionMode> ModeOfText(std::string_view text);
 
+// The texts of a sample that were typed in a grammar of their own. A register's row of a
+// laboratory table keeps its cells as the table had them, read with the table's grammar, while a
+// cell edited since was typed under the window's (the locale's separator, no digit groups) and
+// is read with that: "0.9807" stays refused in a table of commas, and a typed "2 560" stays
+// refused although the table's grammar groups digits.
+struct TTypedTexts {
+    TNumberReading Numbers;                               // the grammar they were typed in
+    ByClass<bool> Cells{};                                // classes 1..11
+    std::array<bool, SampleParameterCount> Parameters{};  // as SampleParameters
+    bool TargetVelocity = false;
+};
+
 // The texts of one sample, views the caller keeps alive during ReadSample.
 struct TSampleTextViews {
     std::string_view Mode;            // as ModeOfText reads it
@@ -67,6 +79,7 @@ struct TSampleTextViews {
     // The contents themselves, % (a sieve sheet's), instead of Mode and Cells, which then are
     // not read; read as percentages typed in the cells would be.
     const TClassValues* Contents = nullptr;
+    const TTypedTexts* Typed = nullptr;  // none: every text is read with ReadSample's grammar
 };
 
 // Where a reading stopped.
@@ -125,6 +138,7 @@ struct TSampleReadResult {
 //      double of its "%6.4f" text; Fault at the temperature), else the viscosity is read and
 //      the temperature is left as it was;
 //   7. the target velocity, when its text is not empty.
+// Each number is read with `numbers`, or with texts.Typed->Numbers where Typed marks its text.
 // The class total is not checked here: the run checks it.
 TSampleReadResult ReadSample(const TSampleTextViews& texts, const TNumberReading& numbers,
                              TSoilSample& sample, TRunReading& reading);

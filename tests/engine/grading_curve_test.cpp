@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -367,6 +368,103 @@ TEST(GradingCurve, InverseSolutionMarker) {
     EXPECT_TRUE(above.Markers.back().Drawn);
     EXPECT_TRUE(above.Markers.back().Extrapolated);
     EXPECT_EQ(above.PercentMax, 500.0);
+}
+
+// ---- The coarse part measured on the sieves 20 ... 200 mm, in place of the rule's extension.
+
+struct CoarseCase {
+    const char* Name;
+    std::initializer_list<double> Contents;
+    std::vector<TCurvePoint> Sieves;  // 20, 40, 60, 100, 200 mm as a sieve sheet gives them
+    double End;                       // where the curve ends, mm
+    double EndPercent;
+    std::size_t SievesDrawn;
+    double DiameterMax;
+};
+
+const CoarseCase CoarseCases[] = {
+    // A gravelly sand: the measured part meets 100 % at 100 mm; the 200 mm sieve lies beyond.
+    {"GravellySand",
+     {0, 0, 0, 5.15, 11.62, 19.23, 20.63, 16.11, 12.42, 8.83, 6.01},
+     {{20, 95.43}, {40, 97.9}, {60, 99.5}, {100, 100}, {200, 100}},
+     100,
+     100,
+     4,
+     100},
+    // A third of it coarser than 200 mm: the curve ends at the coarsest sieve, 65,76 % finer,
+    // nothing measured beyond it; the axis takes it in.
+    {"Boulders",
+     {0, 0, 0, 3.39, 7.64, 12.65, 13.56, 10.6, 8.16, 5.81, 38.19},
+     {{20, 62.76}, {40, 64.38}, {60, 65.43}, {100, 65.76}, {200, 65.76}},
+     200,
+     65.76,
+     5,
+     1000},
+    // Nothing coarser than 10 mm: the curve is full at 10 mm, before the sieves.
+    {"NoneCoarserThan10",
+     {0, 0, 0, 10, 20, 20, 20, 10, 10, 10, 0},
+     {{20, 100}, {40, 100}, {60, 100}, {100, 100}, {200, 100}},
+     10,
+     100,
+     0,
+     100},
+};
+
+class GradingCurveCoarseSieves : public ::testing::TestWithParam<CoarseCase> {};
+
+TEST_P(GradingCurveCoarseSieves, DrawnThroughTheMeasuredPoints) {
+    const CoarseCase& row = GetParam();
+    const TRun run = CompletedRun(Classes(row.Contents));
+    const TGradingCurve ruled = GradingCurve(run.Sample, run.Results);
+    const TGradingCurve curve = GradingCurve(run.Sample, run.Results, std::nullopt, row.Sieves);
+    EXPECT_EQ(curve.Curve.back().Diameter, row.End);
+    EXPECT_EQ(curve.Curve.back().Percent, row.EndPercent);
+    EXPECT_EQ(curve.DiameterMax, row.DiameterMax);
+    ASSERT_EQ(curve.CoarseSieves.size(), row.SievesDrawn);
+    // Through every sieve measured, straight in d between them, nothing extrapolated.
+    std::vector<TCurvePoint> corners{curve.ClassBounds.back()};
+    for (std::size_t i = 0; i < row.SievesDrawn; ++i) {
+        EXPECT_EQ(curve.CoarseSieves[i].Diameter, row.Sieves[i].Diameter);
+        EXPECT_EQ(curve.CoarseSieves[i].Percent, row.Sieves[i].Percent);
+        EXPECT_FALSE(curve.CoarseSieves[i].Extrapolated);
+        corners.push_back(row.Sieves[i]);
+    }
+    for (const TCurvePoint& point : curve.Curve) {
+        EXPECT_FALSE(point.Extrapolated) << point.Diameter;
+        if (point.Diameter > 10 && row.SievesDrawn > 0) {
+            EXPECT_NEAR(point.Percent, OnPolyline(corners, point.Diameter), 1e-12)
+                << point.Diameter;
+        }
+    }
+    // Up to 10 mm the curve, and everywhere the run's markers and bars, are the rule's.
+    for (std::size_t i = 0; i < ruled.Curve.size() && ruled.Curve[i].Diameter <= 10; ++i) {
+        EXPECT_EQ(curve.Curve[i].Diameter, ruled.Curve[i].Diameter);
+        EXPECT_EQ(curve.Curve[i].Percent, ruled.Curve[i].Percent);
+    }
+    ASSERT_EQ(curve.Markers.size(), ruled.Markers.size());
+    for (std::size_t i = 0; i < curve.Markers.size(); ++i) {
+        EXPECT_EQ(curve.Markers[i].Diameter, ruled.Markers[i].Diameter);
+        EXPECT_EQ(curve.Markers[i].Percent, ruled.Markers[i].Percent);
+        EXPECT_EQ(curve.Markers[i].Extrapolated, ruled.Markers[i].Extrapolated);
+    }
+    EXPECT_EQ(curve.Bars.back().Content, ruled.Bars.back().Content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, GradingCurveCoarseSieves, ::testing::ValuesIn(CoarseCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A d60 beyond 10 mm stays where the run put it, on the rule's extension, off the measured
+// curve, and marked as extrapolated.
+TEST(GradingCurve, MeasuredCoarsePartLeavesTheRunsD60) {
+    const TRun run = CompletedRun(Classes({0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 50}));
+    const std::vector<TCurvePoint> sieves{{20, 55}, {40, 70}, {60, 90}, {100, 100}};
+    const TGradingCurve curve = GradingCurve(run.Sample, run.Results, std::nullopt, sieves);
+    const TCurveMarker& d60 = MarkerOf(curve, CurveMarkerKind::D60);
+    EXPECT_EQ(d60.Diameter, 12.0);
+    EXPECT_TRUE(d60.Extrapolated);
+    EXPECT_NEAR(d60.Percent, 60, 1e-12);
+    EXPECT_NEAR(OnPolyline(curve.Curve, 12.0), 51, 1e-12);  // the measured curve: 50 + 5 * 2 / 10
+    EXPECT_EQ(curve.Curve.back().Diameter, 100.0);
 }
 
 // Curves over each other: the axes take in every curve (a decade lower for the fine sample,

@@ -68,19 +68,19 @@ std::string BatchOutput(const std::string& table) {
 }
 
 // The model with `table` imported, every row computed.
-void Import(TRegisterModel& model, const std::string& table, const QString& separator) {
-    TImportedTable imported = ImportTable(QByteArray::fromStdString(table), separator);
+void Import(TRegisterModel& model, const std::string& table) {
+    TImportedTable imported = ImportTable(table);
     QVERIFY2(imported.Fault.isEmpty(), qPrintable(imported.Fault));
-    model.Append(std::move(imported.Rows), QStringLiteral("Импорт таблицы"));
+    model.Import(std::move(imported), TImportMode::Replace, QStringLiteral("Импорт таблицы"));
     QTRY_VERIFY_WITH_TIMEOUT(!model.Computing(), 20000);
 }
 
 QString Cell(const TRegisterModel& model, int place, TColumnKind kind, int index = 0) {
-    return model.index(place, ColumnOf(kind, index)).data().toString();
+    return model.index(place, model.ColumnOf(kind, index)).data().toString();
 }
 
-int ResultColumn(const char* key) {
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
+int ResultColumn(const TRegisterModel& model, const char* key) {
+    const std::span<const TRegisterColumn> columns = model.Columns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].Key != nullptr && std::string_view(columns[i].Key) == key) {
             return static_cast<int>(i);
@@ -90,12 +90,19 @@ int ResultColumn(const char* key) {
 }
 
 // The boreholes of the proxy's rows, top to bottom.
-QStringList Order(const TRegisterProxy& proxy) {
+QStringList Order(const TRegisterModel& model, const TRegisterProxy& proxy) {
     QStringList order;
     for (int row = 0; row < proxy.rowCount(); ++row) {
-        order << proxy.index(row, ColumnOf(TColumnKind::Identity, 0)).data().toString();
+        order << proxy.index(row, model.ColumnOf(TColumnKind::Identity, 0)).data().toString();
     }
     return order;
+}
+
+// What the proxy's row `row` sorts by in `column`.
+TSortValue SortOf(const TRegisterModel& model, const TRegisterProxy& proxy, int row, int column) {
+    const int place = proxy.mapToSource(proxy.index(row, column)).row();
+    return SortValue(model.Row(place), model.Column(column), place, model.Layout(),
+                     model.Numbers());
 }
 
 // The criteria window's text of a figure as a register cell shows it: the value and its mark;
@@ -145,25 +152,25 @@ private slots:
 // the same columns, the same texts of the same doubles, the same statuses.
 void RegisterModelTest::figuresAreTheBatchToolsBitForBit() {
     TRegisterModel model{TNumberFormat(Comma)};
-    Import(model, EveryKindTable(), Comma);
+    Import(model, EveryKindTable());
     QCOMPARE(model.rowCount(), static_cast<int>(std::size(EveryKind)));
-    QByteArray exported = ExportTable(model.Rows(), Comma, TExportEncoding::Utf8);
-    QVERIFY(exported.startsWith("\xEF\xBB\xBF"));
-    exported.remove(0, 3);
+    const QByteArray exported =
+        ExportTable(model.Rows(), model.Layout(), survey::TextEncoding::Utf8);
     const std::string batch = BatchOutput(EveryKindTable());
     QCOMPARE(exported.toStdString(), batch);
-    // And the rows' outcomes are the row calculation's, field by field.
-    for (const TRegisterRow& row : model.Rows()) {
-        const survey::TRowOutcome direct = ComputeSampleTexts(row.Texts);
-        QCOMPARE(row.Outcome.Status, direct.Status);
-        QVERIFY(std::memcmp(&row.Outcome.Results, &direct.Results, sizeof direct.Results) == 0 ||
+    // And each row's outcome is the row calculation's of its own texts, field by field.
+    for (int place = 0; place < model.rowCount(); ++place) {
+        const survey::TRowOutcome kept = model.Outcome(place);
+        const survey::TRowOutcome direct = model.Layout().Compute(model.Row(place).Texts);
+        QCOMPARE(kept.Status, direct.Status);
+        QVERIFY(std::memcmp(&kept.Results, &direct.Results, sizeof direct.Results) == 0 ||
                 !direct.Ok);
     }
 }
 
 void RegisterModelTest::rowsKeepTheirStateAndMessage() {
     TRegisterModel model{TNumberFormat(Comma)};
-    Import(model, EveryKindTable(), Comma);
+    Import(model, EveryKindTable());
     struct TExpected {
         int Place;
         const char* Status;
@@ -183,12 +190,12 @@ void RegisterModelTest::rowsKeepTheirStateAndMessage() {
         QCOMPARE(Cell(model, e.Place, TColumnKind::Result, 0).isEmpty(), !e.Figures);
     }
     // The main window's decimals, the full double in the tooltip.
-    const QModelIndex d10 = model.index(0, ResultColumn("D10"));
+    const QModelIndex d10 = model.index(0, ResultColumn(model, "D10"));
     QCOMPARE(d10.data().toString(), QStringLiteral("0,00910"));
     QString full = d10.data(Qt::ToolTipRole).toString();
-    QCOMPARE(full.replace(u',', u'.').toDouble(), model.Row(0).Outcome.Results.D10);
+    QCOMPARE(full.replace(u',', u'.').toDouble(), model.Row(0).Figures->Results.D10);
     QVERIFY(full.size() > 7);
-    QCOMPARE(model.index(12, ColumnOf(TColumnKind::Identity, 0)).data().toString(),
+    QCOMPARE(model.index(12, model.ColumnOf(TColumnKind::Identity, 0)).data().toString(),
              QStringLiteral("quoted; with \"quotes\""));
 }
 
@@ -216,27 +223,25 @@ void RegisterModelTest::russianHeadersAndNumbersInTheLocalesForm() {
         "Шурф 2;1,5;А-7;0;12,2;3,6;14,1;36,2;24,8;9,1;0;0;0;0;0,42;90;2,6;0,9807;2\xC2\xA0"
         "560,4;;6,5;интеграл\n"
         "Шурф 2;1,5;А-8;0;12,2;3,6;14,1;36,2;24,8;9,1;0;0;0;0;0,42;9 0 x;2,6;0,9807;1,3;;6,5;\n";
-    const TImportedTable imported = ImportTable(QByteArray::fromStdString(table), separator);
-    QCOMPARE(imported.Fault, QString());
-    QCOMPARE(imported.Rows.size(), 2u);
-    const TSampleTexts& first = imported.Rows[0].Texts;
+    TRegisterModel model{TNumberFormat(separator)};
+    Import(model, table);
+    QCOMPARE(model.rowCount(), 2);
+    const TSampleTexts first = model.SampleTexts(0);
     QCOMPARE(first.Identity, (TSampleIdentity{"Шурф 2", "1,5", "А-7"}));
     QCOMPARE(first.Cells[1], separator == Comma ? QStringLiteral("12,2") : QStringLiteral("12.2"));
     QCOMPARE(first.Fields[0], porosity);
     QCOMPARE(first.Fields[4], coefficient);
     QCOMPARE(first.Fields[5], QString());
-    // An unknown mode: the row is kept, with the batch tool's message.
-    QCOMPARE(imported.Rows[0].State, TRowState::Unread);
+    // An unknown mode: the row is kept, shown as it stands, with the batch tool's message.
+    QCOMPARE(Cell(model, 0, TColumnKind::Mode), QStringLiteral("интеграл"));
     QCOMPARE(
-        imported.Rows[0].ReadFault,
+        Cell(model, 0, TColumnKind::Status),
         QStringLiteral("Режим: 'интеграл' — ожидается процентный или интегральный (percent или "
                        "cumulative)"));
-    // A text that is no number stays as it was, for the row calculation to refuse.
-    QCOMPARE(imported.Rows[1].Texts.Fields[1], QStringLiteral("9 0 x"));
-    TRegisterModel model{TNumberFormat(separator)};
-    Import(model, table, separator);
+    // A text that is no number stays as it was, refused under the table's name of its column.
+    QCOMPARE(model.SampleTexts(1).Fields[1], QStringLiteral("9 0 x"));
     QCOMPARE(Cell(model, 1, TColumnKind::Status),
-             QStringLiteral("FlowAngle: '9 0 x' не является числом"));
+             QStringLiteral("Направление: '9 0 x' не является числом"));
 }
 
 void RegisterModelTest::unreadableRowsKeepTheirMessage() {
@@ -244,7 +249,7 @@ void RegisterModelTest::unreadableRowsKeepTheirMessage() {
                               "b;2;y;percent;0;12,2;3,6;14,1;36,2;24,8;9,1;0;0;0;0;0,42;90;2,6;1;"
                               "1,3;0,0176;\n\"open";
     TRegisterModel model{TNumberFormat(Comma)};
-    Import(model, table, Comma);
+    Import(model, table);
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(Cell(model, 0, TColumnKind::Status),
              QStringLiteral("строка 2: полей 5, а в заголовке 22"));
@@ -252,22 +257,22 @@ void RegisterModelTest::unreadableRowsKeepTheirMessage() {
     QCOMPARE(Cell(model, 2, TColumnKind::Status),
              QStringLiteral("строка 4: кавычка открыта и не закрыта до конца файла"));
     // A header that lacks a column refuses the whole table.
-    QCOMPARE(ImportTable("Borehole;Porosity\n1;2\n", Comma).Fault,
+    QCOMPARE(ImportTable("Borehole;Porosity\n1;2\n").Fault,
              QStringLiteral("в заголовке нет столбца Fraction1"));
 }
 
 void RegisterModelTest::editingACellComputesTheRowAgain() {
     TRegisterModel model{TNumberFormat(Comma)};
-    Import(model, EveryKindTable(), Comma);
-    const int porosity = ColumnOf(TColumnKind::Field, 0);
-    const QString before = model.index(0, ResultColumn("CriticalVelocity")).data().toString();
+    Import(model, EveryKindTable());
+    const int porosity = model.ColumnOf(TColumnKind::Field, 0);
+    const QString before =
+        model.index(0, ResultColumn(model, "CriticalVelocity")).data().toString();
     QVERIFY(model.setData(model.index(0, porosity), QStringLiteral("0,38"), Qt::EditRole));
     QTRY_VERIFY(!model.Computing());
-    TSampleTexts edited = model.Row(0).Texts;
-    QCOMPARE(edited.Fields[0], QStringLiteral("0,38"));
-    const survey::TRowOutcome direct = ComputeSampleTexts(edited);
-    QCOMPARE(model.Row(0).Outcome.Results.CriticalVelocity, direct.Results.CriticalVelocity);
-    QVERIFY(model.index(0, ResultColumn("CriticalVelocity")).data().toString() != before);
+    QCOMPARE(model.SampleTexts(0).Fields[0], QStringLiteral("0,38"));
+    const survey::TRowOutcome direct = model.Layout().Compute(model.Row(0).Texts);
+    QCOMPARE(model.Row(0).Figures->Results.CriticalVelocity, direct.Results.CriticalVelocity);
+    QVERIFY(model.index(0, ResultColumn(model, "CriticalVelocity")).data().toString() != before);
     // An edit that cannot be read: the message in the row, no figures.
     model.setData(model.index(0, porosity), QStringLiteral("0,3,8"), Qt::EditRole);
     QTRY_VERIFY(!model.Computing());
@@ -276,12 +281,13 @@ void RegisterModelTest::editingACellComputesTheRowAgain() {
     QVERIFY(Cell(model, 0, TColumnKind::Result, 0).isEmpty());
     // The mode from its list: the cumulative reading of the same cells refuses the total.
     model.setData(model.index(0, porosity), QStringLiteral("0,42"), Qt::EditRole);
-    model.setData(model.index(0, ColumnOf(TColumnKind::Mode)),
+    model.setData(model.index(0, model.ColumnOf(TColumnKind::Mode)),
                   ModeText(CompositionMode::Cumulative), Qt::EditRole);
     QTRY_VERIFY(!model.Computing());
-    QCOMPARE(model.Row(0).Texts.Mode, CompositionMode::Cumulative);
+    QCOMPARE(model.SampleTexts(0).Mode, CompositionMode::Cumulative);
     QCOMPARE(Cell(model, 0, TColumnKind::Status),
-             QString::fromStdString(ComputeSampleTexts(model.Row(0).Texts).Status));
+             QString::fromStdString(model.Layout().Compute(model.Row(0).Texts).Status));
+    QVERIFY(Cell(model, 0, TColumnKind::Status).startsWith(QStringLiteral("Сумма")));
 }
 
 void RegisterModelTest::sortingByValueAndBackToInputOrder() {
@@ -293,30 +299,34 @@ void RegisterModelTest::sortingByValueAndBackToInputOrder() {
         table += std::string(row[0]) + ";" + row[1] +
                  ";;percent;0;12,2;3,6;14,1;36,2;24,8;9,1;0;0;0;0;0,42;90;2,6;0,9807;1,3;0,0176;\n";
     }
-    Import(model, table, Comma);
+    Import(model, table);
     TRegisterProxy proxy(model);
-    proxy.sort(ColumnOf(TColumnKind::Identity, 1), Qt::AscendingOrder);
+    proxy.sort(model.ColumnOf(TColumnKind::Identity, 1), Qt::AscendingOrder);
     // Depths by value (2,5 twice, once with a point: in input order), then the text, then the
     // empty cell.
-    QCOMPARE(Order(proxy), (QStringList{"Скв. 1", "скв. 2", "Анна", "Скв. 10", "Шурф", "Ёлка"}));
-    proxy.sort(ColumnOf(TColumnKind::Identity, 1), Qt::DescendingOrder);
-    QCOMPARE(Order(proxy), (QStringList{"Скв. 10", "скв. 2", "Анна", "Скв. 1", "Шурф", "Ёлка"}));
+    QCOMPARE(Order(model, proxy),
+             (QStringList{"Скв. 1", "скв. 2", "Анна", "Скв. 10", "Шурф", "Ёлка"}));
+    proxy.sort(model.ColumnOf(TColumnKind::Identity, 1), Qt::DescendingOrder);
+    QCOMPARE(Order(model, proxy),
+             (QStringList{"Скв. 10", "скв. 2", "Анна", "Скв. 1", "Шурф", "Ёлка"}));
     // Texts in Russian order, numbers inside them by value, case aside.
-    proxy.sort(ColumnOf(TColumnKind::Identity, 0), Qt::AscendingOrder);
-    QCOMPARE(Order(proxy), (QStringList{"Анна", "Ёлка", "Скв. 1", "скв. 2", "Скв. 10", "Шурф"}));
+    proxy.sort(model.ColumnOf(TColumnKind::Identity, 0), Qt::AscendingOrder);
+    QCOMPARE(Order(model, proxy),
+             (QStringList{"Анна", "Ёлка", "Скв. 1", "скв. 2", "Скв. 10", "Шурф"}));
     // "№" is the input order.
-    proxy.sort(ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
-    QCOMPARE(Order(proxy), (QStringList{"Скв. 10", "скв. 2", "Ёлка", "Шурф", "Скв. 1", "Анна"}));
+    proxy.sort(model.ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
+    QCOMPARE(Order(model, proxy),
+             (QStringList{"Скв. 10", "скв. 2", "Ёлка", "Шурф", "Скв. 1", "Анна"}));
     QCOMPARE(proxy.index(4, 0).data().toString(), QStringLiteral("5"));
     // A result column by the value of its double; a row edited later moves to its place.
-    model.setData(model.index(5, ColumnOf(TColumnKind::Field, 4)), QStringLiteral("0,5"),
+    model.setData(model.index(5, model.ColumnOf(TColumnKind::Field, 4)), QStringLiteral("0,5"),
                   Qt::EditRole);
     QTRY_VERIFY(!model.Computing());
-    proxy.sort(ResultColumn("KSlichter"), Qt::AscendingOrder);
-    QVERIFY(proxy.index(0, ColumnOf(TColumnKind::Identity, 0)).data().toString().size() > 0);
+    proxy.sort(ResultColumn(model, "KSlichter"), Qt::AscendingOrder);
+    QVERIFY(proxy.index(0, model.ColumnOf(TColumnKind::Identity, 0)).data().toString().size() > 0);
     double last = -1;
     for (int row = 0; row < proxy.rowCount(); ++row) {
-        const double value = proxy.index(row, ResultColumn("KSlichter")).data(SortRole).toDouble();
+        const double value = *SortOf(model, proxy, row, ResultColumn(model, "KSlichter")).Number;
         QVERIFY(value >= last);
         last = value;
     }
@@ -324,22 +334,22 @@ void RegisterModelTest::sortingByValueAndBackToInputOrder() {
 
 void RegisterModelTest::filterKeepsRowsByIdentity() {
     TRegisterModel model{TNumberFormat(Comma)};
-    Import(model, EveryKindTable(), Comma);
+    Import(model, EveryKindTable());
     TRegisterProxy proxy(model);
-    proxy.SetIdentityFilter(QStringLiteral("п-1"));  // П-1, П-10 .. П-13
+    proxy.SetFilter(QStringLiteral("п-1"));  // П-1, П-10 .. П-13
     QCOMPARE(proxy.rowCount(), 5);
-    proxy.SetIdentityFilter(QStringLiteral("2,5"));  // a depth
-    QCOMPARE(Order(proxy), QStringList{"temperature"});
-    proxy.SetIdentityFilter(QString());
+    proxy.SetFilter(QStringLiteral("2,5"));  // a depth
+    QCOMPARE(Order(model, proxy), QStringList{"temperature"});
+    proxy.SetFilter(QString());
     QCOMPARE(proxy.rowCount(), model.rowCount());
 }
 
 void RegisterModelTest::undoAndRedoOfEveryChange() {
     TRegisterModel model{TNumberFormat(Comma)};
     QUndoStack& undo = *model.UndoStack();
-    Import(model, EveryKindTable(), Comma);
+    Import(model, EveryKindTable());
     const int rows = model.rowCount();
-    const int porosity = ColumnOf(TColumnKind::Field, 0);
+    const int porosity = model.ColumnOf(TColumnKind::Field, 0);
     model.setData(model.index(2, porosity), QStringLiteral("0,3"), Qt::EditRole);
     model.Remove({0, 1, 5});
     QCOMPARE(model.rowCount(), rows - 3);
@@ -349,27 +359,28 @@ void RegisterModelTest::undoAndRedoOfEveryChange() {
     QCOMPARE(Cell(model, 0, TColumnKind::Identity), QStringLiteral("percent"));
     QCOMPARE(Cell(model, 5, TColumnKind::Identity), QStringLiteral("zero water weight"));
     QTRY_VERIFY(!model.Computing());
-    QCOMPARE(model.index(0, ResultColumn("D10")).data().toString(), QStringLiteral("0,00910"));
+    QCOMPARE(model.index(0, ResultColumn(model, "D10")).data().toString(),
+             QStringLiteral("0,00910"));
     undo.undo();  // the edit
-    QCOMPARE(model.Row(2).Texts.Fields[0], QStringLiteral("0,36"));
+    QCOMPARE(model.SampleTexts(2).Fields[0], QStringLiteral("0,36"));
     undo.undo();  // the import
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(undo.isClean());
     undo.redo();
     undo.redo();
     QCOMPARE(model.rowCount(), rows);
-    QCOMPARE(model.Row(2).Texts.Fields[0], QStringLiteral("0,3"));
+    QCOMPARE(model.SampleTexts(2).Fields[0], QStringLiteral("0,3"));
     QTRY_VERIFY(!model.Computing());
-    QCOMPARE(model.Row(2).Outcome.Results.CriticalVelocity,
-             ComputeSampleTexts(model.Row(2).Texts).Results.CriticalVelocity);
+    QCOMPARE(model.Row(2).Figures->Results.CriticalVelocity,
+             model.Layout().Compute(model.Row(2).Texts).Results.CriticalVelocity);
 }
 
 void RegisterModelTest::duplicateIdentityIsMarked() {
     TRegisterModel model{TNumberFormat(Comma)};
-    Import(model, EveryKindTable(), Comma);
-    const int sampleId = ColumnOf(TColumnKind::Identity, 2);
-    const int depth = ColumnOf(TColumnKind::Identity, 1);
-    const int borehole = ColumnOf(TColumnKind::Identity, 0);
+    Import(model, EveryKindTable());
+    const int sampleId = model.ColumnOf(TColumnKind::Identity, 2);
+    const int depth = model.ColumnOf(TColumnKind::Identity, 1);
+    const int borehole = model.ColumnOf(TColumnKind::Identity, 0);
     model.setData(model.index(1, borehole), QStringLiteral("percent"), Qt::EditRole);
     model.setData(model.index(1, depth), QStringLiteral("2,0"), Qt::EditRole);
     model.setData(model.index(1, sampleId), QStringLiteral("П-1"), Qt::EditRole);
@@ -389,7 +400,7 @@ void RegisterModelTest::cancelledRowsKeepNoFigures() {
     for (int i = 0; i < 40000; ++i) {
         table += std::string(EveryKind[0]) + "\n";
     }
-    TImportedTable imported = ImportTable(QByteArray::fromStdString(table), Comma);
+    TImportedTable imported = ImportTable(table);
     model.Append(std::move(imported.Rows), QStringLiteral("Импорт таблицы"));
     model.Cancel();
     QTRY_VERIFY_WITH_TIMEOUT(!model.Computing(), 20000);
@@ -419,7 +430,7 @@ void RegisterModelTest::cancelledRowsKeepNoFigures() {
 // tooltip the whole text: the main window's sentence, a criterion's reason.
 void RegisterModelTest::verdictsShortInTheCellsWholeInTheTooltips() {
     TRegisterModel model{TNumberFormat(Comma)};
-    Import(model, EveryKindTable(), Comma);
+    Import(model, EveryKindTable());
     const QString undetermined = QStringLiteral("не определяется");
     const QString negative =
         undetermined + QStringLiteral(": ") +
@@ -442,11 +453,11 @@ void RegisterModelTest::verdictsShortInTheCellsWholeInTheTooltips() {
     const int negativeRow = 4;
     QCOMPARE(Cell(model, negativeRow, TColumnKind::Status), QString());
     for (const auto& v : verdicts) {
-        const int column = ResultColumn(v.Key);
+        const int column = ResultColumn(model, v.Key);
         QVERIFY2(column >= 0, v.Key);
         QCOMPARE(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QString::fromUtf8(v.Caption));
-        QVERIFY2(!RegisterColumns()[static_cast<std::size_t>(column)].Hidden, v.Key);
+        QVERIFY2(!model.Column(column).Hidden, v.Key);
         const QString example = QString::fromUtf8(v.Example);
         QCOMPARE(model.index(0, column).data().toString(), example);
         QCOMPARE(model.index(0, column).data(Qt::ToolTipRole).toString(),
@@ -467,7 +478,7 @@ void RegisterModelTest::verdictsShortInTheCellsWholeInTheTooltips() {
 void RegisterModelTest::criteriaFiguresAsTheCriteriaWindowWritesThem() {
     const TNumberFormat numbers(Comma);
     TRegisterModel model{numbers};
-    Import(model, EveryKindTable(), Comma);
+    Import(model, EveryKindTable());
     struct {
         const char* Key;
         const char* Row;     // the criteria window's row
@@ -493,13 +504,13 @@ void RegisterModelTest::criteriaFiguresAsTheCriteriaWindowWritesThem() {
     };
     int marked = 0;
     for (int place = 0; place < model.rowCount(); ++place) {
-        const TRegisterRow& row = model.Row(place);
-        if (!row.Outcome.Ok) {
+        if (!model.Row(place).Figures) {
             continue;
         }
-        const std::vector<TCriteriaRow> rows = CriteriaRows(row.Outcome.Stability, numbers);
+        const std::vector<TCriteriaRow> rows =
+            CriteriaRows(model.Outcome(place).Stability, numbers);
         for (const auto& f : figures) {
-            const int column = ResultColumn(f.Key);
+            const int column = ResultColumn(model, f.Key);
             QVERIFY2(column >= 0, f.Key);
             const QString cell = model.index(place, column).data().toString();
             const QString expected = WindowText(rows, f.Row, f.Figure);
@@ -515,7 +526,7 @@ void RegisterModelTest::criteriaFiguresAsTheCriteriaWindowWritesThem() {
     }
     QVERIFY(marked > 0);  // the gravel's readings beyond 10 mm
     // The tooltip: the full double, P as the percentage the cell shows.
-    const TInternalStability& example = model.Row(0).Outcome.Stability;
+    const TInternalStability example = model.Outcome(0).Stability;
     struct {
         const char* Key;
         double Value;
@@ -525,33 +536,34 @@ void RegisterModelTest::criteriaFiguresAsTheCriteriaWindowWritesThem() {
         {"WanFellProbability", *example.WanFell.Probability.Value * 100},
     };
     for (const auto& tip : tips) {
-        QString full = model.index(0, ResultColumn(tip.Key)).data(Qt::ToolTipRole).toString();
+        QString full =
+            model.index(0, ResultColumn(model, tip.Key)).data(Qt::ToolTipRole).toString();
         QCOMPARE(full.replace(u',', u'.').toDouble(), tip.Value);
     }
 }
 
 void RegisterModelTest::criteriaFiguresSortByValue() {
     TRegisterModel model{TNumberFormat(Comma)};
-    Import(model, EveryKindTable(), Comma);
+    Import(model, EveryKindTable());
     TRegisterProxy proxy(model);
     for (const char* key : {"KezdiRatio", "WanFellProbability", "D90"}) {
-        const int column = ResultColumn(key);
-        QVERIFY(RegisterColumns()[static_cast<std::size_t>(column)].ByValue);
-        QVERIFY(RegisterColumns()[static_cast<std::size_t>(column)].Hidden);
+        const int column = ResultColumn(model, key);
+        QVERIFY(model.Column(column).ByValue);
+        QVERIFY(model.Column(column).Hidden);
         proxy.sort(column, Qt::AscendingOrder);
         double last = -1;
         int numbers = 0;
         bool empty = false;  // the empty cells after every number
         for (int row = 0; row < proxy.rowCount(); ++row) {
-            const QVariant value = proxy.index(row, column).data(SortRole);
-            if (!value.isValid()) {
+            const TSortValue value = SortOf(model, proxy, row, column);
+            if (!value.Number) {
+                QVERIFY2(value.Text.isEmpty(), key);
                 empty = true;
                 continue;
             }
             QVERIFY2(!empty, key);
-            QCOMPARE(value.typeId(), QMetaType::Double);
-            QVERIFY2(value.toDouble() >= last, key);
-            last = value.toDouble();
+            QVERIFY2(*value.Number >= last, key);
+            last = *value.Number;
             ++numbers;
         }
         QVERIFY2(numbers > 3 && empty, key);

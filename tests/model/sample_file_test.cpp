@@ -91,6 +91,13 @@ void SampleFileTest::roundTrip_data() {
     QTest::newRow("point to comma") << point(cumulative) << false << CommaSign << comma(cumulative);
     QTest::newRow("comma to another separator")
         << comma(percent) << false << arabic << PatternTexts(arabic, PointSign, percent);
+    // The sheet's texts go with the sample's, the separator swapped in them too.
+    const TSieveTexts commaSheet = PatternSheet(CommaSign, PointSign);
+    QTest::newRow("comma, sheet") << WithSheet(comma(percent), commaSheet) << true << CommaSign
+                                  << WithSheet(comma(percent), commaSheet);
+    QTest::newRow("comma to point, sheet")
+        << WithSheet(comma(percent), commaSheet) << false << PointSign
+        << WithSheet(point(percent), PatternSheet(PointSign, CommaSign));
 }
 
 void SampleFileTest::roundTrip() {
@@ -132,6 +139,22 @@ void SampleFileTest::layout_data() {
             "identity": {"borehole": "Скв. 3", "depth": "1.5", "sampleId": "П-17, верх"},
             "report": {"Object": "Объект №7, дамба", "PerformedBy": "Иванова А. П.",
                        "CheckedBy": "", "Date": "2023-11-05"}})");
+    QTest::newRow("comma, percent, sheet")
+        << WithSheet(PatternTexts(CommaSign, PointSign, CompositionMode::Percent),
+                     PatternSheet(CommaSign, PointSign))
+        << false
+        << QByteArray(R"({"format": "peskomer-sample", "version": 1, "decimalSeparator": ",",
+            "mode": "percent",
+            "cells": ["0", "12,2", "3,6", "14,1", "36,2", "24,8", "9,1", "0,5", "", "abc", "1.5,2"],
+            "fields": {"Porosity": "0,42", "FlowAngle": "90", "RockUnitWeight": "2,6",
+                       "WaterUnitWeight": "0,9807", "FiltrationCoef": "", "Viscosity": "0,0176",
+                       "WaterTemperature": "-6,5E-1"},
+            "identity": {"borehole": "", "depth": "", "sampleId": ""},
+            "sieve": {"method": "washed", "fragments": "angular", "sampleMass": "2500",
+                      "washedMass": "2301,5",
+                      "retained": ["", "0", "12,5", "40", "61,5", "36", "220,5", "310", "402,3",
+                                   "5x15", "480,2", "1.2,0"],
+                      "pan": "0,6", "finerThan": ["3,2", "1,5", "0,70"]}})");
 }
 
 // The file as JSON: every key and value, the Cyrillic as UTF-8 bytes, not escaped.
@@ -172,6 +195,10 @@ void SampleFileTest::readingLetsPass_data() {
     QTest::newRow("report date empty is none") << head + fields + R"(, "report": {"Date": ""}})" << "report.Date=";
     QTest::newRow("a locale's own separator") << head + R"(, "decimalSeparator": "٫")" + fields + "}" << "separator=٫";
     QTest::newRow("the same key in two objects") << head + R"(, "fields": {"Porosity": "0,42"}, "report": {"Porosity": "1"}})" << "fields.Porosity=0,42";
+    QTest::newRow("no sheet") << head + fields + "}" << "sieve=none";
+    QTest::newRow("a sheet's fragments left out are rounded") << head + fields + R"(, "sieve": {"method": "dry"}})" << "sieve.fragments=окатанные";
+    QTest::newRow("a sheet's text left out reads empty") << head + fields + R"(, "sieve": {"method": "dry", "retained": ["", "", "", "", "", "", "", "", "", "", "", "7"]}})" << "sieve.text1=";
+    QTest::newRow("a sheet's masses in their order") << head + fields + R"(, "sieve": {"method": "dry", "retained": ["", "", "", "", "", "", "", "", "", "", "", "7"]}})" << "sieve.text14=7";
     // clang-format on
 }
 
@@ -205,6 +232,19 @@ void SampleFileTest::refusalsNameTheKeyAndTheFile_data() {
     QTest::newRow("a field twice") << with(R"("Porosity": "0,42")", R"("Porosity": "0,42", "Porosity": "0,5")") << "поле «fields.Porosity» повторяется";
     QTest::newRow("an identity line twice, once escaped") << with(R"("depth": "2")", R"("depth": "2", "depth": "3")") << "поле «identity.depth» повторяется";
     QTest::newRow("a report line twice") << with(R"("Object": "Дамба")", R"("Object": "Дамба", "Object": "")") << "поле «report.Object» повторяется";
+    const auto sheet = [&with](const char* sieve) {
+        return with(R"("report": {"Object": "Дамба"})",
+                    QByteArray(R"("report": {"Object": "Дамба"}, "sieve": )") + sieve);
+    };
+    QTest::newRow("a sheet's key twice") << sheet(R"({"method": "dry", "pan": "1", "pan": "2"})") << "поле «sieve.pan» повторяется";
+    QTest::newRow("a sheet that is no object") << sheet(R"(["dry"])") << "«sieve» должно быть объектом";
+    QTest::newRow("a sheet without its method") << sheet(R"({"pan": "1"})") << "нет поля «sieve.method»";
+    QTest::newRow("a sheet's unknown method") << sheet(R"({"method": "wet"})") << "неизвестное значение «wet» поля «sieve.method»";
+    QTest::newRow("a sheet's unknown fragments") << sheet(R"({"method": "dry", "fragments": "round"})") << "неизвестное значение «round» поля «sieve.fragments»";
+    QTest::newRow("a sheet's mass a number") << sheet(R"({"method": "dry", "sampleMass": 2500})") << "«sieve.sampleMass» должно быть строкой";
+    QTest::newRow("a sheet of eleven sieves") << sheet(R"({"method": "dry", "retained": ["", "", "", "", "", "", "", "", "", "", ""]})") << "«sieve.retained» должно содержать 12 строк, а не 11";
+    QTest::newRow("a sheet's sieve a number") << sheet(R"({"method": "dry", "retained": ["", "", "", "", "", "", "", "", "", "", "", 7]})") << "строка 12 в «sieve.retained» должна быть строкой";
+    QTest::newRow("a sheet's fine part of two") << sheet(R"({"method": "dry", "finerThan": ["1", "2"]})") << "«sieve.finerThan» должно содержать 3 строки, а не 2";
     QTest::newRow("separator of two characters") << separator(",,") << "«decimalSeparator» должно быть одним знаком, а не «,,»";
     QTest::newRow("separator a digit") << separator("1") << "«decimalSeparator» не может быть цифрой: «1»";
     QTest::newRow("separator an Arabic-Indic digit") << separator("٣") << "«decimalSeparator» не может быть цифрой: «٣»";

@@ -17,13 +17,9 @@
 #include "engine/arithmetic.h"
 #include "engine/example_sample.h"
 #include "engine/input_conversion.h"
+#include "print_texts.h"
 #include "ui/base/number_format.h"
 #include "ui/model/sample_reading.h"
-
-// A QString in a failed expectation, as text.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace peskomer {
 namespace {

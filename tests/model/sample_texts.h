@@ -34,6 +34,35 @@ inline TSampleTexts PatternTexts(const QString& decimal, const QString& other,
     return texts;
 }
 
+// A sieve sheet written from a pattern as PatternTexts is: washed, angular, its masses all
+// different, among them an empty one, one that is no number and a pasted one with both
+// separators.
+inline TSieveTexts PatternSheet(const QString& decimal, const QString& other) {
+    const auto put = [&](const char* pattern) {
+        return QString::fromUtf8(pattern)
+            .replace(QLatin1Char('#'), decimal)
+            .replace(QLatin1Char('~'), other);
+    };
+    TSieveTexts sheet;
+    sheet.Method = SievingMethod::Washed;
+    sheet.Fragments = Roundness::Angular;
+    sheet.SampleMass = put("2500");
+    sheet.WashedMass = put("2301#5");
+    const char* retained[] = {"",      "0",   "12#5",  "40",   "61#5",  "36",
+                              "220#5", "310", "402#3", "5x15", "480#2", "1~2#0"};
+    for (std::size_t i = 0; i < sheet.Retained.size(); ++i) {
+        sheet.Retained[i] = put(retained[i]);
+    }
+    sheet.Pan = put("0#6");
+    sheet.FinerThan = {put("3#2"), put("1#5"), put("0#70")};
+    return sheet;
+}
+
+inline TSampleTexts WithSheet(TSampleTexts texts, const TSieveTexts& sheet) {
+    texts.Sieve = sheet;
+    return texts;
+}
+
 inline const QString CommaSign = QStringLiteral(",");
 inline const QString PointSign = QStringLiteral(".");
 
@@ -69,6 +98,16 @@ inline QStringList Flattened(const TSampleTexts& texts) {
     lines << "identity.borehole=" + texts.Identity.Borehole
           << "identity.depth=" + texts.Identity.Depth
           << "identity.sampleId=" + texts.Identity.SampleId;
+    if (!texts.Sieve) {
+        return lines << QStringLiteral("sieve=none");
+    }
+    TSieveTexts sheet = *texts.Sieve;
+    lines << "sieve.method=" + MethodText(sheet.Method)
+          << "sieve.fragments=" + FragmentsText(sheet.Fragments);
+    int i = 0;
+    for (const QString* text : AllTexts(sheet)) {
+        lines << QStringLiteral("sieve.text%1=%2").arg(++i).arg(*text);
+    }
     return lines;
 }
 

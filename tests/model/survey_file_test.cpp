@@ -30,6 +30,25 @@ TSurveyTexts PatternSurvey(const QString& decimal, const QString& other) {
     return survey;
 }
 
+// The same with a laboratory table's form: its extra columns, their texts, and cells as the
+// table had them (never swapped: they are the table's, not the locale's).
+TSurveyTexts TableSurvey(const QString& decimal, const QString& other) {
+    TSurveyTexts survey = PatternSurvey(decimal, other);
+    survey.Table = TTableForm{';',
+                              ',',
+                              survey::TextEncoding::Windows1251,
+                              true,
+                              {"Проба", "Интервал, м", "Пористость", "Описание"}};
+    survey.ExtraColumns = {QStringLiteral("Интервал, м"), QStringLiteral("Описание")};
+    survey.SampleTables = {{{QStringLiteral("1,5-1,9"), QStringLiteral("Песок; серый")},
+                            {{QStringLiteral("FiltrationCoef"), QStringLiteral("1 250,5")},
+                             {QStringLiteral("WaterUnitWeight"), QStringLiteral("0.9807")}}},
+                           {{QString(), QStringLiteral("Супесь")},
+                            {{QStringLiteral("Mode"), QStringLiteral("Cumulative")}}},
+                           {{QString(), QString()}, {}}};
+    return survey;
+}
+
 // Every text of the survey, with where it stands, for a comparison that names the one that
 // differs.
 QStringList Listing(const TSurveyTexts& survey) {
@@ -46,6 +65,23 @@ QStringList Listing(const TSurveyTexts& survey) {
         for (const QString& field : s.Fields) {
             lines << at + "field " + field;
         }
+    }
+    for (std::size_t i = 0; i < survey.SampleTables.size(); ++i) {
+        const TSampleTable& table = survey.SampleTables[i];
+        lines << QStringLiteral("%1.extra ").arg(i + 1) + table.Extra.join(u'|');
+        for (const auto& [name, text] : table.Imported) {
+            lines << QStringLiteral("%1.imported ").arg(i + 1) + name + "=" + text;
+        }
+    }
+    if (survey.Table) {
+        const TTableForm& form = *survey.Table;
+        lines << QStringLiteral("table %1 %2 %3 %4 ")
+                         .arg(QLatin1Char(form.Delimiter))
+                         .arg(QLatin1Char(form.DecimalSeparator))
+                         .arg(static_cast<int>(form.Encoding))
+                         .arg(form.CrLf) +
+                     QString::fromStdString(form.Header.front() + "|" + form.Header.back());
+        lines << "extra columns " + survey.ExtraColumns.join(u'|');
     }
     if (survey.Report) {
         lines << "report " + survey.Report->Object + "|" + survey.Report->PerformedBy + "|" +
@@ -93,10 +129,14 @@ private slots:
 void SurveyFileTest::roundTrip_data() {
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("comma, comma") << CommaSign << CommaSign;
-    QTest::newRow("point, point") << PointSign << PointSign;
-    QTest::newRow("comma, point") << CommaSign << PointSign;
-    QTest::newRow("point, comma") << PointSign << CommaSign;
+    QTest::addColumn<bool>("table");
+    for (const bool table : {false, true}) {
+        const char* form = table ? ", a table's form" : "";
+        QTest::addRow("comma, comma%s", form) << CommaSign << CommaSign << table;
+        QTest::addRow("point, point%s", form) << PointSign << PointSign << table;
+        QTest::addRow("comma, point%s", form) << CommaSign << PointSign << table;
+        QTest::addRow("point, comma%s", form) << PointSign << CommaSign << table;
+    }
 }
 
 // Saved under one locale and opened under another, every text comes back with the
@@ -104,14 +144,15 @@ void SurveyFileTest::roundTrip_data() {
 void SurveyFileTest::roundTrip() {
     QFETCH(QString, saved);
     QFETCH(QString, opened);
+    QFETCH(bool, table);
+    const auto pattern = table ? TableSurvey : PatternSurvey;
     QTemporaryDir folder;
     const QString path = folder.filePath("survey.peskomer-survey");
-    const TSurveyTexts survey = PatternSurvey(saved, saved == CommaSign ? PointSign : CommaSign);
+    const TSurveyTexts survey = pattern(saved, saved == CommaSign ? PointSign : CommaSign);
     QCOMPARE(WriteSurveyFile(path, survey), QString());
     const TSurveyReading reading = ReadSurveyFile(path, opened);
     QVERIFY2(reading.Survey, qPrintable(reading.Fault));
-    const TSurveyTexts expected =
-        PatternSurvey(opened, opened == CommaSign ? PointSign : CommaSign);
+    const TSurveyTexts expected = pattern(opened, opened == CommaSign ? PointSign : CommaSign);
     QCOMPARE(Listing(*reading.Survey), Listing(expected));
     QCOMPARE(reading.Survey->DecimalSeparator, opened);
     for (const TSampleTexts& texts : reading.Survey->Samples) {
@@ -168,6 +209,36 @@ void SurveyFileTest::refusalsNameTheSample_data() {
     QTest::newRow("separator a digit")
         << Edited(good, [](QJsonObject& r) { r.insert("decimalSeparator", "1"); })
         << "«decimalSeparator» не может быть цифрой: «1»";
+    // The table's form.
+    const QByteArray table = SurveyToJson(TableSurvey(CommaSign, PointSign));
+    const auto form = [&table](const char* key, const QJsonValue& value) {
+        return Edited(table, [key, value](QJsonObject& r) {
+            QJsonObject t = r.value("table").toObject();
+            t.insert(key, value);
+            r.insert("table", t);
+        });
+    };
+    QTest::newRow("another encoding")
+        << form("encoding", "koi8-r") << "неизвестная кодировка «koi8-r»";
+    QTest::newRow("a tab between columns")
+        << form("delimiter", "\t") << "неизвестный разделитель столбцов «\t»";
+    QTest::newRow("two characters as the separator")
+        << form("decimalSeparator", ",,") << "неизвестный десятичный разделитель «,,»";
+    QTest::newRow("line ends a text") << form("crlf", "да") << "«table.crlf» должно быть";
+    QTest::newRow("a name no text")
+        << form("header", QJsonArray{"Проба", 5}) << "«table.header[2]» должно быть строкой";
+    QTest::newRow("extra columns without a table")
+        << Edited(table, [](QJsonObject& r) { r.remove("table"); })
+        << "есть «extraColumns», но нет «table»";
+    QTest::newRow("an extra column twice") << Edited(table, [](QJsonObject& r) {
+        r.insert("extraColumns", QJsonArray{"Описание", "Описание"});
+    }) << "столбец «Описание» назван в «extraColumns» дважды";
+    QTest::newRow("a sample's extra column not among them") << Edited(table, [](QJsonObject& r) {
+        EditSample(r, 1, [](QJsonObject& s) { s.insert("extra", QJsonObject{{"Цвет", "серый"}}); });
+    }) << "проба 2: столбца «Цвет» нет в «extraColumns»";
+    QTest::newRow("an imported text a number") << Edited(table, [](QJsonObject& r) {
+        EditSample(r, 0, [](QJsonObject& s) { s.insert("imported", QJsonObject{{"Mode", 1}}); });
+    }) << "проба 1: «imported.Mode» должно быть строкой";
 }
 
 void SurveyFileTest::refusalsNameTheSample() {

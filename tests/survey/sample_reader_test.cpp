@@ -376,6 +376,64 @@ TEST_P(SampleReaderGrammar, ReadsEveryTextByTheGrammarGiven) {
 INSTANTIATE_TEST_SUITE_P(Grammars, SampleReaderGrammar, ::testing::ValuesIn(GrammarCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A register's row of a table of commas with digit groups, a cell typed since under a point
+// locale: each text is read with the grammar it was written in, in a cell, a parameter and the
+// target alike.
+struct TypedCase {
+    const char* Name;
+    const char* Text;
+    bool Typed;
+    std::optional<double> Value;  // none: not a number
+};
+
+const TypedCase TypedCases[] = {
+    {"TablesCommaInTheTable", "2 560,4", false, 2560.4},
+    {"TablesPointRefused", "0.9807", false, std::nullopt},
+    {"TypedPoint", "0.9807", true, 0.9807},
+    {"TypedCommaRefused", "0,42", true, std::nullopt},
+    {"TypedGroupsRefused", "2 560", true, std::nullopt},
+    {"TablesGroups", "2 560", false, 2560},
+};
+
+class SampleReaderTyped : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(SampleReaderTyped, ReadsEachTextByTheGrammarItWasWrittenIn) {
+    const TypedCase& row = GetParam();
+    for (const int place : {0, 1, 2}) {
+        TSampleTextViews texts;
+        texts.Parameters = {"1", "1", "1", "1", "1", "1", ""};
+        texts.Cells[3] = "12,2";  // the table's, beside the typed one: a mark is its text's only
+        TTypedTexts typed{TNumberReading('.', false)};
+        std::string_view& text = place == 0   ? texts.Cells[2]
+                                 : place == 1 ? texts.Parameters[4]
+                                              : texts.TargetVelocity;
+        bool& mark = place == 0   ? typed.Cells[2]
+                     : place == 1 ? typed.Parameters[4]
+                                  : typed.TargetVelocity;
+        text = row.Text;
+        mark = row.Typed;
+        texts.Typed = &typed;
+        TSoilSample sample;
+        TRunReading reading;
+        const TSampleReadResult read =
+            ReadSample(texts, TNumberReading(',', true), sample, reading);
+        ASSERT_EQ(read.Ok(), row.Value.has_value()) << place;
+        if (!row.Value) {
+            EXPECT_EQ(read.Failure->Kind, TReadFailureKind::NotANumber);
+            EXPECT_EQ(read.Failure->Text, row.Text);
+            continue;
+        }
+        EXPECT_EQ(reading.TypedValues[3], 12.2);
+        const double got = place == 0   ? reading.TypedValues[2]
+                           : place == 1 ? sample.FiltrationCoef
+                                        : read.TargetVelocity.value_or(0);
+        EXPECT_EQ(got, *row.Value) << place;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammars, SampleReaderTyped, ::testing::ValuesIn(TypedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 struct ModeCase {
     const char* Name;
     const char* Text;

@@ -58,6 +58,16 @@ TGradingCurve ExampleCurve() {
     return GradingCurve(sample, results);
 }
 
+// A gravelly sand whose sieves 20 ... 100 mm were measured: the curve has corners there.
+TGradingCurve SievedCurve() {
+    TSoilSample sample =
+        ExampleParametersWith({{0, 0, 0, 5.15, 11.62, 19.23, 20.63, 16.11, 12.42, 8.83, 6.01}});
+    TSoilResults results;
+    RunCalculation(sample, results);
+    const std::vector<TCurvePoint> sieves{{20, 95.43}, {40, 97.9}, {60, 99.5}, {100, 100}};
+    return GradingCurve(sample, results, std::nullopt, sieves);
+}
+
 }  // namespace
 
 class ChartKitTest : public QObject {
@@ -142,20 +152,26 @@ void ChartKitTest::labelsThatWouldTouch() {
 }
 
 void ChartKitTest::curveThroughResolvedPoints_data() {
+    QTest::addColumn<bool>("sieved");
     QTest::addColumn<double>("tolerance");
     QTest::addColumn<double>("keptAtMost");  // the share of the engine's points
     // The example's curve on an A4 page's width at 1200 dpi.
-    QTest::newRow("1/1200 inch on a page") << 1.0 << 0.45;
-    QTest::newRow("a coarse tolerance") << 60.0 << 0.1;
-    QTest::newRow("none") << 0.0 << 1.0;
+    QTest::newRow("1/1200 inch on a page") << false << 1.0 << 0.45;
+    QTest::newRow("a coarse tolerance") << false << 60.0 << 0.1;
+    QTest::newRow("none") << false << 0.0 << 1.0;
+    QTest::newRow("measured coarse sieves, a tolerance past every corner") << true << 1e4 << 0.1;
 }
 
-// Every class bound and both ends stay; every point left out lies within the tolerance of the
-// line drawn through the points kept either side of it.
+// Every class bound, measured coarse sieve and both ends stay; every point left out lies
+// within the tolerance of the line drawn through the points kept either side of it.
 void ChartKitTest::curveThroughResolvedPoints() {
+    QFETCH(bool, sieved);
     QFETCH(double, tolerance);
     QFETCH(double, keptAtMost);
-    const TGradingCurve curve = ExampleCurve();
+    const TGradingCurve curve = sieved ? SievedCurve() : ExampleCurve();
+    std::vector<TCurvePoint> corners = curve.ClassBounds;
+    corners.insert(corners.end(), curve.CoarseSieves.begin(), curve.CoarseSieves.end());
+    QCOMPARE(curve.CoarseSieves.size(), sieved ? 4u : 0u);
     const TChartFrame frame = CurveFrame(AxesOf(curve), QRectF(700, 400, 11700, 6500));
     const std::vector<bool> kept = ResolvedPoints(frame, curve, tolerance);
     QCOMPARE(kept.size(), curve.Curve.size());
@@ -163,7 +179,7 @@ void ChartKitTest::curveThroughResolvedPoints() {
     std::size_t before = 0;
     for (std::size_t i = 0; i < curve.Curve.size(); ++i) {
         const TCurvePoint& point = curve.Curve[i];
-        for (const TCurvePoint& bound : curve.ClassBounds) {
+        for (const TCurvePoint& bound : corners) {
             QVERIFY2(point.Diameter != bound.Diameter || kept[i],
                      qPrintable(QString::number(bound.Diameter)));
         }

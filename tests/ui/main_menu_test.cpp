@@ -63,6 +63,7 @@ enum TEffect {
     InverseOpened,
     CurveShown,
     CriteriaShown,
+    SieveShown,
     AboutOpened,
     Exited
 };
@@ -112,10 +113,13 @@ void MainMenuTest::menusAndEntries() {
         "[&Правка]",
         "&Копировать результаты Ctrl+Shift+C",
         "&Вставить строку таблицы Ctrl+Shift+V",
+        "&Привести сумму к 100 % ",
         "[&Расчёт]",
         "&Пример ",
         "&Вычислить F9",
         "&Очистить ",
+        "-",
+        "Си&товый анализ… Ctrl+L",
         "-",
         "О&братная задача… ",
         "&Кривая гранулометрического состава… Ctrl+G",
@@ -152,6 +156,8 @@ void MainMenuTest::entryReachesItsCommand_data() {
     QTest::newRow("Ctrl+G Кривая") << true << "" << "" << int(Qt::Key_G) << ctrl << true << int(CurveShown);
     QTest::newRow("menu Критерии") << false << "р" << "с" << none << none << true << int(CriteriaShown);
     QTest::newRow("Ctrl+K Критерии") << true << "" << "" << int(Qt::Key_K) << ctrl << true << int(CriteriaShown);
+    QTest::newRow("menu Ситовый анализ") << false << "р" << "т" << none << none << false << int(SieveShown);
+    QTest::newRow("Ctrl+L Ситовый анализ") << true << "" << "" << int(Qt::Key_L) << ctrl << false << int(SieveShown);
     QTest::newRow("menu О программе") << false << "с" << "о" << none << none << false << int(AboutOpened);
     QTest::newRow("F1 О программе") << true << "" << "" << int(Qt::Key_F1) << none << false << int(AboutOpened);
     QTest::newRow("menu Выход") << false << "ф" << "ы" << none << none << false << int(Exited);
@@ -209,6 +215,10 @@ void MainMenuTest::entryReachesItsCommand() {
         case CriteriaShown:
             QVERIFY(f.windows.Criteria().isVisible());
             QVERIFY(f.windows.Criteria().Stability() != nullptr);
+            break;
+        case SieveShown:
+            QVERIFY(f.windows.Sieve().isVisible());
+            QVERIFY(!f.windows.Sieve().isModal());
             break;
         case Exited:
             QVERIFY(!f.form->isVisible());

@@ -1,6 +1,7 @@
 // The register's rows against its file: "Нет" to the closing question throws the changes away,
-// so that the register shown again holds the file's rows as last saved (none without a file);
-// the title's "*" marks exactly the rows that differ from the file.
+// so that the register shown again holds the file's rows as last saved, with its table form and
+// extra columns (none without a file); the title's "*" marks exactly the rows that differ from
+// the file.
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -23,10 +24,28 @@ QStringList SampleIds(const std::vector<TSampleTexts>& samples) {
 
 QStringList SampleIds(const TRegisterModel& model) {
     QStringList ids;
-    for (const TRegisterRow& row : model.Rows()) {
-        ids << row.Texts.Identity.SampleId;
+    for (int place = 0; place < model.rowCount(); ++place) {
+        ids << model.SampleTexts(place).Identity.SampleId;
     }
     return ids;
+}
+
+QStringList ExtraCaptions(const TRegisterModel& model) {
+    QStringList captions;
+    for (const TRegisterColumn& column : model.Columns()) {
+        if (column.Kind == TColumnKind::Extra) {
+            captions << column.Caption;
+        }
+    }
+    return captions;
+}
+
+// Imports the example table in place of the rows, as a user who answers "Заменить" does.
+void ReplaceByTheExample(TRegisterProgram& program) {
+    program.importPath = ExampleTable;
+    program.importAnswer = TImportAnswer::Replace;
+    program.Trigger(program.Journal(), "ActionImportTable");
+    QTRY_COMPARE(program.Journal().Model().rowCount(), 7);
 }
 
 // The title as the window system shows it, "*" in place of "[*]" while modified.
@@ -36,26 +55,37 @@ QString ShownTitle(const QWidget& window) {
 
 struct TDiscardCase {
     const char* Name;
+    const QString* Table;  // imported first
+    int Rows;
     bool Saved;                                     // saved after the import
     std::function<void(TRegisterProgram&)> Change;  // what "Нет" throws away
 };
 
 const TDiscardCase DiscardCases[] = {
-    {"imported, no file", false, [](TRegisterProgram&) {}},
-    {"saved, rows deleted", true,
+    {"imported, no file", &ExampleTable, 7, false, [](TRegisterProgram&) {}},
+    {"a laboratory table imported, no file", &LaboratoryTable, 30, false, [](TRegisterProgram&) {}},
+    {"saved, rows deleted", &ExampleTable, 7, true,
      [](TRegisterProgram& program) {
          program.Journal().Model().Remove({1, 2});
      }},
-    {"saved, a cell edited", true,
+    {"saved, a cell edited", &ExampleTable, 7, true,
      [](TRegisterProgram& program) {
-         program.Journal().Model().Edit(0, ColumnOf(TColumnKind::Identity, 2),
-                                        QStringLiteral("П-1"));
+         TRegisterModel& model = program.Journal().Model();
+         model.Edit(0, model.ColumnOf(TColumnKind::Identity, 2), QStringLiteral("П-1"));
      }},
     // Undone past the saved state and then changed: the stack no longer holds that state.
-    {"saved, undone past it and a row added", true,
+    {"saved, undone past it and a row added", &ExampleTable, 7, true,
      [](TRegisterProgram& program) {
          program.Journal().Model().UndoStack()->undo();
          program.Trigger(program.Journal(), "ActionAddFromMain");
+     }},
+    // The table form and the extra columns come back with the rows: by undo, or from the file.
+    {"saved laboratory table, replaced by the example", &LaboratoryTable, 30, true,
+     ReplaceByTheExample},
+    {"saved laboratory table, undone past it and the example imported", &LaboratoryTable, 30, true,
+     [](TRegisterProgram& program) {
+         program.Journal().Model().UndoStack()->undo();
+         ReplaceByTheExample(program);
      }},
 };
 
@@ -81,7 +111,7 @@ void RegisterDiscardTest::noThrowsTheChangesAway() {
     QFETCH(int, index);
     const TDiscardCase& discard = DiscardCases[index];
     TRegisterProgram program;
-    program.ImportExample();
+    program.ImportTable(*discard.Table, discard.Rows);
     TRegisterWindow& journal = program.Journal();
     const QString path = program.folder.filePath("survey.peskomer-survey");
     if (discard.Saved) {
@@ -95,10 +125,16 @@ void RegisterDiscardTest::noThrowsTheChangesAway() {
     QCOMPARE(program.questions, 1);
     program.Trigger(*program.form, "ActionRegister");
     QVERIFY(journal.isVisible());
-    const QStringList expected =
-        discard.Saved ? SampleIds(ReadSurveyFile(path, QStringLiteral(",")).Survey->Samples)
-                      : QStringList();
+    TSurveyTexts saved;
+    if (discard.Saved) {
+        saved = *ReadSurveyFile(path, QStringLiteral(",")).Survey;
+        QVERIFY(saved.Table.has_value());  // every imported table brings its form
+        QCOMPARE(saved.ExtraColumns.isEmpty(), discard.Table != &LaboratoryTable);
+    }
+    const QStringList expected = SampleIds(saved.Samples);
     QCOMPARE(SampleIds(journal.Model()), expected);
+    QCOMPARE(journal.Model().Layout().Form(), saved.Table);
+    QCOMPARE(ExtraCaptions(journal.Model()), saved.ExtraColumns);
     QCOMPARE(journal.CurrentFile(), discard.Saved ? path : QString());
     QVERIFY(!journal.HasUnsavedChanges());
     QVERIFY(!ShownTitle(journal).contains(u'*'));

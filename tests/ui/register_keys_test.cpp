@@ -1,9 +1,11 @@
 // The register's keys wherever the focus is: in the filter field and in a cell editor the keys
 // they edit with stay with them, every other key of the register's menu reaches its command; a
-// command takes the text typed into an open cell editor first; the table has the focus after
-// the window opens and after an import.
+// command takes the text typed into an open cell editor first; while a table is read the keys of
+// the commands that wait for it do nothing; the table has the focus after the window opens and
+// after an import.
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 #include "register_program.h"
@@ -52,8 +54,12 @@ QWidget* OpenCellEditor(TRegisterWindow& journal, int column) {
     return QApplication::focusWidget();
 }
 
-const int SampleColumn = ColumnOf(TColumnKind::Identity, 2);
-const int PorosityColumn = ColumnOf(TColumnKind::Field, 0);
+int SampleColumn(TRegisterWindow& journal) {
+    return journal.Model().ColumnOf(TColumnKind::Identity, 2);
+}
+int PorosityColumn(TRegisterWindow& journal) {
+    return journal.Model().ColumnOf(TColumnKind::Field, 0);
+}
 
 void Activate(QWidget& window) {
     window.activateWindow();
@@ -69,6 +75,7 @@ private slots:
     void menuKeysWhereverTheFocusIs_data();
     void menuKeysWhereverTheFocusIs();
     void commandTakesTheTypedTextFirst();
+    void waitingCommandsKeysWhileATableIsRead();
     void tableHasTheFocusAfterOpeningAndImport();
 };
 
@@ -120,7 +127,7 @@ void RegisterKeysTest::menuKeysWhereverTheFocusIs() {
     program.ImportExample();
     TRegisterWindow& journal = program.Journal();
     // Something to undo and something to redo.
-    journal.Model().Edit(0, SampleColumn, QStringLiteral("П-1"));
+    journal.Model().Edit(0, SampleColumn(journal), QStringLiteral("П-1"));
     journal.Model().UndoStack()->undo();
     Activate(journal);
     program.Choose(0);
@@ -130,7 +137,7 @@ void RegisterKeysTest::menuKeysWhereverTheFocusIs() {
         target->setFocus();
     } else if (focus == InCellEditor) {
         // A text's editor: a number's editor has the key filter too, which swallows Ctrl+Z.
-        target = OpenCellEditor(journal, SampleColumn);
+        target = OpenCellEditor(journal, SampleColumn(journal));
         QVERIFY(qobject_cast<QLineEdit*>(target) != nullptr);
     } else {
         target->setFocus();
@@ -163,17 +170,17 @@ void RegisterKeysTest::commandTakesTheTypedTextFirst() {
         return reading.Survey ? reading.Survey->Samples.front().Fields[0] : reading.Fault;
     };
     Activate(journal);
-    auto* editor = qobject_cast<QLineEdit*>(OpenCellEditor(journal, PorosityColumn));
+    auto* editor = qobject_cast<QLineEdit*>(OpenCellEditor(journal, PorosityColumn(journal)));
     QVERIFY(editor != nullptr);
     editor->selectAll();
     TypeCharacters(editor, QStringLiteral("0,33"));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(journal.Model().Row(0).Texts.Fields[0], QStringLiteral("0,33"));
+    QCOMPARE(journal.Model().SampleTexts(0).Fields[0], QStringLiteral("0,33"));
     QCOMPARE(savedPorosity(), QStringLiteral("0,33"));
     QCOMPARE(QApplication::focusWidget(), journal.View());  // the editor closed
     QVERIFY(!journal.HasUnsavedChanges());
 
-    editor = qobject_cast<QLineEdit*>(OpenCellEditor(journal, PorosityColumn));
+    editor = qobject_cast<QLineEdit*>(OpenCellEditor(journal, PorosityColumn(journal)));
     QVERIFY(editor != nullptr);
     editor->selectAll();
     TypeCharacters(editor, QStringLiteral("0,31"));
@@ -181,6 +188,51 @@ void RegisterKeysTest::commandTakesTheTypedTextFirst() {
     QVERIFY(journal.close());
     QCOMPARE(program.questions, 1);
     QCOMPARE(savedPorosity(), QStringLiteral("0,31"));
+}
+
+// While a table is read, Ctrl+O, Ctrl+I, Ctrl+Z and Ctrl+Shift+Z reach no command, in the table
+// and in the filter field (where Ctrl+Z stays the field's own); once "Отмена" has stopped the
+// reading, Ctrl+Z undoes again.
+void RegisterKeysTest::waitingCommandsKeysWhileATableIsRead() {
+    TRegisterProgram program;
+    program.ImportExample();
+    TRegisterWindow& journal = program.Journal();
+    Activate(journal);
+    QVERIFY(!program.MakeLargeTable().isEmpty());
+    program.importAnswer = TImportAnswer::Add;
+    auto* importAction = journal.findChild<QAction*>(QStringLiteral("ActionImportTable"));
+    program.Trigger(journal, "ActionImportTable");
+    QVERIFY(!importAction->isEnabled());
+    QStringList triggered;
+    for (QAction* entry : journal.findChildren<QAction*>()) {
+        if (!entry->objectName().isEmpty()) {
+            connect(entry, &QAction::triggered, entry,
+                    [&triggered, entry] { triggered << entry->objectName(); });
+        }
+    }
+    const QKeyCombination waiting[] = {Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_I,
+                                       Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+    QLineEdit* filter = FilterField(journal);
+    auto* field = new TClaimingField(filter);
+    for (QWidget* target : {static_cast<QWidget*>(journal.View()), static_cast<QWidget*>(filter)}) {
+        target->setFocus();
+        for (const QKeyCombination key : waiting) {
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        }
+    }
+    QVERIFY(!importAction->isEnabled());  // the keys came while the table was read
+    QCOMPARE(triggered, QStringList());
+    QCOMPARE(field->pressed.count(Qt::Key_Z), 2);  // Ctrl+Z and Ctrl+Shift+Z, the field's
+    QCOMPARE(journal.Model().rowCount(), 7);
+    QCOMPARE(program.importQuestions, 1);
+
+    QTest::mouseClick(journal.findChild<QToolButton*>(QStringLiteral("CancelButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(importAction->isEnabled());
+    journal.View()->setFocus();
+    QTest::keyClick(journal.View(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(triggered, QStringList{QStringLiteral("ActionUndo")});
+    QCOMPARE(journal.Model().rowCount(), 0);  // the example's import undone
 }
 
 // As a new user tried it: the register opened with Ctrl+J, the table imported with Ctrl+I
@@ -195,7 +247,7 @@ void RegisterKeysTest::tableHasTheFocusAfterOpeningAndImport() {
     QLineEdit* filter = FilterField(journal);
     filter->setFocus();
     QTest::keyClick(filter, Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(journal.Model().rowCount(), 7);
+    QTRY_COMPARE(journal.Model().rowCount(), 7);  // the table read off the window's thread
     QCOMPARE(QApplication::focusWidget(), journal.View());
     QTRY_VERIFY(!journal.Model().Computing());
     program.summaryTarget = {program.folder.filePath("сводка.pdf"), false};

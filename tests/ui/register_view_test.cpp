@@ -1,6 +1,7 @@
 // The register read as a table: the row's number and identity stay in view while it scrolls
-// sideways; a cell cut short shows its whole text in its tooltip, a cell with a tooltip of the
-// model's shows that; its curves window goes with it.
+// sideways, the extra columns of a laboratory's table scrolling with the rest, and a click on a
+// frozen column's header sorts the table; a cell cut short shows its whole text in its tooltip,
+// a cell with a tooltip of the model's shows that; its curves window goes with it.
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -30,8 +31,8 @@ void ShowTooltip(TFrozenTableView* table, const QModelIndex& index, QString& sho
     shown = QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-int ColumnOfKey(std::string_view key) {
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
+int ColumnOfKey(const TRegisterModel& model, std::string_view key) {
+    const std::span<const TRegisterColumn> columns = model.Columns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].Key != nullptr && columns[i].Key == key) {
             return static_cast<int>(i);
@@ -40,13 +41,72 @@ int ColumnOfKey(std::string_view key) {
     return -1;
 }
 
+QStringList Captions(const QAbstractItemModel& model, const QList<int>& columns) {
+    QStringList captions;
+    for (const int column : columns) {
+        captions << model.headerData(column, Qt::Horizontal).toString();
+    }
+    return captions;
+}
+
+QList<int> ShownColumns(const QTableView& view) {
+    QList<int> shown;
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+        if (!view.isColumnHidden(column)) {
+            shown << column;
+        }
+    }
+    return shown;
+}
+
+struct TTableCase {
+    const char* Name;
+    const QString* Table;
+    int Rows;
+    QStringList Extras;
+};
+
+const TTableCase TableCases[] = {
+    {"example table", &ExampleTable, 7, {}},
+    {"laboratory table with extra columns",
+     &LaboratoryTable,
+     30,
+     {QStringLiteral("Интервал, м"), QStringLiteral("Описание грунта")}},
+};
+
+// A cell of the first row: its column by the ResultRows key or by kind and index.
+struct TTooltipCase {
+    const char* Name;
+    const QString* Table;
+    int Rows;
+    TColumnKind Kind;
+    int Index;
+    const char* Key;
+    const char* Text;     // typed into the cell; empty: as it is
+    const char* Tooltip;  // "model": the model's tooltip; empty: none
+};
+
+const TTooltipCase TooltipCases[] = {
+    {"a sample number cut short", &ExampleTable, 7, TColumnKind::Identity, 2, nullptr,
+     "П-101, монолит из шурфа 3", "П-101, монолит из шурфа 3"},
+    {"a sample number that fits", &ExampleTable, 7, TColumnKind::Identity, 2, nullptr, "П-1", ""},
+    {"a figure, its full double", &ExampleTable, 7, TColumnKind::Result, 0, nullptr, "", "model"},
+    {"a verdict, its sentence", &ExampleTable, 7, TColumnKind::Result, 0, "HomogeneityVerdict", "",
+     "Грунт неоднороден, так как h>3"},
+    {"an extra column cut short", &LaboratoryTable, 30, TColumnKind::Extra, 1, nullptr, "",
+     "Песок пылеватый, светло-серый, маловлажный, средней плотности"},
+    {"an extra column that fits", &LaboratoryTable, 30, TColumnKind::Extra, 0, nullptr, "", ""},
+};
+
 }  // namespace
 
 class RegisterViewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void identityStaysInViewScrolledSideways_data();
     void identityStaysInViewScrolledSideways();
+    void frozenHeaderSortsTheTable();
     void tooltipsOfTheCells_data();
     void tooltipsOfTheCells();
     void curvesWindowClosesWithTheRegister_data();
@@ -77,27 +137,46 @@ void RegisterViewTest::curvesWindowClosesWithTheRegister() {
     QVERIFY(program.form->isVisible());
 }
 
-// Scrolled to the last columns, the frozen view shows "№" and the identity at the left; a
-// double click on "№" there opens the row in the main window; a key typed while the table has
-// the focus on a sample number edits it where it is seen.
+void RegisterViewTest::identityStaysInViewScrolledSideways_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < static_cast<int>(std::size(TableCases)); ++i) {
+        QTest::newRow(TableCases[i].Name) << i;
+    }
+}
+
+// Scrolled to the last columns, the frozen view shows "№" and the identity at the left, the
+// extra columns that stand after them gone under it with the rest; a double click on "№"
+// there opens the row in the main window; a key typed while the table has the focus on a
+// sample number edits it where it is seen.
 void RegisterViewTest::identityStaysInViewScrolledSideways() {
+    QFETCH(int, index);
+    const TTableCase& table = TableCases[index];
     TRegisterProgram program;
-    program.ImportExample();
+    program.ImportTable(*table.Table, table.Rows);
+    const TRegisterModel& model = program.Journal().Model();
     TFrozenTableView* view = program.Journal().View();
     QTableView* frozen = view->FrozenView();
-    QStringList captions;
-    for (int column = 0; column < view->model()->columnCount(); ++column) {
-        if (!frozen->isColumnHidden(column)) {
-            captions << view->model()->headerData(column, Qt::Horizontal).toString();
-        }
+    QCOMPARE(Captions(*view->model(), ShownColumns(*frozen)),
+             (QStringList{"№", "Выработка", "Глубина, м", "Проба"}));
+    QList<int> extras;
+    for (int i = 0; i < static_cast<int>(table.Extras.size()); ++i) {
+        extras << model.ColumnOf(TColumnKind::Extra, i);
+        QVERIFY(!view->isColumnHidden(extras.back()));
     }
-    QCOMPARE(captions, (QStringList{"№", "Выработка", "Глубина, м", "Проба"}));
+    QCOMPARE(Captions(*view->model(), extras), table.Extras);
+    for (const int extra : extras) {
+        QVERIFY(frozen->isColumnHidden(extra));
+        QVERIFY(view->visualRect(view->model()->index(0, extra)).left() >= frozen->width());
+    }
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
-    QVERIFY(view->visualRect(view->model()->index(0, ColumnOf(TColumnKind::Status))).right() <
+    QVERIFY(view->visualRect(view->model()->index(0, model.ColumnOf(TColumnKind::Status))).right() <
             view->viewport()->width());
+    for (const int extra : extras) {
+        QVERIFY(view->visualRect(view->model()->index(0, extra)).right() < frozen->width());
+    }
     QCOMPARE(frozen->geometry().topLeft(),
              QPoint(view->viewport()->x(), view->horizontalHeader()->y()));
-    const int sample = ColumnOf(TColumnKind::Identity, 2);
+    const int sample = model.ColumnOf(TColumnKind::Identity, 2);
     const QPoint third = frozen->visualRect(view->model()->index(2, sample)).center();
     QCOMPARE(frozen->indexAt(third).data().toString(), QStringLiteral("П-103"));
 
@@ -114,36 +193,74 @@ void RegisterViewTest::identityStaysInViewScrolledSideways() {
     QWidget* editor = QApplication::focusWidget();
     QVERIFY(editor != nullptr && frozen->viewport()->isAncestorOf(editor));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(program.Journal().Model().Row(2).Texts.Identity.SampleId, QStringLiteral("Б"));
+    QTRY_COMPARE(model.SampleTexts(2).Identity.SampleId, QStringLiteral("Б"));
+}
+
+// Clicks on the frozen view's header sort the register as clicks on the table's do: by depth,
+// then by borehole twice (descending), the rows of each borehole stay by depth; both headers
+// show the one sort, and the frozen view's rows are the table's.
+void RegisterViewTest::frozenHeaderSortsTheTable() {
+    TRegisterProgram program;
+    program.ImportTable(LaboratoryTable, 30);
+    const TRegisterModel& model = program.Journal().Model();
+    TFrozenTableView* view = program.Journal().View();
+    QTableView* frozen = view->FrozenView();
+    QHeaderView* header = frozen->horizontalHeader();
+    const auto click = [header](int column) {
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    const int borehole = model.ColumnOf(TColumnKind::Identity, 0);
+    click(model.ColumnOf(TColumnKind::Identity, 1));
+    click(borehole);
+    click(borehole);
+    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), borehole);
+    QCOMPARE(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(header->sortIndicatorSection(), borehole);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    // The table's thirty samples, П-101 ... П-130, three a borehole in the order of depth.
+    QStringList expected;
+    for (int hole = 9; hole >= 0; --hole) {
+        for (int k = 1; k <= 3; ++k) {
+            expected << QStringLiteral("П-%1").arg(100 + 3 * hole + k);
+        }
+    }
+    const int sample = model.ColumnOf(TColumnKind::Identity, 2);
+    QStringList shown;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        shown << view->model()->index(row, sample).data().toString();
+    }
+    QCOMPARE(shown, expected);
+    const QPoint first = frozen->visualRect(view->model()->index(0, sample)).center();
+    QCOMPARE(frozen->indexAt(first).data().toString(), QStringLiteral("П-128"));
+    QCOMPARE(view->indexAt(first).row(), 0);
 }
 
 void RegisterViewTest::tooltipsOfTheCells_data() {
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("text");     // typed into the first row's cell; empty: as it is
-    QTest::addColumn<QString>("tooltip");  // "model": the model's tooltip; empty: none
-    const int sample = ColumnOf(TColumnKind::Identity, 2);
-    QTest::newRow("a sample number cut short")
-        << sample << QStringLiteral("П-101, монолит из шурфа 3")
-        << QStringLiteral("П-101, монолит из шурфа 3");
-    QTest::newRow("a sample number that fits") << sample << QStringLiteral("П-1") << QString();
-    QTest::newRow("a figure, its full double")
-        << ColumnOf(TColumnKind::Result, 0) << QString() << QStringLiteral("model");
-    QTest::newRow("a verdict, its sentence") << ColumnOfKey("HomogeneityVerdict") << QString()
-                                             << QStringLiteral("Грунт неоднороден, так как h>3");
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < static_cast<int>(std::size(TooltipCases)); ++i) {
+        QTest::newRow(TooltipCases[i].Name) << i;
+    }
 }
 
 void RegisterViewTest::tooltipsOfTheCells() {
-    QFETCH(int, column);
-    QFETCH(QString, text);
-    QFETCH(QString, tooltip);
+    QFETCH(int, index);
+    const TTooltipCase& c = TooltipCases[index];
     TRegisterProgram program;
-    program.ImportExample();
+    program.ImportTable(*c.Table, c.Rows);
+    TRegisterModel& model = program.Journal().Model();
+    const int column =
+        c.Key != nullptr ? ColumnOfKey(model, c.Key) : model.ColumnOf(c.Kind, c.Index);
+    QVERIFY(column >= 0);
+    const QString text = QString::fromUtf8(c.Text);
     if (!text.isEmpty()) {
-        program.Journal().Model().Edit(0, column, text);
+        model.Edit(0, column, text);
     }
-    QTRY_VERIFY(!program.Journal().Model().Computing());
+    QTRY_VERIFY(!model.Computing());
     TFrozenTableView* view = program.Journal().View();
     const QModelIndex cell = view->model()->index(0, column);
+    QString tooltip = QString::fromUtf8(c.Tooltip);
     if (tooltip == QStringLiteral("model")) {
         tooltip = cell.data(Qt::ToolTipRole).toString();
         QVERIFY(!tooltip.isEmpty() && tooltip != cell.data().toString());

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <QClipboard>
@@ -29,6 +31,9 @@ private slots:
     void registerShortcutsActInTheRegister();
     void curvesOfTheSelectedRows();
     void filesOfTheRegister();
+    void importIntoRowsAsksToAddOrReplace();
+    void readingATableIsCancelled();
+    void statusLineCountsTheRowsShown();
     void rowsPastedFromASpreadsheet();
     void summaryReportOfTheRows();
     void criteriaFiguresHiddenUntilShownFromTheMenu();
@@ -55,29 +60,29 @@ void RegisterWindowTest::openRowInMainComputeAndWriteBack() {
     QVERIFY(program.watchdog.Boxes().isEmpty());
     const TRegisterRow& row = program.Journal().Model().Row(0);
     for (const survey::TResultField& field : survey::ResultFields) {
-        QCOMPARE(field.Get(program.results), field.Get(row.Outcome.Results));
+        QCOMPARE(field.Get(program.results), field.Get(row.Figures->Results));
     }
     // Sorted so that the row moved, then written back from the main window.
-    program.Journal().View()->sortByColumn(ColumnOf(TColumnKind::Identity, 2), Qt::DescendingOrder);
+    program.Journal().View()->sortByColumn(
+        program.Journal().Model().ColumnOf(TColumnKind::Identity, 2), Qt::DescendingOrder);
     program.Choose(0);
     program.TypeIntoField(1, QStringLiteral("0.38"));
     program.Trigger(program.Journal(), "ActionUpdateFromMain");
-    const TRegisterRow& updated = program.Journal().Model().Row(0);
-    QCOMPARE(updated.Texts.Fields[0], QStringLiteral("0,38"));
-    QCOMPARE(program.Journal().Model().Row(6).Texts.Fields[0], QStringLiteral("0,4"));
+    QCOMPARE(program.Journal().Model().SampleTexts(0).Fields[0], QStringLiteral("0,38"));
+    QCOMPARE(program.Journal().Model().SampleTexts(6).Fields[0], QStringLiteral("0,4"));
     QTRY_VERIFY(!program.Journal().Model().Computing());
     program.Compute();
-    QCOMPARE(program.Journal().Model().Row(0).Outcome.Results.CriticalVelocity,
+    QCOMPARE(program.Journal().Model().Row(0).Figures->Results.CriticalVelocity,
              program.results.CriticalVelocity);
     // Added from the main window: one more row, the same texts and identity.
     program.Trigger(program.Journal(), "ActionAddFromMain");
     QCOMPARE(program.Journal().Model().rowCount(), 8);
-    QCOMPARE(program.Journal().Model().Row(7).Texts.Identity.SampleId, QStringLiteral("П-101"));
+    QCOMPARE(program.Journal().Model().SampleTexts(7).Identity.SampleId, QStringLiteral("П-101"));
     // Undone, the edit and the added row go.
     program.Journal().Model().UndoStack()->undo();
     program.Journal().Model().UndoStack()->undo();
     QCOMPARE(program.Journal().Model().rowCount(), 7);
-    QCOMPARE(program.Journal().Model().Row(0).Texts.Fields[0], QStringLiteral("0,42"));
+    QCOMPARE(program.Journal().Model().SampleTexts(0).Fields[0], QStringLiteral("0,42"));
 }
 
 void RegisterWindowTest::writingBackToAGoneRowIsRefused() {
@@ -113,10 +118,10 @@ void RegisterWindowTest::viscosityFromTheTemperatureStaysSoThroughWriteBack() {
     QVERIFY(program.windows.Samples().CurrentTexts().ViscosityFromTemperature);
     program.Trigger(program.Journal(), "ActionUpdateFromMain");
     QTRY_VERIFY(!program.Journal().Model().Computing());
-    const TRegisterRow& row = program.Journal().Model().Row(1);
-    QCOMPARE(row.Texts.Field(TParameter::Viscosity), QString());
-    QCOMPARE(row.Texts.Field(TParameter::WaterTemperature), QStringLiteral("6,5"));
-    QVERIFY(row.Outcome.Reading.ViscosityFromTemperature);
+    const TSampleTexts texts = program.Journal().Model().SampleTexts(1);
+    QCOMPARE(texts.Field(TParameter::Viscosity), QString());
+    QCOMPARE(texts.Field(TParameter::WaterTemperature), QStringLiteral("6,5"));
+    QVERIFY(program.Journal().Model().Row(1).Figures->Reading.ViscosityFromTemperature);
     // A second run on the same texts still reads the viscosity as worked out, and the report
     // says so.
     program.Compute();
@@ -125,7 +130,7 @@ void RegisterWindowTest::viscosityFromTheTemperatureStaysSoThroughWriteBack() {
     program.TypeIntoField(6, QStringLiteral("0,0146"));
     QVERIFY(!program.windows.Samples().CurrentTexts().ViscosityFromTemperature);
     program.Trigger(program.Journal(), "ActionUpdateFromMain");
-    QCOMPARE(program.Journal().Model().Row(1).Texts.Field(TParameter::Viscosity),
+    QCOMPARE(program.Journal().Model().SampleTexts(1).Field(TParameter::Viscosity),
              QStringLiteral("0,0146"));
     // So is a worked-out viscosity whose temperature was changed after the run.
     program.TypeIntoField(6, QString());
@@ -175,12 +180,12 @@ void RegisterWindowTest::registerShortcutsActInTheRegister() {
     program.Journal().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program.Journal()));
     QTest::keyClick(&program.Journal(), Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(program.Journal().Model().rowCount(), 7);
+    QTRY_COMPARE(program.Journal().Model().rowCount(), 7);
     QTRY_VERIFY(!program.Journal().Model().Computing());
     QTableView* view = program.Journal().View();
     view->setFocus();
     program.Choose(0);
-    view->edit(view->model()->index(0, ColumnOf(TColumnKind::Field, 0)));
+    view->edit(view->model()->index(0, program.Journal().Model().ColumnOf(TColumnKind::Field, 0)));
     QWidget* editor = QApplication::focusWidget();
     QVERIFY(editor != nullptr && view->viewport()->isAncestorOf(editor));
     QTest::keyClick(editor, Qt::Key_Delete);
@@ -192,7 +197,7 @@ void RegisterWindowTest::registerShortcutsActInTheRegister() {
     TypeCharacters(line, QStringLiteral("0.3a8"));
     QCOMPARE(line->text(), QStringLiteral("0,38"));
     QTest::keyClick(line, Qt::Key_Return);  // commits once the editor has had the key
-    QTRY_COMPARE(program.Journal().Model().Row(0).Texts.Fields[0], QStringLiteral("0,38"));
+    QTRY_COMPARE(program.Journal().Model().SampleTexts(0).Fields[0], QStringLiteral("0,38"));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(program.Journal().Model().rowCount(), 6);
@@ -239,7 +244,7 @@ void RegisterWindowTest::filesOfTheRegister() {
     QCOMPARE(program.Journal().Model().rowCount(), 0);
     program.Trigger(program.Journal(), "ActionOpen");
     QCOMPARE(program.Journal().Model().rowCount(), 7);
-    QCOMPARE(program.Journal().Model().Row(3).Texts.Identity.SampleId, QStringLiteral("П-104"));
+    QCOMPARE(program.Journal().Model().SampleTexts(3).Identity.SampleId, QStringLiteral("П-104"));
     QCOMPARE(program.questions, 0);  // nothing was unsaved
     QTRY_VERIFY(!program.Journal().Model().Computing());
     for (const TExportEncoding encoding : {TExportEncoding::Utf8, TExportEncoding::Windows1251}) {
@@ -248,10 +253,15 @@ void RegisterWindowTest::filesOfTheRegister() {
         program.Trigger(program.Journal(), "ActionExportResults");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(),
-                 ExportTable(program.Journal().Model().Rows(), QStringLiteral(","), encoding));
+        const survey::TextEncoding written = encoding == TExportEncoding::Windows1251
+                                                 ? survey::TextEncoding::Windows1251
+                                                 : survey::TextEncoding::Utf8;
+        QCOMPARE(file.readAll(), ExportTable(program.Journal().Model().Rows(),
+                                             program.Journal().Model().Layout(), written));
     }
+    program.importAnswer = TImportAnswer::Add;
     program.Journal().ImportPath(program.folder.filePath("нет.csv"));
+    QTRY_COMPARE(program.watchdog.Boxes().size(), 1);
     program.exportTarget = TExportTarget{program.folder.filePath("нет/out.csv"), {}};
     program.Trigger(program.Journal(), "ActionExportResults");
     const QStringList texts = program.watchdog.Texts();
@@ -264,6 +274,96 @@ void RegisterWindowTest::filesOfTheRegister() {
              qPrintable(texts[1]));
 }
 
+// Importing into a register that has rows asks first: "Отмена" changes nothing, "Добавить" puts
+// the table's rows after the register's in the register's form, "Заменить" puts the table's
+// rows and form in their place; each is one step of the undo stack. The export offers the
+// register's table's encoding first.
+void RegisterWindowTest::importIntoRowsAsksToAddOrReplace() {
+    TRegisterProgram program;
+    program.ImportExample();
+    QCOMPARE(program.importQuestions, 0);
+    TRegisterModel& model = program.Journal().Model();
+    const int columns = model.columnCount();
+    const int steps = model.UndoStack()->count();
+    program.importPath = LaboratoryTable;
+    program.importAnswer = TImportAnswer::Cancel;
+    program.Trigger(program.Journal(), "ActionImportTable");
+    QCOMPARE(program.importQuestions, 1);
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(model.UndoStack()->count(), steps);
+    program.importAnswer = TImportAnswer::Add;
+    program.Trigger(program.Journal(), "ActionImportTable");
+    QTRY_COMPARE(model.rowCount(), 37);
+    QCOMPARE(model.columnCount(), columns + 2);
+    QCOMPARE(model.Layout().Form()->Encoding, survey::TextEncoding::Utf8);
+    QTRY_VERIFY(!model.Computing());
+    QCOMPARE(model.index(36, model.ColumnOf(TColumnKind::Status)).data().toString(), QString());
+    model.UndoStack()->undo();
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(model.columnCount(), columns);
+    program.importAnswer = TImportAnswer::Replace;
+    program.Trigger(program.Journal(), "ActionImportTable");
+    QCOMPARE(program.importQuestions, 3);
+    QTRY_COMPARE(model.rowCount(), 30);
+    QCOMPARE(model.SampleTexts(0).Identity.SampleId, QStringLiteral("П-101"));
+    QCOMPARE(model.Layout().Form()->Encoding, survey::TextEncoding::Windows1251);
+    program.Trigger(program.Journal(), "ActionExportResults");
+    QCOMPARE(program.exportFirst, TExportEncoding::Windows1251);
+    model.UndoStack()->undo();
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(model.SampleTexts(0).Identity.SampleId, QStringLiteral("П-101"));
+    QCOMPARE(model.SampleTexts(6).Identity.SampleId, QStringLiteral("П-107"));
+    program.Trigger(program.Journal(), "ActionExportResults");
+    QCOMPARE(program.exportFirst, TExportEncoding::Utf8);
+}
+
+// A table is read off the window's thread, with its progress; "Отмена" stops it and leaves the
+// register as it was, the commands that replace rows waiting meanwhile.
+void RegisterWindowTest::readingATableIsCancelled() {
+    TRegisterProgram program;
+    program.Trigger(*program.form, "ActionRegister");
+    QVERIFY(!program.MakeLargeTable().isEmpty());
+    TRegisterWindow& journal = program.Journal();
+    auto* progress = journal.findChild<QProgressBar*>(QStringLiteral("ComputeProgress"));
+    auto* importAction = journal.findChild<QAction*>(QStringLiteral("ActionImportTable"));
+    program.Trigger(journal, "ActionImportTable");
+    QVERIFY(!importAction->isEnabled());
+    QVERIFY(!journal.findChild<QAction*>(QStringLiteral("ActionNew"))->isEnabled());
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->format(), QStringLiteral("Чтение таблицы: %p%"));
+    QTest::mouseClick(journal.findChild<QToolButton*>(QStringLiteral("CancelButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(importAction->isEnabled());
+    QCOMPARE(journal.Model().rowCount(), 0);
+    QCOMPARE(journal.Model().UndoStack()->count(), 0);
+    QVERIFY(!progress->isVisible());
+    QVERIFY(program.watchdog.Boxes().isEmpty());
+    // Not cancelled, the same table comes in whole.
+    program.Trigger(journal, "ActionImportTable");
+    QTRY_VERIFY_WITH_TIMEOUT(journal.Model().rowCount() > 0, 20000);
+    QCOMPARE(journal.Model().rowCount(), program.largeRows);
+    QTRY_VERIFY_WITH_TIMEOUT(!journal.Model().Computing(), 60000);
+}
+
+// The filter field's text keeps the rows where a text column has it; the status line counts
+// them among all.
+void RegisterWindowTest::statusLineCountsTheRowsShown() {
+    TRegisterProgram program;
+    program.importPath = LaboratoryTable;
+    program.Trigger(*program.form, "ActionRegister");
+    program.Trigger(program.Journal(), "ActionImportTable");
+    QTRY_COMPARE(program.Journal().Model().rowCount(), 30);
+    QTRY_VERIFY(!program.Journal().Model().Computing());
+    auto* rows = program.Journal().findChild<QLabel*>(QStringLiteral("RowsLabel"));
+    QCOMPARE(rows->text(), QStringLiteral("Строк: 30"));
+    auto* filter = program.Journal().findChild<QLineEdit*>(QStringLiteral("FilterEdit"));
+    TypeCharacters(filter, QStringLiteral("скв. 1"));
+    QCOMPARE(rows->text(), QStringLiteral("Строк: 6 из 30"));
+    QCOMPARE(program.Journal().View()->model()->rowCount(), 6);
+    filter->clear();
+    QCOMPARE(rows->text(), QStringLiteral("Строк: 30"));
+}
+
 // Lines copied from a spreadsheet, tab-separated, go in from the first selected column on.
 void RegisterWindowTest::rowsPastedFromASpreadsheet() {
     TRegisterProgram program;
@@ -273,19 +373,20 @@ void RegisterWindowTest::rowsPastedFromASpreadsheet() {
     program.Trigger(program.Journal(), "ActionPasteRows");
     const TRegisterModel& model = program.Journal().Model();
     QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.Row(0).Texts.Identity, (TSampleIdentity{"Скв. 9", "3,5", "П-9"}));
-    QCOMPARE(model.Row(0).Texts.Mode, CompositionMode::Cumulative);
-    QCOMPARE(model.Row(0).Texts.Cells[1], QStringLiteral("12,2"));
-    QCOMPARE(model.Row(1).Texts.Identity.Depth, QStringLiteral("1"));
+    QCOMPARE(model.SampleTexts(0).Identity, (TSampleIdentity{"Скв. 9", "3,5", "П-9"}));
+    QCOMPARE(model.SampleTexts(0).Mode, CompositionMode::Cumulative);
+    QCOMPARE(model.SampleTexts(0).Cells[1], QStringLiteral("12,2"));
+    QCOMPARE(model.SampleTexts(1).Identity.Depth, QStringLiteral("1"));
     // From the porosity's column on, the line's values are the seven parameters.
     QTableView* view = program.Journal().View();
-    view->selectionModel()->select(view->model()->index(1, ColumnOf(TColumnKind::Field, 0)),
-                                   QItemSelectionModel::ClearAndSelect);
+    view->selectionModel()->select(
+        view->model()->index(1, program.Journal().Model().ColumnOf(TColumnKind::Field, 0)),
+        QItemSelectionModel::ClearAndSelect);
     QApplication::clipboard()->setText(QStringLiteral("0,4\t90\t2,65\t1\t3\t0,0131"));
     program.Trigger(program.Journal(), "ActionPasteRows");
     QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.Row(2).Texts.Fields[5], QStringLiteral("0,0131"));
-    QCOMPARE(model.Row(2).Texts.Identity, TSampleIdentity{});
+    QCOMPARE(model.SampleTexts(2).Fields[5], QStringLiteral("0,0131"));
+    QCOMPARE(model.SampleTexts(2).Identity, TSampleIdentity{});
     program.Journal().Model().UndoStack()->undo();
     QCOMPARE(model.rowCount(), 2);
 }
@@ -314,7 +415,7 @@ void RegisterWindowTest::criteriaFiguresHiddenUntilShownFromTheMenu() {
     TRegisterProgram program;
     program.ImportExample();
     QHeaderView* header = program.Journal().View()->horizontalHeader();
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    const std::span<const TRegisterColumn> columns = program.Journal().Model().Columns();
     int figures = 0;
     int verdicts = 0;
     int d85 = -1;

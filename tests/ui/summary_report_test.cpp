@@ -28,6 +28,7 @@
 #include "ui/output/report_pdf.h"
 #include "ui/output/summary_pages.h"
 #include "ui/output/summary_report.h"
+#include "ui/output/summary_table.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -289,6 +290,7 @@ private slots:
     void dialogGivesPathAndCheckBox();
     void thousandRows();
     void curvesEightToAPlot();
+    void extraColumnsAfterTheIdentity();
 
 private:
     QString Write(const std::vector<TSummaryRow>& rows, bool withSampleReports,
@@ -907,6 +909,29 @@ void SummaryReportTest::curvesEightToAPlot() {
         ++computed;
     }
     QCOMPARE(computed, 20);
+}
+
+// The extra columns of the register's table come after the identity, in the first band, each
+// row's texts under their headings.
+void SummaryReportTest::extraColumnsAfterTheIdentity() {
+    const TNumberFormat numbers(QStringLiteral(","));
+    std::vector<TSummaryRow> rows = ManyRows(3, numbers);
+    const QString intervals[] = {"1,5-1,9", "4,0-4,4", ""};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].Extra = {{QStringLiteral("Интервал, м"), intervals[i]},
+                         {QStringLiteral("Описание грунта"), QStringLiteral("Песок пылеватый")}};
+    }
+    const TSummaryTable table = BuildSummaryTable(rows, numbers);
+    QCOMPARE(table.Columns[4].Heading, QStringLiteral("Интервал, м"));
+    QCOMPARE(table.Columns[5].Group, TSummaryGroup::Extra);
+    QCOMPARE(table.Columns[6].Heading, QStringLiteral("Состав"));
+    QCOMPARE(table.Rows[1][4], QStringLiteral("4,0-4,4"));
+    QCOMPARE(table.Rows[2][5], QStringLiteral("Песок пылеватый"));
+    const QStringList pages = PageTexts(Write(rows, false, numbers));
+    const TRowTexts found = RowTexts(pages, rows);
+    QVERIFY2(found.Texts[0].startsWith(IdentityCells(1, rows[0]) + QStringLiteral(" 1,5-1,9 ")),
+             qPrintable(found.Texts[0]));
+    QVERIFY(pages.front().contains(QStringLiteral("Интервал")));
 }
 
 QTEST_MAIN(SummaryReportTest)

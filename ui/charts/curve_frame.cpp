@@ -61,9 +61,9 @@ std::vector<char> Resolved(const std::vector<QPointF>& points, const TGradingCur
     std::vector<char> keep(curve.Curve.size(), false);
     for (std::size_t i = 0; i < curve.Curve.size(); ++i) {
         const TCurvePoint& point = curve.Curve[i];
-        const bool bound =
-            std::any_of(curve.ClassBounds.begin(), curve.ClassBounds.end(),
-                        [&point](const TCurvePoint& b) { return b.Diameter == point.Diameter; });
+        const auto at = [&point](const TCurvePoint& b) { return b.Diameter == point.Diameter; };
+        const bool bound = std::any_of(curve.ClassBounds.begin(), curve.ClassBounds.end(), at) ||
+                           std::any_of(curve.CoarseSieves.begin(), curve.CoarseSieves.end(), at);
         const bool joint = i > 0 && point.Extrapolated != curve.Curve[i - 1].Extrapolated;
         keep[i] = bound || joint || i == 0 || i + 1 == curve.Curve.size();
         if (joint) {

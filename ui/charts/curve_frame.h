@@ -18,10 +18,11 @@ namespace peskomer {
 TChartFrame CurveFrame(const TCurveAxes& axes, const QRectF& area);
 
 // Which of the curve's points (TGradingCurve::Curve, a few dozen a class) the curve is drawn
-// through on the device: every class bound, both ends and the two points either side of the
-// step to the part beyond 10 mm; of the points between two of those, as many as keep the line
-// drawn through them within `tolerance` (device units) of every point left out (Douglas and
-// Peucker's simplification). A point left out is one the device cannot tell from the line.
+// through on the device: every class bound and measured coarse sieve, both ends and the two
+// points either side of the step to the part beyond 10 mm; of the points between two of those, as
+// many as keep the line drawn through them within `tolerance` (device units) of every point left
+// out (Douglas and Peucker's simplification). A point left out is one the device cannot tell from
+// the line.
 std::vector<bool> ResolvedPoints(const TChartFrame& frame, const TGradingCurve& curve,
                                  double tolerance);
 

@@ -119,6 +119,14 @@ QPointF ExtrapolationMiddle(const TChartFrame& frame, const TGradingCurve& curve
     return frame.At(middle.Diameter, middle.Percent);
 }
 
+// The points the curve passes through as measured: the class bounds and the sieves coarser
+// than 10 mm that a sieve analysis gave.
+std::vector<TCurvePoint> MeasuredPoints(const TGradingCurve& curve) {
+    std::vector<TCurvePoint> points = curve.ClassBounds;
+    points.insert(points.end(), curve.CoarseSieves.begin(), curve.CoarseSieves.end());
+    return points;
+}
+
 // The curve as two polylines: measured (solid) and beyond 10 mm (dashed), with its label.
 void PaintCurve(QPainter& painter, const TChartFrame& frame, const TGradingCurve& curve,
                 const TChartMetrics& m) {
@@ -135,7 +143,7 @@ void PaintCurve(QPainter& painter, const TChartFrame& frame, const TGradingCurve
     }
     painter.setPen(ChartPen(CurveColour, m.Thin * 2));
     painter.setBrush(QBrush(CurveColour));
-    for (const TCurvePoint& point : curve.ClassBounds) {
+    for (const TCurvePoint& point : MeasuredPoints(curve)) {
         painter.drawEllipse(frame.At(point.Diameter, point.Percent), m.Symbol / 4, m.Symbol / 4);
     }
 }
@@ -164,11 +172,11 @@ QRectF Around(QPointF at, double across) {
     return {at.x() - across / 2, at.y() - across / 2, across, across};
 }
 
-// What a marker's name must not cover: the class-bound points and every drawn marker's symbol.
+// What a marker's name must not cover: the measured points and every drawn marker's symbol.
 std::vector<QRectF> PointsOf(const TChartFrame& frame, const TGradingCurve& curve,
                              const TChartMetrics& m) {
     std::vector<QRectF> points;
-    for (const TCurvePoint& point : curve.ClassBounds) {
+    for (const TCurvePoint& point : MeasuredPoints(curve)) {
         points.push_back(Around(frame.At(point.Diameter, point.Percent), m.Symbol * 0.6));
     }
     for (const TCurveMarker& marker : curve.Markers) {
@@ -286,7 +294,8 @@ TGradingCurvePlot PlotOfRun(const TRunSnapshot& run, const TInverseShown* invers
         marker = TInverseMarker{inverse->Solution.Diameter, inverse->Solution.WashoutPercent};
         velocity = inverse->TargetVelocity;
     }
-    return TGradingCurvePlot(GradingCurve(run.Sample, run.Results, marker), numbers, velocity);
+    return TGradingCurvePlot(GradingCurve(run.Sample, run.Results, marker, run.CoarseSieves),
+                             numbers, velocity);
 }
 
 }  // namespace peskomer

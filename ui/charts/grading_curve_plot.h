@@ -10,7 +10,9 @@
 // Numbers are written as the windows show them: the marked diameters and wash-out with five
 // decimals, the axis ticks in the general number form, all with the locale's separator. The
 // part of the curve beyond 10 mm (extrapolated past the largest measured bound) is dashed and
-// labelled; a marker resting on it is drawn hollow. A marker outside the axes is listed in
+// labelled; a marker resting on it is drawn hollow. Where a sieve analysis measured the sieves
+// 20 … 200 mm the part beyond 10 mm is the measured one, solid through their points; the
+// markers stay where the run put them. A marker outside the axes is listed in
 // the legend with its value and not drawn. The shapes and line styles tell the elements apart
 // without colour, for black-and-white print.
 #pragma once
@@ -51,7 +53,8 @@ private:
 struct TInverseShown;
 struct TRunSnapshot;
 
-// The plot of a run, with `inverse` (when not null: the solution that counts for the run).
+// The plot of a run, with `inverse` (when not null: the solution that counts for the run) and
+// the run's coarse sieves (TRunSnapshot::CoarseSieves).
 TGradingCurvePlot PlotOfRun(const TRunSnapshot& run, const TInverseShown* inverse,
                             const TNumberFormat& numbers);
 

@@ -56,6 +56,17 @@ QString TypeName(QJsonValue::Type type) {
     }
 }
 
+// "строку", "строки" or "строк", as the accusative after the count `n` has it.
+QString Strings(std::size_t n) {
+    if (n % 10 == 1 && n % 100 != 11) {
+        return QStringLiteral("строку");
+    }
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) {
+        return QStringLiteral("строки");
+    }
+    return QStringLiteral("строк");
+}
+
 // A text longer than a field of the window holds would be cut there without a word.
 QString TooLong(const QString& name) {
     return QStringLiteral("%1 длиннее %2 знаков").arg(name).arg(SampleTextLimit);
@@ -138,28 +149,8 @@ QString ReadMode(const QJsonObject& object, TSampleTexts& texts) {
 }
 
 QString ReadCells(const QJsonObject& object, TSampleTexts& texts) {
-    QJsonValue value;
-    if (QString fault = Look(object, "cells", QJsonValue::Array, TNeed::Required, value);
-        !fault.isEmpty()) {
-        return fault;
-    }
-    const QJsonArray cells = value.toArray();
-    if (cells.size() != ClassCount) {
-        return QStringLiteral("«cells» должно содержать %1 строк, а не %2")
-            .arg(ClassCount)
-            .arg(cells.size());
-    }
-    for (int k = 0; k < ClassCount; ++k) {
-        const QString cell = QStringLiteral("ячейка %1 в «cells»").arg(k + 1);
-        if (!cells[k].isString()) {
-            return cell + QStringLiteral(" должна быть строкой");
-        }
-        if (cells[k].toString().size() > SampleTextLimit) {
-            return TooLong(cell);
-        }
-        texts.Cells[static_cast<std::size_t>(k)] = cells[k].toString();
-    }
-    return {};
+    return ReadTexts(object, QStringLiteral("cells"), QStringLiteral("cells"),
+                     QStringLiteral("ячейка"), TNeed::Required, texts.Cells);
 }
 
 QString ReadFields(const QJsonObject& object, TSampleTexts& texts) {
@@ -214,6 +205,35 @@ QString ReadDate(const QJsonObject& report, QDate& date) {
 }
 
 }  // namespace
+
+QString ReadTexts(const QJsonObject& object, const QString& key, const QString& path,
+                  const QString& element, TNeed need, std::span<QString> texts) {
+    QJsonValue value;
+    if (QString fault = Look(object, key, path, QJsonValue::Array, need, value);
+        !fault.isEmpty() || value.isUndefined()) {
+        return fault;
+    }
+    const QJsonArray array = value.toArray();
+    if (array.size() != static_cast<qsizetype>(texts.size())) {
+        return QStringLiteral("%1 должно содержать %2 %3, а не %4")
+            .arg(Quoted(path))
+            .arg(texts.size())
+            .arg(Strings(texts.size()))
+            .arg(array.size());
+    }
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString place =
+            QStringLiteral("%1 %2 в %3").arg(element).arg(i + 1).arg(Quoted(path));
+        if (!array[i].isString()) {
+            return place + QStringLiteral(" должна быть строкой");
+        }
+        if (array[i].toString().size() > SampleTextLimit) {
+            return TooLong(place);
+        }
+        texts[static_cast<std::size_t>(i)] = array[i].toString();
+    }
+    return {};
+}
 
 QString Quoted(const QString& text) {
     return QStringLiteral("«%1»").arg(text);

@@ -10,6 +10,7 @@
 #include <QJsonValue>
 #include <QString>
 #include <optional>
+#include <span>
 
 #include "ui/documents/json_keys.h"
 #include "ui/model/report_header.h"
@@ -38,6 +39,12 @@ QString Look(const QJsonObject& object, const char* key, QJsonValue::Type type, 
 // The optional text `key` of `object` (absent: empty), no longer than a field of the window
 // holds (SampleTextLimit).
 QString ReadText(const QJsonObject& object, const QString& key, const QString& path, QString& text);
+// The array `key` of `object`, exactly `texts.size()` strings, each no longer than a field
+// holds; a fault names the array by `path` and a string by `element` and its number from 1
+// ("ячейка 3 в «cells» должна быть строкой"). An absent optional array leaves `texts` as they
+// were.
+QString ReadTexts(const QJsonObject& object, const QString& key, const QString& path,
+                  const QString& element, TNeed need, std::span<QString> texts);
 
 // What every file of the program holds around its content.
 struct TEnvelope {

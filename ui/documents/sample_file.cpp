@@ -2,6 +2,7 @@
 
 #include "ui/base/file_reading.h"
 #include "ui/base/file_writing.h"
+#include "ui/documents/sieve_json.h"
 
 namespace peskomer {
 
@@ -64,6 +65,9 @@ QByteArray ToJson(const TSampleTexts& texts, const std::optional<TReportHeader>&
     if (texts.ViscosityFromTemperature) {
         root.insert(QStringLiteral("viscosityFromTemperature"), true);
     }
+    if (texts.Sieve) {
+        WriteSieve(*texts.Sieve, root);
+    }
     if (report) {
         WriteReport(*report, root);
     }
@@ -84,6 +88,9 @@ TSampleReading FromJson(const QByteArray& bytes, const QString& separator) {
     if (QString fault = ReadViscosityOrigin(envelope.Object, texts); !fault.isEmpty()) {
         return Refused(fault);
     }
+    if (QString fault = ReadSieve(envelope.Object, texts.Sieve); !fault.isEmpty()) {
+        return Refused(fault);
+    }
     if (QString fault = ReadReport(envelope.Object, report); !fault.isEmpty()) {
         return Refused(fault);
     }
@@ -100,6 +107,9 @@ TSampleTexts WithSeparator(TSampleTexts texts, const QString& separator) {
         }
         for (QString& field : texts.Fields) {
             field = Swapped(field, texts.DecimalSeparator, separator);
+        }
+        for (QString* text : texts.Sieve ? AllTexts(*texts.Sieve) : std::vector<QString*>{}) {
+            *text = Swapped(*text, texts.DecimalSeparator, separator);
         }
     }
     texts.DecimalSeparator = separator;

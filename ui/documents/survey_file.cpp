@@ -46,6 +46,13 @@ QString ReadSamples(const QJsonObject& root, TSurveyTexts& survey) {
             return InSample(i, fault);
         }
         survey.Samples.push_back(std::move(texts));
+        if (survey.Table) {
+            TSampleTable& table = survey.SampleTables.emplace_back();
+            if (QString fault = ReadSampleTable(samples[i].toObject(), survey.ExtraColumns, table);
+                !fault.isEmpty()) {
+                return InSample(i, fault);
+            }
+        }
     }
     return {};
 }
@@ -57,10 +64,14 @@ QByteArray SurveyToJson(const TSurveyTexts& survey) {
     if (survey.Report) {
         WriteReport(*survey.Report, root);
     }
+    WriteTableForm(survey.Table, survey.ExtraColumns, root);
     QJsonArray samples;
-    for (const TSampleTexts& texts : survey.Samples) {
+    for (std::size_t i = 0; i < survey.Samples.size(); ++i) {
         QJsonObject sample;
-        WriteSampleBody(WithSeparator(texts, survey.DecimalSeparator), sample);
+        WriteSampleBody(WithSeparator(survey.Samples[i], survey.DecimalSeparator), sample);
+        if (survey.Table && i < survey.SampleTables.size()) {
+            WriteSampleTable(survey.SampleTables[i], survey.ExtraColumns, sample);
+        }
         samples.append(sample);
     }
     root.insert(QStringLiteral("samples"), samples);
@@ -76,6 +87,10 @@ TSurveyReading SurveyFromJson(const QByteArray& bytes, const QString& separator)
     TSurveyTexts survey;
     survey.DecimalSeparator = envelope.DecimalSeparator;
     if (QString fault = ReadReport(envelope.Object, survey.Report); !fault.isEmpty()) {
+        return Refused(fault);
+    }
+    if (QString fault = ReadTableForm(envelope.Object, survey.Table, survey.ExtraColumns);
+        !fault.isEmpty()) {
         return Refused(fault);
     }
     if (QString fault = ReadSamples(envelope.Object, survey); !fault.isEmpty()) {

@@ -9,7 +9,9 @@
 // (document_json.h) with the same refusals; a fault inside a sample refuses the whole file and
 // names the sample by its number from 1 ("проба 3: нет поля «cells»"). Opening under another
 // separator swaps the file's and the locale's in every cell and field; the identity is text
-// and stays as typed. "report" is there when the header lines were filled in.
+// and stays as typed. "report" is there when the header lines were filled in. A register with a
+// table form adds "table" and "extraColumns" to the root and "extra" and "imported" to its
+// samples (survey_table_json.h): texts as the table had them, never swapped.
 #pragma once
 
 #include <QByteArray>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "ui/documents/sample_file.h"
+#include "ui/documents/survey_table_json.h"
 #include "ui/model/report_header.h"
 
 namespace peskomer {
@@ -27,9 +30,12 @@ inline constexpr char SurveyFileSuffix[] = ".peskomer-survey";
 inline constexpr int SurveyFileLimitMiB = 256;
 
 struct TSurveyTexts {
-    std::vector<TSampleTexts> Samples;    // each with its identity, mode, cells and fields
-    std::optional<TReportHeader> Report;  // the header lines, when given
-    QString DecimalSeparator;             // the one the texts were typed with
+    std::vector<TSampleTexts> Samples;       // each with its identity, mode, cells and fields
+    std::optional<TReportHeader> Report;     // the header lines, when given
+    QString DecimalSeparator;                // the one the texts were typed with
+    std::optional<TTableForm> Table;         // the register's table form, when it has one
+    QStringList ExtraColumns;                // the extra columns of that form, in their order
+    std::vector<TSampleTable> SampleTables;  // by sample; none without a form
 };
 
 struct TSurveyReading {

@@ -12,12 +12,13 @@ QString RemarkLine(const TRemark& remark) {
 TAssessmentLines AssessmentLines(const TSoilSample& sample, const TSoilResults& results,
                                  const TRunReading& reading) {
     TAssessmentLines lines;
-    lines.SoilName = QString::fromUtf8(SandNameText(ClassifySand(sample.Fraction)));
+    lines.SoilName = QString::fromUtf8(SandNameText(ClassifySand(sample.Fraction, reading.Coarse)));
     lines.Permeability =
         QString::fromUtf8(PermeabilityClassText(ClassifyPermeability(sample.FiltrationCoef)));
     for (const TRemark& remark : AssessSample(sample, results, reading)) {
         lines.Remarks << RemarkLine(remark);
         lines.Texts << QString::fromStdString(remark.Text);
+        lines.Severities << remark.Severity;
     }
     return lines;
 }

@@ -63,6 +63,11 @@ const TRowEntry Rows[] = {
 };
 // clang-format on
 
+QString Value(const TRowEntry& entry, const TSoilResults& results, const TNumberFormat& numbers) {
+    return entry.Number != nullptr ? numbers.Fixed(entry.Number(results), 0, entry.Decimals)
+                                   : ResultVerdictForm(entry.Key, results)->Full;
+}
+
 }  // namespace
 
 std::vector<TResultRow> ResultRows(const TSoilResults& results, const TNumberFormat& numbers) {
@@ -71,12 +76,21 @@ std::vector<TResultRow> ResultRows(const TSoilResults& results, const TNumberFor
     for (const TRowEntry& entry : Rows) {
         const bool number = entry.Number != nullptr;
         rows.push_back({entry.Key, entry.Group, QString::fromUtf8(entry.Caption).simplified(),
-                        QString::fromUtf8(entry.Short),
-                        number ? numbers.Fixed(entry.Number(results), 0, entry.Decimals)
-                               : ResultVerdictForm(entry.Key, results)->Full,
+                        QString::fromUtf8(entry.Short), Value(entry, results, numbers),
                         number ? QString::fromUtf8(entry.Unit) : QString(), entry.Join});
     }
     return rows;
+}
+
+QString ResultValue(const TSoilResults& results, std::string_view key,
+                    const TNumberFormat& numbers) {
+    for (const TRowEntry& entry : Rows) {
+        if (key == entry.Key) {
+            return Value(entry, results, numbers);
+        }
+    }
+    Q_ASSERT_X(false, "ResultValue", "no such key");
+    return {};
 }
 
 QString ShortCaptionOf(std::string_view key) {

@@ -49,6 +49,10 @@ struct TResultRow {
 
 std::vector<TResultRow> ResultRows(const TSoilResults& results, const TNumberFormat& numbers);
 
+// The value text of the row of `key` alone, as ResultRows writes it.
+QString ResultValue(const TSoilResults& results, std::string_view key,
+                    const TNumberFormat& numbers);
+
 // The short caption of the row of `key`, one of ResultRows' keys, without a run.
 QString ShortCaptionOf(std::string_view key);
 

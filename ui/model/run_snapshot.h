@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/assessment.h"
+#include "engine/grading_curve.h"
 #include "engine/inverse_problem.h"
 #include "engine/soil_model.h"
 #include "ui/model/sample_texts.h"
@@ -42,6 +43,9 @@ struct TRunSnapshot {
     TRunReading Reading;  // the mode, the typed grid values, the viscosity's origin
     TSampleTexts Texts;   // the input as the run read it, with the sample's identity
     QDateTime Time;       // when the run completed
+    // The attached sieve sheet's shares finer at 20 ... 200 mm, ascending (CoarseSievesOf),
+    // which the grading curve beyond 10 mm is drawn through; empty without them.
+    std::vector<TCurvePoint> CoarseSieves{};
 };
 
 // An inverse solution the inverse window showed: the velocity typed, m/day, and the answer.

@@ -22,7 +22,32 @@ survey::TSampleReadResult ReadSampleTexts(const TSampleTexts& texts,
         views.Parameters[i] =
             std::string_view(fields[i].constData(), static_cast<std::size_t>(fields[i].size()));
     }
-    return survey::ReadSample(views, numbers, sample, reading);
+    const survey::TSampleReadResult read = survey::ReadSample(views, numbers, sample, reading);
+    reading.Coarse = CoarseGradingOf(texts, numbers);
+    return read;
+}
+
+std::vector<TCurvePoint> CoarseSievesOf(const TSampleTexts& texts,
+                                        const survey::TNumberReading& numbers) {
+    std::vector<TCurvePoint> points;
+    if (!texts.Sieve) {
+        return points;
+    }
+    const TSieveResult sheet = EvaluateSieve(*texts.Sieve, numbers);
+    for (const TSheetLine& line : sheet.Outcome.Lines) {  // coarsest first
+        if (line.Diameter > MainSieves.front()) {
+            points.insert(points.begin(), {line.Diameter, line.FinerPercent, false});
+        }
+    }
+    return points;
+}
+
+TCoarseGrading CoarseGradingOf(const TSampleTexts& texts, const survey::TNumberReading& numbers) {
+    if (!texts.Sieve) {
+        return {};
+    }
+    const TSieveResult sheet = EvaluateSieve(*texts.Sieve, numbers);
+    return sheet.Accepted() ? sheet.Outcome.Coarse : TCoarseGrading{};
 }
 
 }  // namespace peskomer

@@ -26,4 +26,9 @@ TSampleTexts AsTableRow(TSampleTexts texts) {
     return texts;
 }
 
+TSampleTexts WithoutSieve(TSampleTexts texts) {
+    texts.Sieve.reset();
+    return texts;
+}
+
 }  // namespace peskomer

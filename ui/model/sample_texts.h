@@ -13,10 +13,12 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "engine/sample_fields.h"
 #include "engine/soil_model.h"
 #include "ui/model/sample_identity.h"
+#include "ui/model/sieve_texts.h"
 
 namespace peskomer {
 
@@ -46,6 +48,9 @@ struct TSampleTexts {
     // The viscosity's text is the one a run worked out from the temperature's text beside it
     // (not typed by the user): a table row leaves it empty and computes it again.
     bool ViscosityFromTemperature = false;
+    // The sieve analysis sheet the grid's contents were transferred from, while it belongs to
+    // the sample (the grid holds, in percent mode, exactly what the transfer wrote).
+    std::optional<TSieveTexts> Sieve;
 
     // Class k, 1 (finest) to 11.
     QString& Cell(int k) { return Cells[static_cast<std::size_t>(k - 1)]; }
@@ -53,15 +58,18 @@ struct TSampleTexts {
     QString& Field(TParameter p) { return Fields[static_cast<std::size_t>(p)]; }
     const QString& Field(TParameter p) const { return Fields[static_cast<std::size_t>(p)]; }
 
-    // The input a run reads: the mode, the cells and the fields (not the identity, nor the
-    // separator they are written with).
+    // The input a run reads: the mode, the cells, the fields and the sheet, which names a
+    // coarse soil (not the identity, nor the separator they are written with).
     bool SameInput(const TSampleTexts& other) const {
-        return Mode == other.Mode && Cells == other.Cells && Fields == other.Fields;
+        return Mode == other.Mode && Cells == other.Cells && Fields == other.Fields &&
+               Sieve == other.Sieve;
     }
 };
 
 // `texts` as a table row holds them: a viscosity worked out from the temperature is left
 // empty, so that the row works it out again and says so.
 TSampleTexts AsTableRow(TSampleTexts texts);
+// `texts` without a sieve sheet, as a table of samples keeps them.
+TSampleTexts WithoutSieve(TSampleTexts texts);
 
 }  // namespace peskomer

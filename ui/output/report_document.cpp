@@ -9,6 +9,7 @@
 #include "ui/model/captions.h"
 #include "ui/model/result_rows.h"
 #include "ui/output/report_criteria.h"
+#include "ui/output/report_sieve.h"
 
 #ifndef PESKOMER_VERSION
 #error "the build names the program's version"
@@ -30,9 +31,6 @@ TReportRow Values(QStringList cells) {
 TReportRow Line(const QString& text) {
     return {TReportRowKind::Line, {text}};
 }
-
-const QStringList ValueColumns = {QStringLiteral("Показатель"), QStringLiteral("Значение"),
-                                  QStringLiteral("Ед. изм.")};
 
 std::optional<TReportTable> HeaderTable(const TReportHeader& header,
                                         const TSampleIdentity& identity) {
@@ -115,7 +113,7 @@ TReportTable ClassTable(const TRunSnapshot& run, const TNumberFormat& numbers) {
 // The fields in the main window's order, each under the caption in front of it.
 TReportTable ParameterTable(const TRunSnapshot& run) {
     TReportTable table{
-        HeadingText(Captions::InputHeading) + QStringLiteral(". Параметры"), ValueColumns, {}};
+        HeadingText(Captions::InputHeading) + QStringLiteral(". Параметры"), ValueColumns(), {}};
     for (const TParameter parameter : ParametersAsShown()) {
         const TParameterCaption& caption = CaptionOf(parameter);
         table.Rows.push_back(
@@ -157,7 +155,7 @@ constexpr char EffectiveDiametersFirst[] = "D10";
 
 TReportTable ResultTable(const QString& title, TResultGroup group,
                          const std::vector<TResultRow>& rows) {
-    TReportTable table{title, ValueColumns, {}};
+    TReportTable table{title, ValueColumns(), {}};
     for (const TResultRow& row : rows) {
         if (row.Group != group) {
             continue;
@@ -194,7 +192,7 @@ TReportTable InverseTable(const TInverseShown& shown, const std::vector<TResultR
                           const TNumberFormat& numbers) {
     const auto five = [&numbers](double value) { return numbers.Fixed(value, 10, 5).trimmed(); };
     return {QStringLiteral("Обратная задача"),
-            ValueColumns,
+            ValueColumns(),
             {Values({QStringLiteral("Заданная скорость потока воды V ="),
                      numbers.General(shown.TargetVelocity), QStringLiteral("м/сут")}),
              Values({ResultRowOf(rows, "MaxCarriedDiameter").Caption, five(shown.Solution.Diameter),
@@ -208,6 +206,10 @@ TReportTable InverseTable(const TInverseShown& shown, const std::vector<TResultR
 std::optional<TReportTable> ReportHeaderTable(const TReportHeader& header,
                                               const TSampleIdentity& identity) {
     return HeaderTable(header, identity);
+}
+
+QStringList ValueColumns() {
+    return {QStringLiteral("Показатель"), QStringLiteral("Значение"), QStringLiteral("Ед. изм.")};
 }
 
 QString IdentityLine(const TSampleIdentity& identity) {
@@ -232,6 +234,9 @@ TReportDocument BuildReport(const TRunSnapshot& run, const TInverseShown* invers
         report.Tables.push_back(std::move(*lines));
     }
     report.Tables.push_back(ClassTable(run, numbers));
+    for (TReportTable& table : SieveTables(run, numbers)) {
+        report.Tables.push_back(std::move(table));
+    }
     report.Tables.push_back(ParameterTable(run));
     const std::vector<TResultRow> rows = ResultRows(run.Results, numbers);
     report.Tables.push_back(

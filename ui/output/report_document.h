@@ -14,13 +14,13 @@
 //     PaintReport(report, pdfWriter);           // ui/report/report_painter.h
 //
 // The tables, in order: the header lines and the sample's identity as far as they were filled
-// in (none: no table), the class
-// contents, the seven parameters, the results and verdicts, the filtration coefficients, the
-// assessment (sand name, permeability class, remarks) and, while one counts for the run, the
-// inverse solution. Each value row has its caption, its value and its unit as separate cells,
-// so that a pasted table has columns; Terzaghi's range is one value "low – high", and Bochkov's
-// velocity is one row, "1,45684 (1258,71287)" in "см/с (м/сут)". After the grading curve comes
-// the section on internal stability (ui/report/report_criteria.h).
+// in (none: no table), the class contents, with an attached sieve sheet its section
+// (ui/output/report_sieve.h), the seven parameters, the results and verdicts, the filtration
+// coefficients, the assessment (sand name, permeability class, remarks) and, while one counts for
+// the run, the inverse solution. Each value row has its caption, its value and its unit as separate
+// cells, so that a pasted table has columns; Terzaghi's range is one value "low – high", and
+// Bochkov's velocity is one row, "1,45684 (1258,71287)" in "см/с (м/сут)". After the grading curve
+// comes the section on internal stability (ui/report/report_criteria.h).
 #pragma once
 
 #include <QString>
@@ -53,6 +53,9 @@ struct TReportTable {
     QString Title;
     QStringList Columns;  // column headings; empty for a table without a heading row
     std::vector<TReportRow> Rows;
+    // Every column after the first holds figures (a sieve sheet's masses and percentages):
+    // they share the width equally, right-aligned; otherwise the column count tells the layout.
+    bool Figures = false;
 };
 
 struct TReportDocument {
@@ -79,5 +82,8 @@ TReportDocument BuildReport(const TRunSnapshot& run, const TInverseShown* invers
 
 // The identity's filled-in parts in one line: "Скв. 1, гл. 2,0 м, проба П-17".
 QString IdentityLine(const TSampleIdentity& identity);
+
+// The headings of a table of values: "Показатель", "Значение", "Ед. изм.".
+QStringList ValueColumns();
 
 }  // namespace peskomer

@@ -8,14 +8,19 @@ namespace {
 
 // How a table's columns share its width, %, and align their cells, by the kind of table its
 // column count tells: caption and text; caption, value and unit; criterion, figures, verdict
-// and remarks; the eleven classes.
+// and remarks; the eleven classes. A table of figures has its own.
 struct TColumnLayout {
     int Width;
     const char* Align;
     bool Small = false;  // the eleven class columns take a smaller font
 };
 
-TColumnLayout ColumnLayout(qsizetype columns, qsizetype column) {
+TColumnLayout ColumnLayout(qsizetype columns, qsizetype column, bool figures) {
+    if (figures) {
+        const int rest = static_cast<int>(76 / std::max<qsizetype>(columns - 1, 1));
+        return column == 0 ? TColumnLayout{100 - rest * static_cast<int>(columns - 1), "left"}
+                           : TColumnLayout{rest, "right"};
+    }
     if (columns == 2) {
         return column == 0 ? TColumnLayout{40, "left"} : TColumnLayout{60, "left"};
     }
@@ -84,7 +89,8 @@ QString TableHtml(const TReportTable& table, THtmlFor use) {
     if (!table.Columns.isEmpty()) {
         html += QStringLiteral("<thead><tr>");
         for (qsizetype c = 0; c < table.Columns.size(); ++c) {
-            html += Cell("th", table.Columns[c], ColumnLayout(columns, c), true, use);
+            html +=
+                Cell("th", table.Columns[c], ColumnLayout(columns, c, table.Figures), true, use);
         }
         html += QStringLiteral("</tr></thead>\n");
         first = false;
@@ -97,7 +103,8 @@ QString TableHtml(const TReportTable& table, THtmlFor use) {
                         .arg(row.Cells.value(0).toHtmlEscaped());
         } else {
             for (qsizetype c = 0; c < row.Cells.size(); ++c) {
-                html += Cell("td", row.Cells[c], ColumnLayout(columns, c), first, use);
+                html +=
+                    Cell("td", row.Cells[c], ColumnLayout(columns, c, table.Figures), first, use);
             }
             first = false;
         }

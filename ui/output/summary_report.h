@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/soil_model.h"
@@ -40,6 +41,9 @@ struct TSummaryRow {
     // "Состояние" as the register shows it (a duplicate identity, a cancelled or waiting row);
     // when empty, the outcome's status, and nothing for a computed row.
     QString State;
+    // The extra columns of the register's table, each its heading and the row's text; every
+    // row has the same.
+    std::vector<std::pair<QString, QString>> Extra = {};
 };
 
 // The PDF's bytes; `when` is the report's time in the footers and the sample reports' run time.

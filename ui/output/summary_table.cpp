@@ -153,15 +153,21 @@ QStringList Figures(const TSummaryRow& row, const TNumberFormat& numbers, TLegen
 
 constexpr int FigureCount = 16;
 
-std::vector<TSummaryColumn> Columns() {
+// The extra columns wrap their texts (a soil's description) at this width, mm.
+constexpr double ExtraWrapMm = 30;
+
+std::vector<TSummaryColumn> Columns(const std::vector<std::pair<QString, QString>>& extra) {
     using G = TSummaryGroup;
     std::vector<TSummaryColumn> columns = {
         {QStringLiteral("№"), G::Identity, true},
         {QStringLiteral("Выработка"), G::Identity, false, 24},
         {QStringLiteral("Глубина, м"), G::Identity, true, 14},
         {QStringLiteral("Проба"), G::Identity, false, 18},
-        {QStringLiteral("Состав"), G::Contents},
     };
+    for (const auto& [heading, text] : extra) {
+        columns.push_back({heading, G::Extra, false, ExtraWrapMm});
+    }
+    columns.push_back({QStringLiteral("Состав"), G::Contents});
     for (int k = 1; k <= ClassCount; ++k) {
         columns.push_back({Utf8(GrainClasses[k].GridCaption), G::Contents, true});
     }
@@ -197,16 +203,21 @@ std::vector<TSummaryColumn> Columns() {
 TSummaryTable BuildSummaryTable(const std::vector<TSummaryRow>& rows,
                                 const TNumberFormat& numbers) {
     TSummaryTable table;
-    table.Columns = Columns();
+    table.Columns =
+        Columns(rows.empty() ? std::vector<std::pair<QString, QString>>() : rows.front().Extra);
     table.Rows.reserve(rows.size());
     TLegend legend;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TSummaryRow& row = rows[i];
-        QStringList cells = {
-            QString::number(i + 1), row.Texts.Identity.Borehole.trimmed(),
-            row.Texts.Identity.Depth.trimmed(), row.Texts.Identity.SampleId.trimmed(),
-            legend.Use(TLegend::Mode, row.Texts.Mode == CompositionMode::Cumulative ? CumulativeForm
-                                                                                    : PercentForm)};
+        QStringList cells = {QString::number(i + 1), row.Texts.Identity.Borehole.trimmed(),
+                             row.Texts.Identity.Depth.trimmed(),
+                             row.Texts.Identity.SampleId.trimmed()};
+        for (const auto& [heading, text] : row.Extra) {
+            cells << text.trimmed();
+        }
+        cells << legend.Use(TLegend::Mode, row.Texts.Mode == CompositionMode::Cumulative
+                                               ? CumulativeForm
+                                               : PercentForm);
         for (const QString& cell : row.Texts.Cells) {
             cells << cell.trimmed();
         }

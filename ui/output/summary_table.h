@@ -3,7 +3,8 @@
 // rows (ui/result_rows.h: the locale's separator, the window's decimals); a row
 // that was not computed keeps its identity, its typed contents and its state, and no figures.
 //
-// Columns: "№" and the identity, the composition's kind and the eleven contents as typed,
+// Columns: "№" and the identity, the extra columns of the register's table, the composition's
+// kind and the eleven contents as typed,
 // d10, d60, h and the two verdicts, the four verdicts of internal stability (Kézdi,
 // Kenney–Lau, Li–Fannin, Burenkova), the largest carried particle, the wash-out, the critical
 // gradient and velocity, the sand's name, the permeability class, the remarks and the state
@@ -20,7 +21,16 @@
 namespace peskomer {
 
 // Columns that go together when the table is split into bands; the identity is repeated.
-enum class TSummaryGroup { Identity, Contents, Diameters, Stability, Flow, Assessment, State };
+enum class TSummaryGroup {
+    Identity,
+    Extra,
+    Contents,
+    Diameters,
+    Stability,
+    Flow,
+    Assessment,
+    State
+};
 
 struct TSummaryColumn {
     QString Heading;

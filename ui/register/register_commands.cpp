@@ -4,7 +4,7 @@
 
 namespace peskomer {
 
-TReplaceTextsCommand::TReplaceTextsCommand(TRegisterModel& model, int place, TSampleTexts texts,
+TReplaceTextsCommand::TReplaceTextsCommand(TRegisterModel& model, int place, TRegisterTexts texts,
                                            const QString& text)
     : QUndoCommand(text), model_(model), place_(place), texts_(std::move(texts)) {}
 
@@ -61,6 +61,17 @@ void TRemoveRowsCommand::undo() {
         i = end;
     }
     rows_.clear();
+}
+
+TSetFormCommand::TSetFormCommand(TRegisterModel& model, std::optional<TTableForm> form)
+    : model_(model), form_(std::move(form)) {}
+
+void TSetFormCommand::redo() {
+    form_ = model_.SwapForm(std::move(form_));
+}
+
+void TSetFormCommand::undo() {
+    form_ = model_.SwapForm(std::move(form_));
 }
 
 }  // namespace peskomer

@@ -1,10 +1,11 @@
 // The register's changes as steps of its undo stack: a row's texts replaced (a cell edited, a
-// row updated from the main window), rows inserted (added, imported, pasted) and rows removed.
-// Each step calls the model's own InsertAt, TakeAt and SwapTexts, which compute what they
-// bring back.
+// row updated from the main window), rows inserted (added, imported, pasted), rows removed and
+// the table form changed (an import). Each step calls the model's own InsertAt, TakeAt,
+// SwapTexts and SwapForm, which compute what they bring back.
 #pragma once
 
 #include <QUndoCommand>
+#include <optional>
 #include <vector>
 
 #include "ui/register/register_rows.h"
@@ -15,14 +16,15 @@ class TRegisterModel;
 
 class TReplaceTextsCommand : public QUndoCommand {
 public:
-    TReplaceTextsCommand(TRegisterModel& model, int place, TSampleTexts texts, const QString& text);
+    TReplaceTextsCommand(TRegisterModel& model, int place, TRegisterTexts texts,
+                         const QString& text);
     void redo() override;
     void undo() override;
 
 private:
     TRegisterModel& model_;
     int place_;
-    TSampleTexts texts_;  // the ones the next redo or undo puts in
+    TRegisterTexts texts_;  // the ones the next redo or undo puts in
 };
 
 class TInsertRowsCommand : public QUndoCommand {
@@ -49,6 +51,17 @@ private:
     TRegisterModel& model_;
     std::vector<int> places_;         // ascending
     std::vector<TRegisterRow> rows_;  // while removed
+};
+
+class TSetFormCommand : public QUndoCommand {
+public:
+    TSetFormCommand(TRegisterModel& model, std::optional<TTableForm> form);
+    void redo() override;
+    void undo() override;
+
+private:
+    TRegisterModel& model_;
+    std::optional<TTableForm> form_;  // the one the next redo or undo puts in
 };
 
 }  // namespace peskomer

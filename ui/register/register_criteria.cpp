@@ -103,6 +103,48 @@ std::span<const TCriteriaColumn> RegisterCriteriaColumns() {
     return columns;
 }
 
+TKeptCriteria KeptCriteria(const TInternalStability& s) {
+    return {s.D5,
+            s.D15,
+            s.D20,
+            s.D30,
+            s.D85,
+            s.D90,
+            s.CurvatureCoef,
+            s.Kezdi,
+            s.KenneyLau.MinRatio,
+            s.KenneyLau.MinF,
+            s.KenneyLau.MinDiameter,
+            s.KenneyLau.LimitF,
+            s.KenneyLau.Verdict,
+            s.LiFannin,
+            s.Burenkova,
+            s.WanFell,
+            s.Remarks};
+}
+
+TInternalStability RestoredCriteria(const TKeptCriteria& kept) {
+    TInternalStability s;
+    s.D5 = kept.D5;
+    s.D15 = kept.D15;
+    s.D20 = kept.D20;
+    s.D30 = kept.D30;
+    s.D85 = kept.D85;
+    s.D90 = kept.D90;
+    s.CurvatureCoef = kept.CurvatureCoef;
+    s.Kezdi = kept.Kezdi;
+    s.KenneyLau.MinRatio = kept.KenneyLauMinRatio;
+    s.KenneyLau.MinF = kept.KenneyLauMinF;
+    s.KenneyLau.MinDiameter = kept.KenneyLauMinDiameter;
+    s.KenneyLau.LimitF = kept.KenneyLauLimitF;
+    s.KenneyLau.Verdict = kept.KenneyLauVerdict;
+    s.LiFannin = kept.LiFannin;
+    s.Burenkova = kept.Burenkova;
+    s.WanFell = kept.WanFell;
+    s.Remarks = kept.Remarks;
+    return s;
+}
+
 QString CriteriaCellText(const TInternalStability& stability, int index,
                          const TNumberFormat& numbers) {
     const TDefinition& d = At(index);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -28,6 +29,23 @@ struct TCriteriaColumn {
 };
 
 std::span<const TCriteriaColumn> RegisterCriteriaColumns();
+
+// The criteria as a row of the register keeps them: all but the Kenney–Lau shape curve (24
+// points), which only the charts draw and which they form again from the run.
+struct TKeptCriteria {
+    TStabilityFigure D5, D15, D20, D30, D85, D90, CurvatureCoef;
+    TKezdiResult Kezdi;
+    TStabilityFigure KenneyLauMinRatio;
+    std::optional<double> KenneyLauMinF, KenneyLauMinDiameter, KenneyLauLimitF;
+    TCriterionVerdict KenneyLauVerdict;
+    TLiFanninResult LiFannin;
+    TBurenkovaResult Burenkova;
+    TWanFellResult WanFell;
+    std::array<bool, CriteriaRemarkCount> Remarks{};
+};
+TKeptCriteria KeptCriteria(const TInternalStability& stability);
+// The criteria back, with an empty shape curve.
+TInternalStability RestoredCriteria(const TKeptCriteria& kept);
 
 // The cell of criteria column `index` for a run's criteria.
 QString CriteriaCellText(const TInternalStability& stability, int index,

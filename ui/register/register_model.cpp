@@ -1,25 +1,17 @@
 #include "ui/register/register_model.h"
 
-#include <QtConcurrent/QtConcurrentMap>
+#include <QThread>
 #include <algorithm>
 
 #include "ui/register/register_commands.h"
-#include "ui/register/register_table.h"
+#include "ui/register/register_computing.h"
 
 namespace peskomer {
 
 namespace {
 
-constexpr std::size_t ChunkRows = 128;
-
-TComputeChunk Computed(TComputeChunk chunk) {
-    chunk.Outcomes.reserve(chunk.Texts.size());
-    for (const TSampleTexts& texts : chunk.Texts) {
-        chunk.Outcomes.push_back(ComputeSampleTexts(texts));
-    }
-    chunk.Texts.clear();
-    return chunk;
-}
+// Rows whose shown texts are kept: a few screens of them.
+constexpr int ShownRowsKept = 4096;
 
 bool Figure(const TRegisterColumn& column) {
     return column.ByValue && column.Kind != TColumnKind::Identity;
@@ -28,13 +20,13 @@ bool Figure(const TRegisterColumn& column) {
 }  // namespace
 
 TRegisterModel::TRegisterModel(const TNumberFormat& numbers, QObject* parent)
-    : QAbstractTableModel(parent), numbers_(numbers) {}
-
-TRegisterModel::~TRegisterModel() {
-    Cancel();
-    for (const auto& job : jobs_) {
-        job->waitForFinished();
-    }
+    : QAbstractTableModel(parent),
+      numbers_(numbers),
+      layout_(std::make_shared<TRegisterLayout>(numbers.DecimalSeparator())),
+      columns_(RegisterColumns({})),
+      shown_(ShownRowsKept) {
+    // A core left to the window's thread, which takes the rows and paints while they compute.
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
 }
 
 int TRegisterModel::rowCount(const QModelIndex& parent) const {
@@ -42,7 +34,20 @@ int TRegisterModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TRegisterModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(RegisterColumns().size());
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+const std::vector<QString>& TRegisterModel::Shown(const TRegisterRow& row) const {
+    static const std::vector<QString> none;
+    if (!row.Figures) {
+        return none;
+    }
+    if (const std::vector<QString>* kept = shown_.object(row.Version)) {
+        return *kept;
+    }
+    auto* texts = new std::vector<QString>(ShownTexts(*row.Figures, numbers_));
+    shown_.insert(row.Version, texts);
+    return *texts;
 }
 
 QVariant TRegisterModel::data(const QModelIndex& index, int role) const {
@@ -50,20 +55,18 @@ QVariant TRegisterModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const TRegisterRow& row = Row(index.row());
-    const TRegisterColumn& column = RegisterColumns()[static_cast<std::size_t>(index.column())];
+    const TRegisterColumn& column = Column(index.column());
     switch (role) {
         case Qt::DisplayRole:
-            return CellText(row, column, index.row());
+            return CellText(row, column, index.row(), *layout_, Shown(row));
         case Qt::EditRole:
-            return EditText(row.Texts, column);
+            return IsEditable(column) ? layout_->Shown(row.Texts, SlotOf(column)) : QVariant();
         case Qt::ToolTipRole: {
-            const QString tip = CellTooltip(row, column);
+            const QString tip = CellTooltip(row, column, index.row(), *layout_, Shown(row));
             return tip.isEmpty() ? QVariant() : QVariant(tip);
         }
         case Qt::TextAlignmentRole:
             return Figure(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-        case SortRole:
-            return SortKey(row, column, index.row(), numbers_);
         default:
             return {};
     }
@@ -74,13 +77,12 @@ QVariant TRegisterModel::headerData(int section, Qt::Orientation orientation, in
         section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return RegisterColumns()[static_cast<std::size_t>(section)].Caption;
+    return Column(section).Caption;
 }
 
 Qt::ItemFlags TRegisterModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() &&
-        IsEditable(RegisterColumns()[static_cast<std::size_t>(index.column())])) {
+    if (index.isValid() && IsEditable(Column(index.column()))) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
@@ -100,20 +102,24 @@ int TRegisterModel::PlaceOf(std::uint64_t id) const {
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
 }
 
-TRegisterRow TRegisterModel::NewRow(TSampleTexts texts) {
+int TRegisterModel::ColumnOf(TColumnKind kind, int index) const {
+    return peskomer::ColumnOf(columns_, kind, index);
+}
+
+TRegisterRow TRegisterModel::NewRow(const TSampleTexts& texts) const {
     TRegisterRow row;
-    row.Texts = std::move(texts);
+    row.Texts = layout_->TypedTexts(texts);
     return row;
 }
 
 void TRegisterModel::Edit(int place, int column, const QString& text) {
-    const TRegisterColumn& c = RegisterColumns()[static_cast<std::size_t>(column)];
-    if (EditText(Row(place).Texts, c) == text) {
+    const TRegisterColumn& c = Column(column);
+    const int slot = SlotOf(c);
+    const TRegisterTexts& texts = Row(place).Texts;
+    if (slot == NoSlot || layout_->SameCell(texts, slot, text)) {
         return;
     }
-    TSampleTexts texts = Row(place).Texts;
-    SetCellText(texts, c, text);
-    undo_.push(new TReplaceTextsCommand(*this, place, std::move(texts),
+    undo_.push(new TReplaceTextsCommand(*this, place, texts.With(slot, text.toStdString(), true),
                                         QStringLiteral("Правка ячейки «%1»").arg(c.Caption)));
 }
 
@@ -122,6 +128,23 @@ void TRegisterModel::Append(std::vector<TRegisterRow> rows, const QString& what)
         undo_.push(
             new TInsertRowsCommand(*this, static_cast<int>(rows_.size()), std::move(rows), what));
     }
+}
+
+// One step: the register's rows out (replacing), the table's form in, the table's rows after.
+void TRegisterModel::Import(TImportedTable table, TImportMode mode, const QString& what) {
+    undo_.beginMacro(what);
+    if (mode == TImportMode::Replace && !rows_.empty()) {
+        std::vector<int> places(rows_.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            places[i] = static_cast<int>(i);
+        }
+        undo_.push(new TRemoveRowsCommand(*this, std::move(places)));
+    }
+    if (layout_->Form() != table.Form) {
+        undo_.push(new TSetFormCommand(*this, std::move(table.Form)));
+    }
+    Append(std::move(table.Rows), what);
+    undo_.endMacro();
 }
 
 void TRegisterModel::Remove(std::vector<int> places) {
@@ -133,19 +156,21 @@ void TRegisterModel::Remove(std::vector<int> places) {
 }
 
 void TRegisterModel::Replace(int place, const TSampleTexts& texts) {
-    undo_.push(new TReplaceTextsCommand(*this, place, texts,
+    undo_.push(new TReplaceTextsCommand(*this, place, layout_->Merged(Row(place).Texts, texts),
                                         QStringLiteral("Обновление из главного окна")));
 }
 
-void TRegisterModel::Reset(std::vector<TRegisterRow> rows) {
+void TRegisterModel::Reset(std::vector<TRegisterRow> rows, std::optional<TTableForm> form) {
     Cancel();
     beginResetModel();
+    layout_ = std::make_shared<TRegisterLayout>(numbers_.DecimalSeparator(), std::move(form));
+    columns_ = RegisterColumns(layout_->Extras());
     rows_ = std::move(rows);
     for (TRegisterRow& row : rows_) {
         Stamp(row);
     }
     MarkDuplicates(rows_);
-    Reindex();
+    versionsMoved_ = true;
     endResetModel();
     undo_.clear();
     std::vector<int> places;
@@ -167,7 +192,7 @@ void TRegisterModel::InsertAt(int place, std::vector<TRegisterRow> rows) {
     }
     rows_.insert(rows_.begin() + place, std::make_move_iterator(rows.begin()),
                  std::make_move_iterator(rows.end()));
-    Reindex();
+    versionsMoved_ = true;
     endInsertRows();
     std::vector<int> places;
     for (int i = place; i < place + count; ++i) {
@@ -198,32 +223,79 @@ std::vector<TRegisterRow> TRegisterModel::TakeAt(const std::vector<int>& places)
         endRemoveRows();
         end = begin;
     }
-    Reindex();
+    versionsMoved_ = true;
     IdentitiesChanged();
     return taken;
 }
 
-TSampleTexts TRegisterModel::SwapTexts(int place, TSampleTexts texts) {
+TRegisterTexts TRegisterModel::SwapTexts(int place, TRegisterTexts texts) {
     TRegisterRow& row = rows_[static_cast<std::size_t>(place)];
     std::swap(row.Texts, texts);
     placeOfVersion_.remove(row.Version);
     Stamp(row);
     placeOfVersion_.insert(row.Version, place);
     row.State = TRowState::Waiting;
-    row.ReadFault.clear();
-    row.Shown.clear();
-    row.Outcome = {};
+    row.Message.clear();
+    row.Figures.reset();
     RowChanged(place);
-    if (!(row.Texts.Identity == texts.Identity)) {
+    bool identity = false;
+    for (int i = 0; i < IdentitySlotCount; ++i) {
+        identity = identity || row.Texts.Text(IdentitySlot(i)) != texts.Text(IdentitySlot(i));
+    }
+    if (identity) {
         IdentitiesChanged();
     }
     Compute({place});
     return texts;
 }
 
-void TRegisterModel::Cancel() {
-    for (const auto& job : jobs_) {
-        job->cancel();
+// The rows keep their texts; the columns follow the form's extra columns. A row that failed is
+// computed again, as its message names the form's columns.
+std::optional<TTableForm> TRegisterModel::SwapForm(std::optional<TTableForm> form) {
+    std::optional<TTableForm> old = layout_->Form();
+    layout_ = std::make_shared<TRegisterLayout>(numbers_.DecimalSeparator(), std::move(form));
+    ChangeColumns(RegisterColumns(layout_->Extras()));
+    std::vector<int> places;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        TRegisterRow& row = rows_[i];
+        if (row.State == TRowState::Computed && !row.Figures) {
+            row.State = TRowState::Waiting;
+            places.push_back(static_cast<int>(i));
+            RowChanged(static_cast<int>(i));
+        }
+    }
+    Compute(places);
+    return old;
+}
+
+// Extra columns added at the end of theirs or taken from it are columns inserted or removed;
+// any other change resets the model.
+void TRegisterModel::ChangeColumns(std::vector<TRegisterColumn> columns) {
+    const int first = ExtraColumnsPlace(columns_);
+    const auto extras = [](const std::vector<TRegisterColumn>& all) {
+        QStringList captions;
+        for (const TRegisterColumn& c : all) {
+            if (c.Kind == TColumnKind::Extra) {
+                captions << c.Caption;
+            }
+        }
+        return captions;
+    };
+    const QStringList before = extras(columns_);
+    const QStringList after = extras(columns);
+    const auto size = [](const QStringList& list) { return static_cast<int>(list.size()); };
+    if (size(after) > size(before) && after.mid(0, before.size()) == before) {
+        beginInsertColumns({}, first + size(before), first + size(after) - 1);
+        columns_ = std::move(columns);
+        endInsertColumns();
+    } else if (size(after) < size(before) && before.mid(0, after.size()) == after) {
+        beginRemoveColumns({}, first + size(after), first + size(before) - 1);
+        columns_ = std::move(columns);
+        endRemoveColumns();
+    } else if (after != before) {
+        beginResetModel();
+        columns_ = std::move(columns);
+        endResetModel();
     }
 }
 
@@ -231,14 +303,6 @@ void TRegisterModel::Stamp(TRegisterRow& row) {
     row.Version = ++lastStamp_;
     if (row.Id == 0) {
         row.Id = row.Version;
-    }
-}
-
-void TRegisterModel::Reindex() {
-    placeOfVersion_.clear();
-    placeOfVersion_.reserve(static_cast<qsizetype>(rows_.size()));
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        placeOfVersion_.insert(rows_[i].Version, static_cast<int>(i));
     }
 }
 
@@ -252,82 +316,18 @@ void TRegisterModel::IdentitiesChanged() {
         before[i] = rows_[i].Duplicate;
     }
     MarkDuplicates(rows_);
-    const int status = ColumnOf(TColumnKind::Status);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (before[i] != rows_[i].Duplicate) {
-            const QModelIndex cell = index(static_cast<int>(i), status);
-            emit dataChanged(cell, cell);
-        }
-    }
-}
-
-void TRegisterModel::Compute(const std::vector<int>& places) {
-    if (places.empty()) {
-        return;
-    }
-    std::vector<TComputeChunk> chunks;
-    for (std::size_t i = 0; i < places.size(); i += ChunkRows) {
-        TComputeChunk& chunk = chunks.emplace_back();
-        for (std::size_t k = i; k < std::min(places.size(), i + ChunkRows); ++k) {
-            const TRegisterRow& row = Row(places[k]);
-            chunk.Versions.push_back(row.Version);
-            chunk.Texts.push_back(row.Texts);
-        }
-    }
-    auto watcher = std::make_unique<QFutureWatcher<TComputeChunk>>();
-    QFutureWatcher<TComputeChunk>* job = watcher.get();
-    connect(job, &QFutureWatcherBase::resultReadyAt, this,
-            [this, job](int at) { Take(job->resultAt(at)); });
-    connect(job, &QFutureWatcherBase::finished, this, [this, job] { JobFinished(job); });
-    given_ += static_cast<int>(places.size());
-    jobs_.push_back(std::move(watcher));
-    job->setFuture(QtConcurrent::mapped(std::move(chunks), Computed));
-    emit Progress(done_, given_);
-}
-
-void TRegisterModel::Take(const TComputeChunk& chunk) {
     int first = -1;
     int last = -1;
-    for (std::size_t i = 0; i < chunk.Versions.size(); ++i) {
-        const int place = placeOfVersion_.value(chunk.Versions[i], -1);
-        if (place < 0) {
-            continue;  // changed or deleted since
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (before[i] != rows_[i].Duplicate) {
+            first = first < 0 ? static_cast<int>(i) : first;
+            last = static_cast<int>(i);
         }
-        TRegisterRow& row = rows_[static_cast<std::size_t>(place)];
-        row.Outcome = chunk.Outcomes[i];
-        row.State = TRowState::Computed;
-        MakeShownTexts(row, numbers_);
-        first = first < 0 ? place : std::min(first, place);
-        last = std::max(last, place);
     }
-    done_ += static_cast<int>(chunk.Versions.size());
     if (first >= 0) {
-        emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+        const int status = ColumnOf(TColumnKind::Status);
+        emit dataChanged(index(first, status), index(last, status));
     }
-    emit Progress(done_, given_);
-}
-
-// The rows a cancelled job left waiting keep no figures: they say so.
-void TRegisterModel::JobFinished(QFutureWatcher<TComputeChunk>* watcher) {
-    const auto job = std::find_if(jobs_.begin(), jobs_.end(),
-                                  [watcher](const auto& j) { return j.get() == watcher; });
-    if (job == jobs_.end()) {
-        return;
-    }
-    std::unique_ptr<QFutureWatcher<TComputeChunk>> finished = std::move(*job);
-    jobs_.erase(job);
-    if (jobs_.empty()) {
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (rows_[i].State == TRowState::Waiting) {
-                rows_[i].State = TRowState::Cancelled;
-                RowChanged(static_cast<int>(i));
-            }
-        }
-        given_ = 0;
-        done_ = 0;
-        emit Idle();
-    }
-    finished.release()->deleteLater();
 }
 
 }  // namespace peskomer

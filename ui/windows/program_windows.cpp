@@ -28,7 +28,11 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
       report_(lastRun_, reportHeader_, numbers, form1_,
               {[this] { return form1_.Identity(); },
                [this](const TSampleIdentity& identity) { form1_.SetIdentity(identity); }}),
-      register_([this] { return MakeRegister(); }) {
+      register_([this] { return MakeRegister(); }),
+      sieve_([this] {
+          return std::make_unique<TSieveWindow>(
+              numbers_, [this](const TSieveTexts& sheet) { form1_.TransferSieve(sheet); });
+      }) {
     form1_.SetDialogs({[this] { form2_.exec(); }, [this] { form3_.exec(); }});
 
     TMenuCommands commands;
@@ -40,6 +44,8 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     commands.Example = [this] { form1_.SpeedButton6Click(); };
     commands.Compute = [this] { form1_.SpeedButton3Click(); };
     commands.Clear = [this] { form1_.SpeedButton7Click(); };
+    commands.Sieve = [this] { sieve_->ShowBeside(form1_); };
+    commands.BringSum = [this] { form1_.BringSumTo100(); };
     commands.Inverse = [this] { form1_.SpeedButton4Click(); };
     commands.Curve = [this] { curve_->ShowBeside(form1_); };
     commands.Criteria = [this] { criteria_->ShowBeside(form1_); };
@@ -66,6 +72,11 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
     };
     connect(&form1_, &TForm1::InputChanged, status, followClasses);
     followClasses();
+    connect(&form1_, &TForm1::NoticeChanged, status,
+            [this, status] { status->ShowNotice(form1_.Notice()); });
+    connect(&form1_, &TForm1::InputChanged, menu_, [this] { menu_->FollowMode(form1_.Mode()); });
+    connect(&form1_, &TForm1::SievePut, this,
+            [this](const TSieveTexts& sheet) { sieve_->ShowSheet(sheet); });
     connect(status, &TStatusLine::Clicked, this,
             [this] { RunCommand([this] { remarks_->ShowRemarks(); }); });
 }
@@ -74,7 +85,7 @@ TProgramWindows::TProgramWindows(TSoilSample& sample, TSoilResults& results,
 std::unique_ptr<TRegisterWindow> TProgramWindows::MakeRegister() {
     auto journal = std::make_unique<TRegisterWindow>(
         TRegisterLink{
-            [this] { return AsTableRow(samples_.CurrentTexts()); },
+            [this] { return WithoutSieve(AsTableRow(samples_.CurrentTexts())); },
             [this](const TSampleTexts& texts) { samples_.LoadTexts(texts); },
             [this] { ShowMainWindow(); },
             [this](const std::vector<TCurveSample>& curves) { overlaid_->ShowCurves(curves); }},
@@ -103,11 +114,11 @@ void TProgramWindows::OpenPath(const QString& path) {
     });
 }
 
-// The curve windows, the criteria window and the register are windows of their own; those that
-// were made go when the main window closes. The register's unsaved changes are asked about first:
-// "Отмена" stops the closing. A file handed over at start is opened once the first activation's
-// zeros are in the grid: the call is queued, so it runs after the main window has handled the
-// activation.
+// The curve windows, the criteria window, the sieve sheet and the register are windows of their
+// own; those that were made go when the main window closes. The register's unsaved changes are
+// asked about first: "Отмена" stops the closing. A file handed over at start is opened once the
+// first activation's zeros are in the grid: the call is queued, so it runs after the main window
+// has handled the activation.
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form1_ && event->type() == QEvent::Close && event->isAccepted()) {
         TRegisterWindow* journal = register_.IfMade();
@@ -115,8 +126,9 @@ bool TProgramWindows::eventFilter(QObject* watched, QEvent* event) {
             event->ignore();
             return true;
         }
-        for (QWidget* window : std::initializer_list<QWidget*>{curve_.IfMade(), overlaid_.IfMade(),
-                                                               criteria_.IfMade(), journal}) {
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{curve_.IfMade(), overlaid_.IfMade(),
+                                             criteria_.IfMade(), sieve_.IfMade(), journal}) {
             if (window != nullptr) {
                 window->close();  // the register has nothing left unsaved: it asks nothing
             }

@@ -22,12 +22,17 @@
 // OverlaidCurves() is the window of several samples' curves: the register's "Кривые выбранных
 // проб" opens it, and it closes when the register closes.
 //
+// The sieve analysis sheet's window puts its contents into the main window's grid; a sample
+// opened with a sheet shows it there. The register keeps no sheet: a sample goes into it
+// without one. "Привести сумму к 100 %" follows the grid's mode.
+//
 // The main window, About and the inverse problem are made at start-up, in that order (the main
 // window's creation holds start-up while the splash is on view); the grading curve, the
-// overlaid curves, the criteria, the remarks and the register are made when first opened, so
-// that start-up does not wait for windows it does not show. All go in the reverse order of
-// their declaration. Closing the main window closes both curve windows, the criteria window
-// and the register too (those that were made); while the register holds unsaved
+// overlaid curves, the criteria, the remarks, the register and the sieve sheet are made when
+// first opened (the sheet also when a sample brings one), so that start-up does not wait for
+// windows it does not show. All go in the reverse order of their declaration. Closing the main
+// window closes both curve windows, the criteria window, the sieve sheet and the register too
+// (those that were made); while the register holds unsaved
 // changes it asks first, and "Отмена" keeps the program open. The register reads and puts the
 // main window's sample through the sample commands (CurrentTexts, LoadTexts). The "Файл"
 // menu's sample commands (Samples()) read and write only the files the user names, and list
@@ -57,6 +62,7 @@
 #include "ui/windows/register/register_window.h"
 #include "ui/windows/remarks/remarks_window.h"
 #include "ui/windows/report/report_output.h"
+#include "ui/windows/sieve/sieve_window.h"
 
 namespace peskomer {
 
@@ -83,6 +89,8 @@ public:
     TReportOutput& Report() { return report_; }
     // "Журнал проб" (Файл → "Журнал проб…", Ctrl+J).
     TRegisterWindow& Register() { return *register_; }
+    // "Ситовый анализ" (Расчёт → "Ситовый анализ…", Ctrl+L).
+    TSieveWindow& Sieve() { return *sieve_; }
 
     // Shows the main window and activates it: without a window manager nothing activates a
     // window on its own, and its first activation fills the grid.
@@ -116,6 +124,7 @@ private:
     TSampleCommands samples_;
     TReportOutput report_;
     TOnFirstUse<TRegisterWindow> register_;
+    TOnFirstUse<TSieveWindow> sieve_;
     TMainMenu* menu_ = nullptr;  // owned by the main window
     QString startPath_;          // opened after the first activation, then cleared
 };

@@ -13,7 +13,7 @@ namespace peskomer {
 
 namespace {
 
-enum class TNeeds { Nothing, Run };
+enum class TNeeds { Nothing, Run, PercentMode };
 
 // The name of the separator after which the recent files are listed.
 constexpr char RecentFilesPlace[] = "RecentFilesPlace";
@@ -44,9 +44,12 @@ const TMenuEntry Entries[] = {
     {"&Файл", "ActionExit", "В&ыход", QKeySequence(Qt::CTRL | Qt::Key_Q), &TMenuCommands::Exit, TNeeds::Nothing},
     {"&Правка", "ActionCopyResults", "&Копировать результаты", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TMenuCommands::CopyResults, TNeeds::Run},
     {"&Правка", "ActionPasteTableRow", "&Вставить строку таблицы", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TMenuCommands::PasteTableRow, TNeeds::Nothing},
+    {"&Правка", "ActionBringSum", "&Привести сумму к 100 %", {}, &TMenuCommands::BringSum, TNeeds::PercentMode},
     {"&Расчёт", "ActionExample", "&Пример", {}, &TMenuCommands::Example, TNeeds::Nothing},
     {"&Расчёт", "ActionCompute", "&Вычислить", QKeySequence(Qt::Key_F9), &TMenuCommands::Compute, TNeeds::Nothing},
     {"&Расчёт", "ActionClear", "&Очистить", {}, &TMenuCommands::Clear, TNeeds::Nothing},
+    {"&Расчёт", nullptr, nullptr, {}, nullptr, TNeeds::Nothing},
+    {"&Расчёт", "ActionSieve", "Си&товый анализ…", QKeySequence(Qt::CTRL | Qt::Key_L), &TMenuCommands::Sieve, TNeeds::Nothing},
     {"&Расчёт", nullptr, nullptr, {}, nullptr, TNeeds::Nothing},
     {"&Расчёт", "ActionInverse", "О&братная задача…", {}, &TMenuCommands::Inverse, TNeeds::Run},
     {"&Расчёт", "ActionCurve", "&Кривая гранулометрического состава…", QKeySequence(Qt::CTRL | Qt::Key_G), &TMenuCommands::Curve, TNeeds::Nothing},
@@ -87,6 +90,9 @@ TMainMenu::TMainMenu(const TMenuCommands& commands, const TLastRun& lastRun, QWi
         if (entry.Needs == TNeeds::Run && command) {
             needRun_.push_back(action);
         }
+        if (entry.Needs == TNeeds::PercentMode && command) {
+            needPercent_.push_back(action);
+        }
     }
     connect(&lastRun_, &TLastRun::Changed, this, &TMainMenu::FollowRun);
     FollowRun();
@@ -114,6 +120,12 @@ bool TMainMenu::eventFilter(QObject* receiver, QEvent* event) {
 void TMainMenu::FollowRun() {
     for (QAction* action : needRun_) {
         action->setEnabled(lastRun_.Snapshot() != nullptr);
+    }
+}
+
+void TMainMenu::FollowMode(CompositionMode mode) {
+    for (QAction* action : needPercent_) {
+        action->setEnabled(mode == CompositionMode::Percent);
     }
 }
 

@@ -9,9 +9,10 @@
 // (Ctrl+Shift+S), the recent files (SetRecentFiles), "Журнал проб…" (Ctrl+J), "Данные для
 // отчёта…", "Сохранить отчёт в PDF…" (Ctrl+E), "Предварительный просмотр…", "Печать…" (Ctrl+P),
 // "Выход" (Ctrl+Q). "Правка": "Копировать результаты" (Ctrl+Shift+C), "Вставить строку таблицы"
-// (Ctrl+Shift+V). "Расчёт": "Пример", "Вычислить" (F9), "Очистить", "Обратная задача…", "Кривая
-// гранулометрического состава…" (Ctrl+G), "Критерии внутренней устойчивости…" (Ctrl+K),
-// "Замечания…". "Справка": "О программе" (F1). Menus and
+// (Ctrl+Shift+V), "Привести сумму к 100 %" (no shortcut: the grid has no undo, so it never runs
+// by a stray key). "Расчёт": "Пример", "Вычислить" (F9), "Очистить", "Ситовый анализ…"
+// (Ctrl+L), "Обратная задача…", "Кривая гранулометрического состава…" (Ctrl+G), "Критерии
+// внутренней устойчивости…" (Ctrl+K), "Замечания…". "Справка": "О программе" (F1). Menus and
 // entries have Cyrillic Alt mnemonics.
 //
 // A field of the window claims some keys for its editing under some keyboard schemes (X11's
@@ -21,8 +22,9 @@
 //
 // The entries that show or export a run (the report's, "Копировать результаты", "Обратная
 // задача…", "Замечания…") are enabled exactly while a completed run is on view, that is while
-// the main window shows its "Обратная задача" button. Each entry is a QAction named after its
-// command ("ActionCompute", ...), for the tests. A command left empty gives a disabled entry.
+// the main window shows its "Обратная задача" button. "Привести сумму к 100 %" is enabled while
+// the grid is in percent mode (FollowMode). Each entry is a QAction named after its command
+// ("ActionCompute", ...), for the tests. A command left empty gives a disabled entry.
 #pragma once
 
 #include <QMenuBar>
@@ -44,9 +46,11 @@ struct TMenuCommands {
     std::function<void()> Exit;
     std::function<void()> CopyResults;
     std::function<void()> PasteTableRow;
+    std::function<void()> BringSum;
     std::function<void()> Example;
     std::function<void()> Compute;
     std::function<void()> Clear;
+    std::function<void()> Sieve;
     std::function<void()> Inverse;
     std::function<void()> Curve;
     std::function<void()> Criteria;
@@ -63,6 +67,8 @@ public:
     // Lists `paths` in the "Файл" menu after the sample entries, newest first, numbered from 1
     // as mnemonics; choosing one calls `open` with its path through RunCommand.
     void SetRecentFiles(const QStringList& paths, const std::function<void(const QString&)>& open);
+    // The grid's mode as it stands: "Привести сумму к 100 %" works in percent mode only.
+    void FollowMode(CompositionMode mode);
     // Names the current sample file in "Сохранить пробу": "Сохранить пробу «x.peskomer»"; no
     // name while there is none.
     void SetCurrentSample(const QString& path);
@@ -74,8 +80,9 @@ private:
     void FollowRun();
 
     const TLastRun& lastRun_;
-    std::vector<QAction*> needRun_;  // enabled only while a completed run is on view
-    std::vector<QAction*> recent_;   // the recent files' entries and their separator
+    std::vector<QAction*> needRun_;      // enabled only while a completed run is on view
+    std::vector<QAction*> needPercent_;  // enabled only in percent mode
+    std::vector<QAction*> recent_;       // the recent files' entries and their separator
 };
 
 }  // namespace peskomer

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 
-#include "engine/assessment.h"
+#include "ui/model/assessment_lines.h"
 #include "ui/platform/window_frame.h"
 
 namespace peskomer {
@@ -22,17 +22,17 @@ QString Capitalised(QString text) {
 }  // namespace
 
 TStatusText StatusTextOf(const TRunSnapshot& run) {
-    const std::vector<TRemark> remarks = AssessSample(run.Sample, run.Results, run.Reading);
+    const TAssessmentLines lines = AssessmentLines(run.Sample, run.Results, run.Reading);
     TStatusText text;
-    text.Name = Capitalised(QString::fromUtf8(SandNameText(ClassifySand(run.Sample.Fraction))));
-    if (remarks.empty()) {
+    text.Name = Capitalised(lines.SoilName);
+    if (lines.Texts.isEmpty()) {
         text.Remark = QStringLiteral("замечаний нет");
         return text;
     }
-    text.Remark = QString::fromStdString(remarks.front().Text);
-    text.Warning = remarks.front().Severity == TRemarkSeverity::Warning;
-    if (remarks.size() > 1) {
-        text.Others = QStringLiteral("ещё %1").arg(remarks.size() - 1);
+    text.Remark = lines.Texts.front();
+    text.Warning = lines.Severities.front() == TRemarkSeverity::Warning;
+    if (lines.Texts.size() > 1) {
+        text.Others = QStringLiteral("ещё %1").arg(lines.Texts.size() - 1);
     }
     return text;
 }
@@ -70,6 +70,25 @@ TStatusText OutOfDateText() {
     return text;
 }
 
+TStatusText SieveDetachedText() {
+    TStatusText text;
+    text.Name = QStringLiteral(
+        "Ситовый анализ откреплён от пробы: в таблице не процентный состав, перенесённый из него");
+    text.Warning = true;
+    return text;
+}
+
+TStatusText SumNoticeText(const QString& message, bool changed) {
+    TStatusText text;
+    text.Name = changed ? message + Dash + QStringLiteral("отменить нельзя") : message;
+    return text;
+}
+
+void TStatusLine::ShowNotice(std::optional<TStatusText> notice) {
+    notice_ = std::move(notice);
+    Follow();
+}
+
 QString TStatusLine::FullText() const {
     if (!text_) {
         return {};
@@ -88,6 +107,7 @@ void TStatusLine::Follow() {
     const TRunSnapshot* run = lastRun_.Snapshot();
     // Every message the line can show, the most urgent first; the first that holds is shown.
     const std::optional<TStatusText> candidates[] = {
+        notice_,
         run && lastRun_.OutOfDate() ? std::optional(OutOfDateText()) : std::nullopt,
         classTotal_ ? std::optional(ClassTotalText(*classTotal_, numbers_)) : std::nullopt,
         run ? std::optional(StatusTextOf(*run)) : std::nullopt,

@@ -1,10 +1,14 @@
 // The main window's status line, under its client area. It shows one message at a time, the
 // most urgent that holds:
-//   1. while the last run no longer matches the input on screen, "Исходные данные изменены
+//   1. the main window's notice on what a command or a change did to the input (ShowNotice):
+//      that the sieve sheet no longer belongs to the sample (SieveDetachedText, in red), or
+//      that "Привести сумму к 100 %" changed the grid (SumNoticeText); the main window says how
+//      long each holds;
+//   2. while the last run no longer matches the input on screen, "Исходные данные изменены
 //      после расчёта", in red;
-//   2. while the classes of the grid do not add up to 100 % as the run's test counts them,
+//   3. while the classes of the grid do not add up to 100 % as the run's test counts them,
 //      their total: "Сумма по классам: 99,9 %" (ShowClassTotal), in red;
-//   3. for the last completed run, the sand's name by its grain-size composition and either
+//   4. for the last completed run, the sand's name by its grain-size composition and either
 //      "замечаний нет" or the first remark on the run with the count of the others. Like the
 //      result labels it stays through refused and faulting runs and is emptied by "Очистить"
 //      (it follows the run's snapshot).
@@ -39,6 +43,12 @@ TStatusText StatusTextOf(const TRunSnapshot& run);
 TStatusText ClassTotalText(double total, const TNumberFormat& numbers);
 // The run no longer matches the input on screen: the message alone, as a warning.
 TStatusText OutOfDateText();
+// The sieve sheet was detached from the sample (or a sample's file brought one that its grid
+// does not match): the message alone, as a warning.
+TStatusText SieveDetachedText();
+// What "Привести сумму к 100 %" says, `message` from the engine, and that the grid's texts
+// before it are gone: "Сумма приведена к 100 % (было 99,9 %) — отменить нельзя".
+TStatusText SumNoticeText(const QString& message, bool changed);
 
 class TStatusLine : public QLabel {
     Q_OBJECT
@@ -49,6 +59,8 @@ public:
     // The total of the classes while it is refused, nothing while it passes (or while the grid
     // holds a text that is not a number).
     void ShowClassTotal(std::optional<double> total);
+    // The main window's notice, or none.
+    void ShowNotice(std::optional<TStatusText> notice);
 
     // The whole line as it would read with room enough; empty without a message.
     QString FullText() const;
@@ -67,6 +79,7 @@ private:
     const TLastRun& lastRun_;
     const TNumberFormat numbers_;
     std::optional<double> classTotal_;
+    std::optional<TStatusText> notice_;
     std::optional<TStatusText> text_;
 };
 

@@ -41,7 +41,9 @@
 #include "ui/model/run_snapshot.h"
 #include "ui/model/sample_identity.h"
 #include "ui/model/sample_texts.h"
+#include "ui/model/sieve_attachment.h"
 #include "ui/platform/startup_hold.h"
+#include "ui/windows/main_window/status_line.h"
 
 class QLabel;
 class QLineEdit;
@@ -106,6 +108,28 @@ public:
     const TSampleIdentity& Identity() const { return identity_; }
     void SetIdentity(const TSampleIdentity& identity);
 
+    // The grid's mode as the radio buttons stand.
+    CompositionMode Mode() const;
+
+    // "Перенести в таблицу" of the sieve sheet window (vvod1_sieve.cpp): the sheet's contents
+    // into the grid's row 1 in percent mode, the sheet attached to the sample (Texts carries
+    // it) while the grid holds them (ui/model/sieve_attachment.h). A refused sheet gets the
+    // error box and changes nothing.
+    void TransferSieve(const TSieveTexts& sheet);
+    // The sheet that belongs to the sample on screen, or null.
+    const TSieveTexts* AttachedSieve() const { return sieve_.Sheet(); }
+    // "Привести сумму к 100 %", in percent mode only: the eleven cells' texts scaled by
+    // BringTotalTo100 (engine/composition_total.h) with the window's separator. Adjusted, the
+    // cells take the new texts and the notice says so and that it cannot be undone; a total
+    // of 100 % already is only said; a refusal (a total outside 99 to 101 %, a cell that is no
+    // number) gets the error box with the engine's text and changes nothing.
+    void BringSumTo100();
+
+    // What the status line shows before anything else, or none: the sheet detached (until the
+    // next run, transfer, "Пример", "Очистить" or sample put in), the sum brought to 100 %
+    // (until the next change of the input or run).
+    std::optional<TStatusText> Notice() const;
+
     // The command handlers; each click runs its handler through RunCommand.
     void SpeedButton1Click();  // "Закрыть"
     void SpeedButton2Click();  // "О программе"
@@ -115,8 +139,12 @@ public:
     void SpeedButton7Click();  // "Очистить"
 
 signals:
-    // A cell of the grid, a field or the mode has changed, by the user or from code.
+    // A cell of the grid, a field or the mode has changed, by the user or from code; also the
+    // sheet attached by a transfer.
     void InputChanged();
+    void NoticeChanged();
+    // A sample put in (PutTexts) brought `sheet`, attached or not: the sheet window shows it.
+    void SievePut(const TSieveTexts& sheet);
 
 protected:
     bool event(QEvent* event) override;
@@ -135,7 +163,8 @@ private:
     // last run follows too.
     void ConnectInputChanges();
     void FollowInput();
-    CompositionMode Mode() const;
+    // Replaces the notice; `untilRun`: it holds through changes of the input.
+    void SetNotice(std::optional<TStatusText> notice, bool untilRun = false);
     // Puts texts into the grid, the fields and the mode, past the key filter.
     void PutInputTexts(const TSampleTexts& texts);
     // Empties the results as "Очистить" does, hides "Обратная задача", drops the last run.
@@ -165,6 +194,12 @@ private:
         QString Temperature;
     };
     std::optional<TDerivedViscosity> derivedViscosity_;
+    TSieveAttachment sieve_;
+    struct TNotice {
+        TStatusText Text;
+        bool UntilRun = false;
+    };
+    std::optional<TNotice> notice_;
     bool ViscosityIsDerived() const;
     const TNumberFormat numbers_;
     bool decimalComma_ = false;

@@ -7,6 +7,7 @@
 #include "engine/example_sample.h"
 #include "ui/base/utf8.h"
 #include "ui/model/captions.h"
+#include "ui/model/sample_reading.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/window_frame.h"
 #include "ui/windows/main_window/result_texts.h"
@@ -15,7 +16,10 @@
 namespace peskomer {
 
 TRunSnapshot TForm1::Snapshot() const {
-    return {sample_, results_, reading_, Texts(), QDateTime::currentDateTime()};
+    const TSampleTexts texts = Texts();
+    std::vector<TCurvePoint> coarseSieves = CoarseSievesOf(texts, numbers_.Reading());
+    return {
+        sample_, results_, reading_, texts, QDateTime::currentDateTime(), std::move(coarseSieves)};
 }
 
 void TForm1::ShowResults() {
@@ -24,6 +28,7 @@ void TForm1::ShowResults() {
     }
     inverseButton_->show();
     lastRun_.Take(Snapshot());
+    SetNotice(std::nullopt);
 }
 
 namespace {
@@ -40,7 +45,10 @@ const std::pair<int, const char*> RestoredCaptions[] = {
 
 }  // namespace
 
+// Another sample: a sieve sheet attached goes without a word.
 void TForm1::SpeedButton6Click() {
+    sieve_.Drop();
+    SetNotice(std::nullopt);
     for (const TExampleParameter& parameter : ExampleParameters) {
         sample_.*parameter.Field = parameter.Value;
         FieldOf(parameter.Field)->setText(numbers_.General(parameter.Value));
@@ -53,6 +61,8 @@ void TForm1::SpeedButton6Click() {
 
 void TForm1::SpeedButton7Click() {
     DropRun();
+    sieve_.Drop();
+    SetNotice(std::nullopt);
     for (int col = 1; col <= ClassCount; ++col) {
         grid_->SetCell(col, 1, numbers_.General(0));
     }

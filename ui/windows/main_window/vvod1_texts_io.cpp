@@ -23,6 +23,9 @@ TSampleTexts TForm1::Texts() const {
     texts.DecimalSeparator = numbers_.DecimalSeparator();
     texts.Identity = identity_;
     texts.ViscosityFromTemperature = ViscosityIsDerived();
+    if (const TSieveTexts* sheet = sieve_.Sheet()) {
+        texts.Sieve = *sheet;
+    }
     return texts;
 }
 
@@ -34,15 +37,24 @@ void TForm1::SetIdentity(const TSampleIdentity& identity) {
 // The texts go in as a paste puts them: past the key filter and unconverted, so that the next
 // "Вычислить" judges them as typed text. Another sample is on screen now: the last run's
 // results go as "Очистить" takes them, so that no report or copy of the sample before can be
-// made under this one's input; the sample and results records stay as they are.
+// made under this one's input; the sample and results records stay as they are. Its sheet is
+// attached when the grid is what the sheet's transfer writes, and the status line says so when
+// it is not.
 void TForm1::PutTexts(const TSampleTexts& texts) {
     DropRun();
     identity_ = texts.Identity;
+    sieve_.Drop();
     PutInputTexts(texts);
     derivedViscosity_.reset();
     if (texts.ViscosityFromTemperature) {
         derivedViscosity_ = {texts.Field(TParameter::Viscosity),
                              texts.Field(TParameter::WaterTemperature)};
+    }
+    const bool notAttached = sieve_.Put(texts, numbers_);
+    SetNotice(notAttached ? std::optional(SieveDetachedText()) : std::nullopt, true);
+    emit InputChanged();  // the sheet is the input's too
+    if (texts.Sieve) {
+        emit SievePut(*texts.Sieve);
     }
 }
 
@@ -73,7 +85,28 @@ void TForm1::PasteTableRow(const QString& text) {
 }
 
 void TForm1::FollowInput() {
+    if (notice_ && !notice_->UntilRun) {
+        SetNotice(std::nullopt);
+    }
+    if (sieve_.Follow(Mode(), Texts().Cells)) {
+        SetNotice(SieveDetachedText(), true);
+    }
     lastRun_.FollowInput(Texts());
+}
+
+void TForm1::SetNotice(std::optional<TStatusText> notice, bool untilRun) {
+    const bool had = notice_.has_value();
+    notice_.reset();
+    if (notice) {
+        notice_ = TNotice{*notice, untilRun};
+    }
+    if (had || notice_) {
+        emit NoticeChanged();
+    }
+}
+
+std::optional<TStatusText> TForm1::Notice() const {
+    return notice_ ? std::optional(notice_->Text) : std::nullopt;
 }
 
 }  // namespace peskomer

@@ -8,15 +8,11 @@
 #include <QToolTip>
 
 #include "ui/platform/key_filter.h"
-#include "ui/register/register_rows.h"
+#include "ui/register/register_model.h"
 
 namespace peskomer {
 
 namespace {
-
-const TRegisterColumn& ColumnAt(const QModelIndex& index) {
-    return RegisterColumns()[static_cast<std::size_t>(index.column())];
-}
 
 // Whether the cell's text is shown whole: as wide as the style's text rectangle less the
 // margins the style leaves at its sides when it draws the text, or narrower.
@@ -29,8 +25,9 @@ bool Fits(const QStyleOptionViewItem& cell) {
 
 }  // namespace
 
-TRegisterDelegate::TRegisterDelegate(bool decimalComma, QObject* keys, QObject* parent)
-    : QStyledItemDelegate(parent), decimalComma_(decimalComma), keys_(keys) {}
+TRegisterDelegate::TRegisterDelegate(const TRegisterModel& model, bool decimalComma, QObject* keys,
+                                     QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), decimalComma_(decimalComma), keys_(keys) {}
 
 QWidget* TRegisterDelegate::Watched(QWidget* editor) const {
     editor->installEventFilter(keys_);
@@ -39,7 +36,7 @@ QWidget* TRegisterDelegate::Watched(QWidget* editor) const {
 
 QWidget* TRegisterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
-    const TRegisterColumn& column = ColumnAt(index);
+    const TRegisterColumn& column = model_.Column(index.column());
     if (column.Kind == TColumnKind::Mode) {
         auto* list = new QComboBox(parent);
         list->setObjectName(QStringLiteral("ModeEditor"));

@@ -36,6 +36,23 @@ TCloseAnswer AskCloseQuestion(QWidget* parent) {
     return box.clickedButton() == no ? TCloseAnswer::Discard : TCloseAnswer::Cancel;
 }
 
+TImportAnswer AskImportQuestion(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Импорт таблицы"),
+                    QStringLiteral("Добавить строки к журналу или заменить их?"),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ImportQuestion"));
+    QPushButton* add = box.addButton(QStringLiteral("Добавить"), QMessageBox::AcceptRole);
+    QPushButton* replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(add);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == add) {
+        return TImportAnswer::Add;
+    }
+    return box.clickedButton() == replace ? TImportAnswer::Replace : TImportAnswer::Cancel;
+}
+
 }  // namespace
 
 TRegisterAskers RegisterDialogs(QWidget* parent) {
@@ -57,12 +74,15 @@ TRegisterAskers RegisterDialogs(QWidget* parent) {
                      {}});
     };
     // In the last table's folder, without its name: the results are not to go over the table
-    // they were imported from unasked.
-    askers.Export = [parent](const QString& start) -> std::optional<TExportTarget> {
-        const TChosenFile chosen = AskFileToSave(parent, {QStringLiteral("Экспорт результатов"),
-                                                          {TableFilterUtf8, TableFilter1251},
-                                                          QFileInfo(start).path(),
-                                                          QStringLiteral(".csv")});
+    // they were imported from unasked. The register's table's encoding is offered first.
+    askers.Export = [parent](const QString& start,
+                             TExportEncoding first) -> std::optional<TExportTarget> {
+        const QStringList filters = first == TExportEncoding::Windows1251
+                                        ? QStringList{TableFilter1251, TableFilterUtf8}
+                                        : QStringList{TableFilterUtf8, TableFilter1251};
+        const TChosenFile chosen =
+            AskFileToSave(parent, {QStringLiteral("Экспорт результатов"), filters,
+                                   QFileInfo(start).path(), QStringLiteral(".csv")});
         if (chosen.Path.isEmpty()) {
             return std::nullopt;
         }
@@ -71,6 +91,7 @@ TRegisterAskers RegisterDialogs(QWidget* parent) {
                                               : TExportEncoding::Utf8};
     };
     askers.CloseQuestion = [parent] { return AskCloseQuestion(parent); };
+    askers.ImportQuestion = [parent] { return AskImportQuestion(parent); };
     askers.Summary = SummaryPdfDialog(parent);
     return askers;
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -115,13 +117,8 @@ TRegisterWindow::TRegisterWindow(TRegisterLink link, TReportHeader& header,
     connect(model_.UndoStack(), &QUndoStack::cleanChanged, this, &TRegisterWindow::UpdateTitle);
     connect(&model_, &TRegisterModel::Progress, this, &TRegisterWindow::FollowProgress);
     connect(&model_, &TRegisterModel::Idle, this, &TRegisterWindow::FollowIdle);
-    auto count = [this] {
-        rowsLabel_->setText(QStringLiteral("Строк: %1").arg(model_.rowCount()));
-    };
-    connect(&model_, &QAbstractItemModel::rowsInserted, this, count);
-    connect(&model_, &QAbstractItemModel::rowsRemoved, this, count);
-    connect(&model_, &QAbstractItemModel::modelReset, this, count);
-    count();
+    connect(proxy_, &TRegisterProxy::RowsShown, this, &TRegisterWindow::ShowRowCount);
+    ShowRowCount(proxy_->rowCount(), model_.rowCount());
     UpdateTitle();
     resize(1280, 600);
 }
@@ -138,7 +135,8 @@ void TRegisterWindow::BuildTable() {
     layout->setContentsMargins(4, 4, 4, 0);
     filter_ = new QLineEdit(central);
     filter_->setObjectName(QStringLiteral("FilterEdit"));
-    filter_->setPlaceholderText(QStringLiteral("Фильтр: выработка, глубина или проба"));
+    filter_->setPlaceholderText(
+        QStringLiteral("Фильтр: выработка, проба, грунт, выводы, замечания, состояние…"));
     filter_->setClearButtonEnabled(true);
     filter_->installEventFilter(this);
     proxy_ = new TRegisterProxy(model_, this);
@@ -146,20 +144,28 @@ void TRegisterWindow::BuildTable() {
     view_->setObjectName(QStringLiteral("RegisterTable"));
     view_->setModel(proxy_);
     view_->setSortingEnabled(true);
-    view_->sortByColumn(ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
+    view_->sortByColumn(model_.ColumnOf(TColumnKind::Number), Qt::AscendingOrder);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     QHeaderView* header = view_->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     header->setDefaultSectionSize(64);
     header->setResizeContentsPrecision(200);  // the widths from the first rows, not from all
-    header->resizeSection(ColumnOf(TColumnKind::Number), 40);
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        header->setSectionHidden(static_cast<int>(i), columns[i].Hidden);
-    }
-    // After an import or an open the columns fit what they show.
-    connect(&model_, &QAbstractItemModel::modelReset, this, &TRegisterWindow::FitColumns);
+    header->resizeSection(model_.ColumnOf(TColumnKind::Number), 40);
+    HideColumns(0, header->count() - 1);
+    // After an import or an open the columns fit what they show; a column of a new table form
+    // starts shown or hidden as the column table says.
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        HideColumns(0, model_.columnCount() - 1);
+        FitColumns();
+    });
+    connect(&model_, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                HideColumns(first, last);
+                for (int section = first; section <= last; ++section) {
+                    FitColumn(section);
+                }
+            });
     connect(&model_, &TRegisterModel::Idle, this, [this] {
         if (model_.rowCount() > 0 && !fitted_) {
             fitted_ = true;
@@ -167,35 +173,64 @@ void TRegisterWindow::BuildTable() {
         }
     });
     for (QTableView* part : {static_cast<QTableView*>(view_), view_->FrozenView()}) {
-        part->setItemDelegate(new TRegisterDelegate(numbers_.DecimalComma(), this, part));
+        part->setItemDelegate(new TRegisterDelegate(model_, numbers_.DecimalComma(), this, part));
         part->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     }
-    // The row's number and identity stay in view while the table scrolls sideways.
-    view_->SetFrozen(
-        [](int column) { return RegisterColumns()[static_cast<std::size_t>(column)].Frozen; });
+    // The row's number and identity stay in view while the table scrolls sideways; the extra
+    // columns of the table form, after them, scroll.
+    view_->SetFrozen([this](int column) { return model_.Column(column).Frozen; });
     layout->addWidget(filter_);
     layout->addWidget(view_);
     setCentralWidget(central);
-    connect(filter_, &QLineEdit::textChanged, proxy_, &TRegisterProxy::SetIdentityFilter);
+    connect(filter_, &QLineEdit::textChanged, proxy_, &TRegisterProxy::SetFilter);
     connect(view_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             &TRegisterWindow::ShowColumnMenu);
     connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.column() == ColumnOf(TColumnKind::Number)) {
+        if (index.column() == model_.ColumnOf(TColumnKind::Number)) {
             Run([this] { OpenInMain(); });
         }
     });
 }
 
+void TRegisterWindow::HideColumns(int first, int last) {
+    QHeaderView* header = view_->horizontalHeader();
+    for (int section = first; section <= last; ++section) {
+        header->setSectionHidden(section, model_.Column(section).Hidden);
+    }
+}
+
 // Each column as wide as its caption and its first rows' texts, a long one (the remarks, a
 // message) no wider than a few figures: its tooltip has it whole. A hidden column is fitted
-// when it is shown.
+// when it is shown. The columns are fitted a few milliseconds' worth a turn of the event loop,
+// so that the window paints between.
 void TRegisterWindow::FitColumns() {
+    const bool started = !unfitted_.empty();
+    unfitted_.clear();
     QHeaderView* header = view_->horizontalHeader();
-    for (int section = 0; section < header->count(); ++section) {
+    for (int section = header->count() - 1; section >= 0; --section) {
         if (!header->isSectionHidden(section)) {
+            unfitted_.push_back(section);
+        }
+    }
+    if (!started) {
+        QTimer::singleShot(0, this, &TRegisterWindow::FitSomeColumns);
+    }
+}
+
+void TRegisterWindow::FitSomeColumns() {
+    constexpr qint64 Milliseconds = 8;
+    QElapsedTimer clock;
+    clock.start();
+    while (!unfitted_.empty() && clock.elapsed() < Milliseconds) {
+        const int section = unfitted_.back();
+        unfitted_.pop_back();
+        if (section < view_->horizontalHeader()->count()) {
             FitColumn(section);
         }
+    }
+    if (!unfitted_.empty()) {
+        QTimer::singleShot(0, this, &TRegisterWindow::FitSomeColumns);
     }
 }
 
@@ -237,8 +272,10 @@ void TRegisterWindow::BuildMenu() {
     auto* redoAction = findChild<QAction*>(QStringLiteral("ActionRedo"));
     connect(undoAction, &QAction::triggered, this, [this, undo] { Run([undo] { undo->undo(); }); });
     connect(redoAction, &QAction::triggered, this, [this, undo] { Run([undo] { undo->redo(); }); });
-    connect(undo, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-    connect(undo, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    connect(undo, &QUndoStack::canUndoChanged, undoAction,
+            [this, undoAction](bool can) { undoAction->setEnabled(can && !import_.Running()); });
+    connect(undo, &QUndoStack::canRedoChanged, redoAction,
+            [this, redoAction](bool can) { redoAction->setEnabled(can && !import_.Running()); });
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);
     findChild<QAction*>(QStringLiteral("ActionCurves"))->setEnabled(bool(link_.ShowCurves));
@@ -249,7 +286,7 @@ void TRegisterWindow::BuildStatusLine() {
     rowsLabel_->setObjectName(QStringLiteral("RowsLabel"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ComputeProgress"));
-    progress_->setMaximumWidth(220);
+    progress_->setFixedWidth(240);  // "Расчёт: 560897 из 560897" whole
     cancel_ = new QToolButton(this);
     cancel_->setObjectName(QStringLiteral("CancelButton"));
     cancel_->setText(QStringLiteral("Отмена"));
@@ -258,10 +295,22 @@ void TRegisterWindow::BuildStatusLine() {
     statusBar()->addPermanentWidget(cancel_);
     progress_->hide();
     cancel_->hide();
-    connect(cancel_, &QToolButton::clicked, &model_, &TRegisterModel::Cancel);
+    connect(cancel_, &QToolButton::clicked, this, [this] {
+        if (import_.Running()) {
+            import_.Cancel();
+        } else {
+            model_.Cancel();
+        }
+    });
+    connect(&import_, &TTableImport::Progress, this, &TRegisterWindow::FollowReading);
+    connect(&import_, &TTableImport::Finished, this, &TRegisterWindow::ReadingFinished);
 }
 
 void TRegisterWindow::FollowProgress(int done, int total) {
+    if (import_.Running()) {
+        return;
+    }
+    progress_->setFormat(QStringLiteral("Расчёт: %v из %m"));
     progress_->setRange(0, total);
     progress_->setValue(done);
     progress_->show();
@@ -269,14 +318,41 @@ void TRegisterWindow::FollowProgress(int done, int total) {
 }
 
 void TRegisterWindow::FollowIdle() {
-    progress_->hide();
-    cancel_->hide();
+    if (!import_.Running()) {
+        progress_->hide();
+        cancel_->hide();
+    }
+}
+
+// "Строк: 30", or with a filter that hides some "Строк: 6 из 30".
+void TRegisterWindow::ShowRowCount(int shown, int all) {
+    rowsLabel_->setText(shown == all ? QStringLiteral("Строк: %1").arg(all)
+                                     : QStringLiteral("Строк: %1 из %2").arg(shown).arg(all));
+}
+
+void TRegisterWindow::FollowReading(int thousandths) {
+    progress_->setFormat(QStringLiteral("Чтение таблицы: %p%"));
+    progress_->setRange(0, TTableImport::ProgressEnd);
+    progress_->setValue(thousandths);
+    progress_->show();
+    cancel_->show();
+}
+
+// The commands that replace the rows or their form wait for the table being read.
+void TRegisterWindow::EnableWhileReading(bool enabled) {
+    for (const char* name : {"ActionNew", "ActionOpen", "ActionImportTable"}) {
+        findChild<QAction*>(QString::fromLatin1(name))->setEnabled(enabled);
+    }
+    findChild<QAction*>(QStringLiteral("ActionUndo"))
+        ->setEnabled(enabled && model_.UndoStack()->canUndo());
+    findChild<QAction*>(QStringLiteral("ActionRedo"))
+        ->setEnabled(enabled && model_.UndoStack()->canRedo());
 }
 
 void TRegisterWindow::ShowColumnMenu(const QPoint& at) {
     QMenu menu(this);
     QHeaderView* header = view_->horizontalHeader();
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    const std::span<const TRegisterColumn> columns = model_.Columns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         QAction* action = menu.addAction(columns[i].Caption);
         action->setCheckable(true);
@@ -362,9 +438,11 @@ bool TRegisterWindow::AskToClose() {
 }
 
 // Back to the rows as last saved, by undoing to the stack's clean state: no file is read and
-// the figures stay. When that state was undone past and then changed, only the file still has
-// it. The steps undone are not left for redo.
+// the figures stay; the table form and its extra columns come back with the steps undone. When
+// that state was undone past and then changed, only the file still has it. The steps undone are
+// not left for redo, and a table still being read is not to come in afterwards.
 void TRegisterWindow::Discard() {
+    import_.Cancel();
     QUndoStack* undo = model_.UndoStack();
     if (undo->cleanIndex() >= 0) {
         undo->setIndex(undo->cleanIndex());
@@ -381,6 +459,7 @@ void TRegisterWindow::Discard() {
 
 void TRegisterWindow::closeEvent(QCloseEvent* event) {
     if (AskToClose()) {
+        import_.Cancel();
         event->accept();
         emit Closed();
     } else {

@@ -13,14 +13,16 @@
 // command. A command given while a cell editor is open takes the editor's text into its cell
 // first (so do closing and the closing question).
 //
-// Above the table a filter field ("FilterEdit") keeps the rows whose identity contains its
+// Above the table a filter field ("FilterEdit") keeps the rows where a text column contains its
 // text; the table ("RegisterTable") has the focus when the window is shown and after an import,
 // and keeps the columns that the column table marks Frozen ("№" and the identity) in view while
 // it scrolls sideways (TFrozenTableView). A cell's tooltip is the model's, or the cell's whole
-// text where the cell cuts it short (register_delegate.h).
-// The status line shows the row count and, while rows are computed, a progress bar
-// ("ComputeProgress") and "Отмена" ("CancelButton"). The header's context menu hides and shows
-// columns for the session; the criteria's figures start hidden.
+// text where the cell cuts it short (register_delegate.h). The status line shows the rows shown
+// of all ("Строк: 6 из 30", "RowsLabel") and, while a table is read or rows are computed, a
+// progress bar ("ComputeProgress") and "Отмена" ("CancelButton"): a table is read off the
+// user-interface thread, and while it is, the commands that would replace the rows or their
+// form (new, open, import, undo, redo) wait. The header's context menu hides and shows columns
+// for the session; the criteria's figures start hidden.
 //
 // The survey file is opened and saved by the document-file commands (ui/documents/
 // document_file.h), with their askers and rules; the tables are asked for in the same way, and
@@ -45,6 +47,7 @@
 #include "ui/platform/frozen_table_view.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_table.h"
+#include "ui/register/table_import.h"
 
 class QLabel;
 class QLineEdit;
@@ -65,6 +68,8 @@ struct TRegisterLink {
 };
 
 enum class TCloseAnswer { Save, Discard, Cancel };
+// Importing into a register that has rows: "Добавить", "Заменить", "Отмена".
+enum class TImportAnswer { Add, Replace, Cancel };
 
 struct TExportTarget {
     QString Path;
@@ -75,13 +80,16 @@ struct TExportTarget {
 struct TRegisterAskers {
     TFileAskers Survey;  // the survey file's open and save
     TPathAsker Import;
-    std::function<std::optional<TExportTarget>(const QString& start)> Export;
+    // The encoding the dialog offers first: the register's table's.
+    std::function<std::optional<TExportTarget>(const QString& start, TExportEncoding first)> Export;
     std::function<TCloseAnswer()> CloseQuestion;
+    std::function<TImportAnswer()> ImportQuestion;
     TSummaryTargetAsker Summary;  // the PDF's path and "С отчётами по пробам"
 };
 
 // The program's dialogs over `parent`: file dialogs (the export's with the encoding among its
-// filters, UTF-8 first, the summary report's with its check box) and the closing question.
+// filters, the register's table's chosen, the summary report's with its check box), the closing
+// question and the import's "Добавить строки к журналу или заменить их?".
 TRegisterAskers RegisterDialogs(QWidget* parent);
 
 class TRegisterWindow : public QMainWindow {
@@ -134,10 +142,16 @@ private:
     void BuildTable();
     void BuildStatusLine();
     void ShowColumnMenu(const QPoint& at);
+    void HideColumns(int first, int last);  // as the column table says
     void FitColumns();
+    void FitSomeColumns();
     void FitColumn(int section);
     void FollowProgress(int done, int total);
     void FollowIdle();
+    void FollowReading(int thousandths);
+    void ShowRowCount(int shown, int all);
+    void ReadingFinished();
+    void EnableWhileReading(bool enabled);
     void UpdateTitle();
     void Discard();
     QString Load(const QString& path);
@@ -159,10 +173,14 @@ private:
     QLabel* rowsLabel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QToolButton* cancel_ = nullptr;
-    TDocumentFile file_;          // the survey file
-    QString lastTable_;           // the last imported or exported table, for the dialogs
+    TDocumentFile file_;  // the survey file
+    QString lastTable_;   // the last imported or exported table, for the dialogs
+    TTableImport import_;
+    QString importing_;  // the table being read
+    TImportMode importMode_ = TImportMode::Replace;
     std::uint64_t openedId_ = 0;  // the row last opened in the main window
     bool fitted_ = false;         // the columns fitted to the first rows
+    std::vector<int> unfitted_;   // the columns still to fit, the next last
 };
 
 }  // namespace peskomer

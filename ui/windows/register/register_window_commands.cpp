@@ -3,27 +3,14 @@
 #include <QDateTime>
 #include <QGuiApplication>
 
-#include "ui/base/file_reading.h"
 #include "ui/base/file_writing.h"
 #include "ui/documents/survey_file.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/register/register_proxy.h"
+#include "ui/register/register_survey.h"
 #include "ui/windows/register/register_window.h"
 
 namespace peskomer {
-
-namespace {
-
-std::vector<TRegisterRow> RowsOf(std::vector<TSampleTexts> samples) {
-    std::vector<TRegisterRow> rows;
-    rows.reserve(samples.size());
-    for (TSampleTexts& texts : samples) {
-        rows.push_back(TRegisterModel::NewRow(std::move(texts)));
-    }
-    return rows;
-}
-
-}  // namespace
 
 void TRegisterWindow::New() {
     if (!AskToClose()) {
@@ -57,7 +44,12 @@ QString TRegisterWindow::Load(const QString& path) {
     if (!reading.Survey) {
         return reading.Fault;
     }
-    model_.Reset(RowsOf(std::move(reading.Survey->Samples)));
+    std::vector<TRegisterRow> rows;
+    if (QString fault = SurveyRows(*reading.Survey, numbers_.DecimalSeparator(), rows);
+        !fault.isEmpty()) {
+        return QStringLiteral("Не удалось открыть журнал проб %1: ").arg(Quoted(path)) + fault;
+    }
+    model_.Reset(std::move(rows), reading.Survey->Table);
     if (reading.Survey->Report) {
         header_ = *reading.Survey->Report;
     }
@@ -66,11 +58,8 @@ QString TRegisterWindow::Load(const QString& path) {
 }
 
 QString TRegisterWindow::Store(const QString& path) {
-    TSurveyTexts survey;
+    TSurveyTexts survey = SurveyTexts(model_.Rows(), model_.Layout());
     survey.DecimalSeparator = numbers_.DecimalSeparator();
-    for (const TRegisterRow& row : model_.Rows()) {
-        survey.Samples.push_back(row.Texts);
-    }
     if (HeaderFilledIn(header_)) {
         survey.Report = header_;
     }
@@ -89,30 +78,56 @@ void TRegisterWindow::ImportTable() {
 }
 
 void TRegisterWindow::ImportPath(const QString& path) {
-    const QString failed =
-        QStringLiteral("Не удалось импортировать таблицу %1: ").arg(Quoted(path));
-    QByteArray bytes;
-    if (const QString fault = ReadWholeFile(path, ImportedTableLimitMiB, bytes); !fault.isEmpty()) {
-        ShowErrorBox(failed + fault);
+    if (import_.Running()) {
         return;
     }
-    TImportedTable table = peskomer::ImportTable(std::move(bytes), numbers_.DecimalSeparator());
+    const TImportAnswer answer =
+        model_.rowCount() > 0 ? askers_.ImportQuestion() : TImportAnswer::Replace;
+    if (answer == TImportAnswer::Cancel) {
+        return;
+    }
+    // Added rows take the register's form, when it has one; otherwise the table's is taken.
+    importMode_ = answer == TImportAnswer::Add ? TImportMode::Add : TImportMode::Replace;
+    importing_ = path;
+    EnableWhileReading(false);
+    FollowReading(0);
+    import_.Start(path, importMode_ == TImportMode::Add ? model_.Layout().Form() : std::nullopt);
+}
+
+void TRegisterWindow::ReadingFinished() {
+    EnableWhileReading(true);
+    if (!model_.Computing()) {
+        FollowIdle();
+    }
+    TImportedTable table = import_.Take();
+    if (table.Cancelled) {
+        return;
+    }
     if (!table.Fault.isEmpty()) {
-        ShowErrorBox(failed + table.Fault);
+        ShowErrorBox(
+            QStringLiteral("Не удалось импортировать таблицу %1: ").arg(Quoted(importing_)) +
+            table.Fault);
         return;
     }
-    lastTable_ = path;
-    model_.Append(std::move(table.Rows), QStringLiteral("Импорт таблицы"));
+    lastTable_ = importing_;
+    FinishEditing();  // a cell typed in while the table was read is a step before the import
+    model_.Import(std::move(table), importMode_, QStringLiteral("Импорт таблицы"));
     view_->setFocus();
 }
 
 void TRegisterWindow::ExportResults() {
-    const std::optional<TExportTarget> target = askers_.Export(lastTable_);
+    const std::optional<TTableForm>& form = model_.Layout().Form();
+    const bool codePage = form && form->Encoding == survey::TextEncoding::Windows1251;
+    const std::optional<TExportTarget> target =
+        askers_.Export(lastTable_, codePage ? TExportEncoding::Windows1251 : TExportEncoding::Utf8);
     if (!target || target->Path.isEmpty()) {
         return;
     }
-    const QByteArray bytes =
-        ExportTable(model_.Rows(), numbers_.DecimalSeparator(), target->Encoding);
+    const survey::TextEncoding encoding = survey::OutputEncoding(
+        target->Encoding == TExportEncoding::Windows1251 ? survey::TextEncoding::Windows1251
+                                                         : survey::TextEncoding::Utf8,
+        form ? form->Encoding : survey::TextEncoding::Utf8);
+    const QByteArray bytes = ExportTable(model_.Rows(), model_.Layout(), encoding);
     if (const QString fault = WriteWholeFile(target->Path, bytes); !fault.isEmpty()) {
         ShowErrorBox(QStringLiteral("Не удалось экспортировать результаты: ") + fault);
         return;
@@ -129,10 +144,16 @@ void TRegisterWindow::SummaryReport() {
     }
     std::vector<TSummaryRow> rows;
     rows.reserve(model_.Rows().size());
-    for (const TRegisterRow& row : model_.Rows()) {
-        TSummaryRow summary{row.Texts, {}, StatusText(row)};
+    for (int place = 0; place < model_.rowCount(); ++place) {
+        const TRegisterRow& row = model_.Row(place);
+        TSummaryRow summary{model_.SampleTexts(place), {}, StatusText(row)};
         if (row.State == TRowState::Computed) {
-            summary.Outcome = row.Outcome;
+            summary.Outcome = model_.Outcome(place);
+        }
+        const std::vector<QString>& extras = model_.Layout().Extras();
+        for (std::size_t e = 0; e < extras.size(); ++e) {
+            summary.Extra.emplace_back(
+                extras[e], model_.Layout().Shown(row.Texts, ExtraSlot(static_cast<int>(e))));
         }
         rows.push_back(std::move(summary));
     }
@@ -149,37 +170,37 @@ void TRegisterWindow::SummaryReport() {
 void TRegisterWindow::PasteRows() {
     const QString text = QGuiApplication::clipboard()->text();
     const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
-    int start = ColumnOf(TColumnKind::Identity, 0);
+    int start = model_.ColumnOf(TColumnKind::Identity, 0);
     if (!selected.isEmpty()) {
         start = selected.front().column();
         for (const QModelIndex& index : selected) {
             start = std::min(start, index.column());
         }
     }
-    const std::span<const TRegisterColumn> columns = RegisterColumns();
+    const std::span<const TRegisterColumn> columns = model_.Columns();
     std::vector<TRegisterRow> rows;
     for (QString line : text.split(u'\n', Qt::SkipEmptyParts)) {
         line.remove(u'\r');
         if (line.trimmed().isEmpty()) {
             continue;
         }
-        TSampleTexts texts;
-        texts.DecimalSeparator = numbers_.DecimalSeparator();
+        TRegisterTextsBuilder texts = TRegisterTextsBuilder(model_.NewRow({}).Texts);
         const QStringList values = line.split(u'\t');
         for (qsizetype i = 0; i < values.size(); ++i) {
             const auto column = static_cast<std::size_t>(start + i);
             if (column < columns.size() && IsEditable(columns[column])) {
-                SetCellText(texts, columns[column], values[i].trimmed());
+                texts.Set(SlotOf(columns[column]), values[i].trimmed().toStdString(), true);
             }
         }
-        rows.push_back(TRegisterModel::NewRow(std::move(texts)));
+        TRegisterRow& row = rows.emplace_back();
+        row.Texts = texts.Build();
     }
     model_.Append(std::move(rows), QStringLiteral("Вставка строк"));
 }
 
 void TRegisterWindow::AddFromMain() {
     std::vector<TRegisterRow> rows;
-    rows.push_back(TRegisterModel::NewRow(link_.MainTexts()));
+    rows.push_back(model_.NewRow(link_.MainTexts()));
     model_.Append(std::move(rows), QStringLiteral("Добавление из главного окна"));
 }
 
@@ -188,9 +209,8 @@ void TRegisterWindow::OpenInMain() {
     if (place < 0) {
         return;
     }
-    const TRegisterRow& row = model_.Row(place);
-    openedId_ = row.Id;
-    link_.PutIntoMain(row.Texts);
+    openedId_ = model_.Row(place).Id;
+    link_.PutIntoMain(model_.SampleTexts(place));
     if (link_.ShowMain) {
         link_.ShowMain();
     }
@@ -225,10 +245,9 @@ void TRegisterWindow::ShowCurves() {
     }
     std::vector<TCurveSample> curves;
     for (const int place : places) {
-        const TRegisterRow& row = model_.Row(place);
-        if (row.State == TRowState::Computed && row.Outcome.Ok) {
-            curves.push_back(
-                {CurveLegend(row.Texts.Identity), row.Outcome.Sample, row.Outcome.Results});
+        if (const TRowFigures* figures = model_.Row(place).Figures.get()) {
+            curves.push_back({CurveLegend(model_.SampleTexts(place).Identity), figures->Sample,
+                              figures->Results});
         }
     }
     if (curves.empty()) {
