@@ -7,12 +7,14 @@
 #include <string>
 
 #include "survey/table_run.h"
+#include "tests/model/register_columns.h"
 #include "ui/model/criteria_rows.h"
 #include "ui/register/register_model.h"
 #include "ui/register/register_proxy.h"
 #include "ui/register/register_table.h"
 
 using namespace peskomer;
+using namespace peskomer::testing;
 
 namespace {
 
@@ -77,16 +79,6 @@ void Import(TRegisterModel& model, const std::string& table) {
 
 QString Cell(const TRegisterModel& model, int place, TColumnKind kind, int index = 0) {
     return model.index(place, model.ColumnOf(kind, index)).data().toString();
-}
-
-int ResultColumn(const TRegisterModel& model, const char* key) {
-    const std::span<const TRegisterColumn> columns = model.Columns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].Key != nullptr && std::string_view(columns[i].Key) == key) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
 }
 
 // The boreholes of the proxy's rows, top to bottom.

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "register_program.h"
+#include "tests/model/register_columns.h"
 
 using namespace peskomer;
 using namespace peskomer::testing;
@@ -29,16 +30,6 @@ void ShowTooltip(TFrozenTableView* table, const QModelIndex& index, QString& sho
     QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &help);
     shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-int ColumnOfKey(const TRegisterModel& model, std::string_view key) {
-    const std::span<const TRegisterColumn> columns = model.Columns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].Key != nullptr && columns[i].Key == key) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
 }
 
 QStringList Captions(const QAbstractItemModel& model, const QList<int>& columns) {
@@ -251,7 +242,7 @@ void RegisterViewTest::tooltipsOfTheCells() {
     program.ImportTable(*c.Table, c.Rows);
     TRegisterModel& model = program.Journal().Model();
     const int column =
-        c.Key != nullptr ? ColumnOfKey(model, c.Key) : model.ColumnOf(c.Kind, c.Index);
+        c.Key != nullptr ? ResultColumn(model, c.Key) : model.ColumnOf(c.Kind, c.Index);
     QVERIFY(column >= 0);
     const QString text = QString::fromUtf8(c.Text);
     if (!text.isEmpty()) {
