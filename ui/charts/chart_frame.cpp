@@ -1,7 +1,7 @@
 #include "ui/charts/chart_frame.h"
 
 #include <QFontMetricsF>
-#include <QPaintDevice>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -41,7 +41,11 @@ double TChartFrame::ClampX(double x) const {
 
 TChartMetrics ChartMetricsOf(const QPainter& painter) {
     const double em = QFontMetricsF(painter.font(), painter.device()).height();
-    return {em, em / 14, em / 6, em * 0.6, painter.device()->logicalDpiX() / FinestDetailDpi};
+    // A screen draws a curve through every point: it draws few, and a window's picture stays
+    // the same pixel for pixel; a page draws thousands, through the points it resolves.
+    const bool page = dynamic_cast<const QPagedPaintDevice*>(painter.device()) != nullptr;
+    const double resolved = page ? painter.device()->logicalDpiX() / FinestDetailDpi : 0;
+    return {em, em / 14, em / 6, em * 0.6, resolved};
 }
 
 QPen ChartPen(const QColor& colour, double width, Qt::PenStyle style) {

@@ -67,7 +67,7 @@ struct TChartMetrics {
     double Thin;      // grid, guide and drop lines
     double Line;      // a curve, a bound
     double Symbol;    // a marker across
-    double Resolved;  // 1/1200 inch, the finest detail a printed page holds
+    double Resolved;  // on a page 1/1200 inch, the finest detail it holds; 0 on a screen
 };
 
 TChartMetrics ChartMetricsOf(const QPainter& painter);

@@ -65,7 +65,7 @@ std::vector<char> Resolved(const std::vector<QPointF>& points, const TGradingCur
         const bool bound = std::any_of(curve.ClassBounds.begin(), curve.ClassBounds.end(), at) ||
                            std::any_of(curve.CoarseSieves.begin(), curve.CoarseSieves.end(), at);
         const bool joint = i > 0 && point.Extrapolated != curve.Curve[i - 1].Extrapolated;
-        keep[i] = bound || joint || i == 0 || i + 1 == curve.Curve.size();
+        keep[i] = tolerance <= 0 || bound || joint || i == 0 || i + 1 == curve.Curve.size();
         if (joint) {
             keep[i - 1] = true;
         }

@@ -22,7 +22,7 @@ TChartFrame CurveFrame(const TCurveAxes& axes, const QRectF& area);
 // points either side of the step to the part beyond 10 mm; of the points between two of those, as
 // many as keep the line drawn through them within `tolerance` (device units) of every point left
 // out (Douglas and Peucker's simplification). A point left out is one the device cannot tell from
-// the line.
+// the line. A `tolerance` of 0 or less keeps every point.
 std::vector<bool> ResolvedPoints(const TChartFrame& frame, const TGradingCurve& curve,
                                  double tolerance);
 
