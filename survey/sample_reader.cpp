@@ -61,6 +61,10 @@ public:
         sample_.Fraction = {};
         return CheckEmpty() && Composition() && RequiredParameters() && Viscosity() && Target();
     }
+    bool ReadComposition() {
+        sample_.Fraction = {};
+        return Composition();
+    }
 
 private:
     bool Fail(TReadPlace place, TReadFailureKind kind, std::string_view text) {
@@ -202,6 +206,13 @@ bool TSampleReading::Target() {
 }
 
 }  // namespace
+
+TSampleReadResult ReadComposition(const TSampleTextViews& texts, const TNumberReading& numbers,
+                                  TSoilSample& sample, TRunReading& reading) {
+    TSampleReadResult result;
+    TSampleReading(texts, numbers, sample, reading, result).ReadComposition();
+    return result;
+}
 
 TSampleReadResult ReadSample(const TSampleTextViews& texts, const TNumberReading& numbers,
                              TSoilSample& sample, TRunReading& reading) {

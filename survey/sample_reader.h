@@ -143,6 +143,11 @@ struct TSampleReadResult {
 TSampleReadResult ReadSample(const TSampleTextViews& texts, const TNumberReading& numbers,
                              TSoilSample& sample, TRunReading& reading);
 
+// Steps 1, 3 and 4 of ReadSample alone: the class contents of the mode and the eleven cells,
+// whatever the parameters hold (a preview of the run's class total while a sample is typed).
+TSampleReadResult ReadComposition(const TSampleTextViews& texts, const TNumberReading& numbers,
+                                  TSoilSample& sample, TRunReading& reading);
+
 // The window's message for an Empty failure at `parameter`: its own EmptyMessage, or for the
 // temperature (the viscosity and the temperature both empty) TemperatureEmptyMessage.
 const char* EmptyFieldMessage(const TSampleParameter& parameter);

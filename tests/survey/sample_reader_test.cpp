@@ -295,6 +295,26 @@ TEST(SampleReader, ReadsTheWholeSample) {
     EXPECT_EQ(sample.Fraction, ConvertComposition(typed, CompositionMode::Cumulative));
 }
 
+// The composition alone reads the mode and the cells as the whole reading does, whatever the
+// parameters hold, and stops at the same cell.
+TEST(SampleReader, CompositionAloneWhateverTheParametersHold) {
+    TSampleTextViews texts = ExampleTexts();
+    texts.Parameters = {};  // every parameter empty: the whole reading stops at the first
+    TSoilSample sample = UntouchedSample();
+    TRunReading reading = UntouchedReading();
+    ASSERT_TRUE(ReadComposition(texts, TNumberReading(), sample, reading).Ok());
+    EXPECT_EQ(sample.Fraction, ExamplePercent);
+    EXPECT_EQ(sample.Porosity, Untouched);
+    EXPECT_EQ(reading.TypedValues, ExamplePercent);
+
+    texts.Cells[4] = "14,1a";
+    const TSampleReadResult read = ReadComposition(texts, TNumberReading(), sample, reading);
+    ASSERT_FALSE(read.Ok());
+    EXPECT_EQ(read.Failure->Place, (TReadPlace{TReadPlaceKind::Class, 4}));
+    EXPECT_EQ(read.Failure->Kind, TReadFailureKind::NotANumber);
+    EXPECT_EQ(sample.Fraction, TClassValues{});
+}
+
 // The viscosity of a temperature is the double of the four-decimal text the window writes
 // into its field and reads back, for every temperature of liquid water to a tenth of a degree.
 TEST(SampleReader, ViscosityOfATemperatureIsItsFourDecimalTextReadBack) {

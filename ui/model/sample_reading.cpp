@@ -5,26 +5,49 @@
 
 namespace peskomer {
 
+namespace {
+
+// The texts as UTF-8 views for the survey library's reading; the views point into the copies
+// this holds, so it lives until the reading is done.
+class TTextViews {
+public:
+    explicit TTextViews(const TSampleTexts& texts) {
+        views_.Mode = texts.Mode == CompositionMode::Percent ? "percent" : "cumulative";
+        for (int k = 1; k <= ClassCount; ++k) {
+            views_.Cells[k] = Keep(cells_[static_cast<std::size_t>(k - 1)], texts.Cell(k));
+        }
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            views_.Parameters[i] = Keep(fields_[i], texts.Fields[i]);
+        }
+    }
+    const survey::TSampleTextViews& Views() const { return views_; }
+
+private:
+    static std::string_view Keep(QByteArray& bytes, const QString& text) {
+        bytes = text.toUtf8();
+        return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+    }
+
+    std::array<QByteArray, ClassCount> cells_;
+    std::array<QByteArray, ParameterCount> fields_;
+    survey::TSampleTextViews views_;
+};
+
+}  // namespace
+
 survey::TSampleReadResult ReadSampleTexts(const TSampleTexts& texts,
                                           const survey::TNumberReading& numbers,
                                           TSoilSample& sample, TRunReading& reading) {
-    // The views point into these UTF-8 copies, which live until the reading is done.
-    std::array<QByteArray, ClassCount> cells;
-    std::array<QByteArray, ParameterCount> fields;
-    survey::TSampleTextViews views;
-    views.Mode = texts.Mode == CompositionMode::Percent ? "percent" : "cumulative";
-    for (int k = 1; k <= ClassCount; ++k) {
-        const QByteArray& cell = cells[static_cast<std::size_t>(k - 1)] = texts.Cell(k).toUtf8();
-        views.Cells[k] = std::string_view(cell.constData(), static_cast<std::size_t>(cell.size()));
-    }
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        fields[i] = texts.Fields[i].toUtf8();
-        views.Parameters[i] =
-            std::string_view(fields[i].constData(), static_cast<std::size_t>(fields[i].size()));
-    }
-    const survey::TSampleReadResult read = survey::ReadSample(views, numbers, sample, reading);
+    const survey::TSampleReadResult read =
+        survey::ReadSample(TTextViews(texts).Views(), numbers, sample, reading);
     reading.Coarse = CoarseGradingOf(texts, numbers);
     return read;
+}
+
+survey::TSampleReadResult ReadCompositionTexts(const TSampleTexts& texts,
+                                               const survey::TNumberReading& numbers,
+                                               TSoilSample& sample, TRunReading& reading) {
+    return survey::ReadComposition(TTextViews(texts).Views(), numbers, sample, reading);
 }
 
 std::vector<TCurvePoint> CoarseSievesOf(const TSampleTexts& texts,

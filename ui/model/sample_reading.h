@@ -38,4 +38,9 @@ TCoarseGrading CoarseGradingOf(const TSampleTexts& texts, const survey::TNumberR
 std::vector<TCurvePoint> CoarseSievesOf(const TSampleTexts& texts,
                                         const survey::TNumberReading& numbers);
 
+// Only the class contents of `texts`' mode and cells (survey::ReadComposition).
+survey::TSampleReadResult ReadCompositionTexts(const TSampleTexts& texts,
+                                               const survey::TNumberReading& numbers,
+                                               TSoilSample& sample, TRunReading& reading);
+
 }  // namespace peskomer

@@ -92,20 +92,12 @@ CompositionMode TForm1::Mode() const {
 
 std::optional<double> TForm1::UnbalancedClassTotal() const {
     TSoilSample sample;
+    TRunReading reading;
+    if (ReadCompositionTexts(Texts(), numbers_.Reading(), sample, reading).Failure) {
+        return std::nullopt;  // a cell that is not a number, or a fault: the run will say so
+    }
     TSoilResults results;
-    try {
-        TClassValues typed;
-        for (int col = 1; col <= ClassCount; ++col) {
-            const QString text = grid_->Cell(col, 1);
-            typed[col] = text.isEmpty() ? 0.0 : Number(text);
-        }
-        sample.Fraction = ConvertComposition(typed, Mode());
-        if (CheckFractionTotal(sample, results) == FractionCheck::Balanced) {
-            return std::nullopt;
-        }
-    } catch (const TConversionError&) {
-        return std::nullopt;
-    } catch (const ArithmeticFault&) {
+    if (CheckFractionTotal(sample, results) == FractionCheck::Balanced) {
         return std::nullopt;
     }
     return results.FractionTotal;

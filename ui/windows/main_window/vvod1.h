@@ -180,7 +180,6 @@ private:
     }
     // The field whose text goes into `field` of the sample.
     QLineEdit* FieldOf(double TSoilSample::*field) const { return Field(ParameterFor(field)); }
-    double Number(const QString& text) const { return numbers_.ToDouble(text); }
 
     TSoilSample& sample_;
     TSoilResults& results_;
